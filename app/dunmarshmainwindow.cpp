@@ -1,0 +1,13 @@
+#include "dunmarshmainwindow.h"
+
+#include "vireloapplicationv1.h"
+
+DunmarshMainWindow::DunmarshMainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose);
+    if (VireloApplicationV1 *app = vroApp())
+        setWindowTitle(app->getApplicationTitle());
+    resize(1024, 700);
+}

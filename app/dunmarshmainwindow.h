@@ -1,0 +1,14 @@
+#ifndef DUNMARSHMAINWINDOW_H
+#define DUNMARSHMAINWINDOW_H
+
+#include <QMainWindow>
+
+// Placeholder of the main window: titled with the long application title.
+class DunmarshMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit DunmarshMainWindow(QWidget *parent = nullptr);
+};
+
+#endif // DUNMARSHMAINWINDOW_H

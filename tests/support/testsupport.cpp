@@ -1,0 +1,64 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace TestSupport {
+
+QString sourcePath(const QString &relative)
+{
+    return QDir(QStringLiteral(VIRELO_SOURCE_DIR)).absoluteFilePath(relative);
+}
+
+QString binaryPath(const QString &relative)
+{
+    return QDir(QStringLiteral(VIRELO_BINARY_DIR)).absoluteFilePath(relative);
+}
+
+QString programPath()
+{
+    return QStringLiteral(VIRELO_PROGRAM);
+}
+
+Run run(const QString &program, const QStringList &arguments, int timeoutMs,
+        const QByteArray &input, const QString &workingDirectory)
+{
+    Run result;
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return result;
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+Run python(const QString &code, const QStringList &arguments, int timeoutMs)
+{
+    QStringList args { QStringLiteral("-c"), code };
+    args << arguments;
+    return run(QStringLiteral("python3"), args, timeoutMs);
+}
+
+bool haveTool(const QString &program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+void initApplication()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+} // namespace TestSupport
