@@ -75,7 +75,7 @@ QList<QByteArray> unfold(const QByteArray &data)
             if (endsInSoftBreak(last)) {
                 last = last.trimmed();
                 last.chop(1);
-                last.append(trimmed);
+                last.append(line.mid(qMin(indent, qMax(baseline, 0))));
                 continue;
             }
             if (baseline >= 0 && indent > baseline) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include "vcardline.h"
@@ -62,5 +63,7 @@ private:
 
 // Debug output: the 2.1 text without line feeds, quoted.
 QDebug operator<<(QDebug dbg, const vCard &card);
+
+Q_DECLARE_METATYPE(vCard)
 
 #endif // VCARD_H

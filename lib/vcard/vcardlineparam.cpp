@@ -121,5 +121,8 @@ QByteArray vCardLineParam::listToByteArray(QList<vCardLineParam> params, int ver
     } else {
         return QByteArray();
     }
+    // The empty plain parameter a line read without parameters carries writes nothing, also
+    // beside other parameters.
+    items.removeAll(QString());
     return items.join(QLatin1Char(';')).toUpper().toUtf8();
 }
