@@ -3,6 +3,7 @@
 // the object's own unpack directory.
 #include "testsupport.h"
 
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -210,6 +211,42 @@ private slots:
             QVERIFY(f.vroFileOpen(zip, QStringLiteral("zip")));
         }
         QVERIFY(QFileInfo::exists(mine + QStringLiteral("/a-garder.txt")));
+    }
+
+    void shippedModuleOpens()
+    {
+        VireloFileV1 f;
+        QVERIFY(f.vroFileOpen(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), QStringLiteral("zip")));
+        QCOMPARE(f.title, QStringLiteral("Le petit chat"));
+        QCOMPARE(f.creator, QStringLiteral("Équipe Dunmarsh"));
+        QCOMPARE(f.formatVersion, QStringLiteral("1.2"));
+        QCOMPARE(f.vroFileGetFileInfo(0).fileName(), QStringLiteral("modules.conf"));
+        QSettings conf(f.directory.absoluteFilePath(QStringLiteral("conf/modules.conf")), QSettings::IniFormat);
+        conf.setIniCodec("UTF-8");
+        QCOMPARE(conf.value(QStringLiteral("version")).toString(), QStringLiteral("1.2"));
+        for (const char *key : { "typeImagesEnOrdre", "typeImagesEnOrdreAvecTexte", "typeAssocieTexte",
+                                 "typeEnregistre", "typeEcoute" })
+            QVERIFY2(conf.value(QLatin1String(key)).toBool(), key);
+        conf.beginGroup(QStringLiteral("sequence"));
+        QCOMPARE(conf.beginReadArray(QStringLiteral("exercice")), 1);
+        conf.setArrayIndex(0);
+        const int steps = conf.beginReadArray(QStringLiteral("etape"));
+        QCOMPARE(steps, 6);
+        for (int i = 0; i < steps; ++i) {
+            conf.setArrayIndex(i);
+            QVERIFY(!conf.value(QStringLiteral("texte")).toString().isEmpty());
+            QVERIFY(!QImage(f.directory.absoluteFilePath(QStringLiteral("data/") + conf.value(QStringLiteral("image")).toString())).isNull());
+            QVERIFY(QFileInfo(f.directory.absoluteFilePath(QStringLiteral("data/") + conf.value(QStringLiteral("son")).toString())).size() > 1000);
+        }
+        conf.endArray();
+        conf.endArray();
+        for (const char *kind : { "Ordre", "Associe", "Enregistre", "Ecoute" }) {
+            const QString sound = f.directory.absoluteFilePath(QStringLiteral("data/sounds/defaultInstruction%1.ogg").arg(QLatin1String(kind)));
+            if (TestSupport::haveTool(QStringLiteral("ogginfo")))
+                QCOMPARE(TestSupport::run(QStringLiteral("ogginfo"), { sound }).exitCode, 0);
+            else
+                QVERIFY(QFileInfo::exists(sound));
+        }
     }
 
     void extractOneEntry()
