@@ -2,55 +2,68 @@
 #define VCARD_H
 
 #include <QByteArray>
+#include <QDebug>
 #include <QList>
+#include <QMetaType>
 #include <QString>
-#include <QStringList>
 
-// Stand-in contact card: only what the package object needs until the real card lands.
-class vCardLineParam
-{
-public:
-    enum Kind { TypeKind = 0, EncodingKind = 1, CharsetKind = 2, PlainKind = 3 };
-    vCardLineParam() {}
-    vCardLineParam(int kind, const QString &value) : m_kind(kind), m_value(value) {}
-    int kind() const { return m_kind; }
-    QString value() const { return m_value; }
-    bool operator==(const vCardLineParam &o) const { return m_kind == o.m_kind && m_value == o.m_value; }
+#include "vcardline.h"
+#include "vcardlineparam.h"
 
-private:
-    int m_kind = PlainKind;
-    QString m_value;
-};
-
-class vCardLine
-{
-public:
-    vCardLine() {}
-    vCardLine(QString name, QString value, QList<vCardLineParam> params = QList<vCardLineParam>())
-        : m_name(name), m_values(QStringList(value)), m_params(params) {}
-    QString name() const { return m_name; }
-    QStringList values() const { return m_values; }
-    QList<vCardLineParam> params() const { return m_params; }
-
-private:
-    QString m_name;
-    QStringList m_values;
-    QList<vCardLineParam> m_params;
-};
-
+// A contributor's identity: an ordered list of content lines, written and read as vCard
+// 2.1 or 3.0 text. A plain value type; the version is chosen when the card is written.
 class vCard
 {
 public:
-    vCard() {}
-    virtual ~vCard() {}
+    // An empty card, with no content line.
+    vCard();
+    vCard(const vCard &other);
+    // A card holding exactly these lines, duplicates included.
+    vCard(QList<vCardLine> lines);
+    virtual ~vCard();
+    vCard &operator=(const vCard &other);
+
+    // A copy of the lines.
+    QList<vCardLine> lines() const;
+    int count() const;
+    // Adds the line, replacing in place the first line with the same name and parameters.
     void addLine(vCardLine line);
-    QString formattedName() const;
-    static QList<vCard> fromByteArray(QByteArray data);
-    QByteArray toByteArray(int version) const;
+    // addLine() for each line, in order.
+    void addLines(QList<vCardLine> lines);
+    // The first line of that name whose parameters match (all of them in order when strict,
+    // at least these in any order otherwise); an empty line when none.
+    vCardLine line(QString name, QList<vCardLineParam> params = QList<vCardLineParam>(),
+                   bool strict = false) const;
+    // Whether line() would find a line.
+    bool contains(QString name, QList<vCardLineParam> params = QList<vCardLineParam>(),
+                  bool strict = false) const;
+    // Whether some line has the same name and values.
+    bool contains(vCardLine line) const;
+    // At least one line and every line valid.
+    bool isValid() const;
+
+    // Same number of lines and, position by position, same names and value texts.
     bool operator==(const vCard &other) const;
+    bool operator!=(const vCard &other) const;
+
+    // The text of the FN line, trimmed; empty when there is none.
+    QString formattedName() const;
+    // The card as vCard 2.1 (0) or 3.0 (1) UTF-8 text; empty for any other version.
+    QByteArray toByteArray(int version) const;
+    // Every complete card of the text; never an empty list (one empty card when none).
+    static QList<vCard> fromByteArray(QByteArray data);
+    // Writes the 2.1 text; false when the file cannot be opened for writing.
+    bool saveToFile(QString fileName) const;
+    // The cards of the file; an empty list when it cannot be opened.
+    static QList<vCard> fromFile(QString fileName);
 
 private:
     QList<vCardLine> m_lines;
 };
+
+// Debug output: the 2.1 text without line feeds, quoted.
+QDebug operator<<(QDebug dbg, const vCard &card);
+
+Q_DECLARE_METATYPE(vCard)
 
 #endif // VCARD_H

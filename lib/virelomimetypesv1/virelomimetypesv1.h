@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// Stand-in extension table: the few picture and sound types the package object meets.
+// The MIME type of a file extension from the program's own table, the extension compared
+// in lower case; "inconnu" when the table does not know it.
 QString vroMimeTypeForExtension(QString ext);
 
 #endif // VIRELOMIMETYPESV1_H
