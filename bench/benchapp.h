@@ -1,0 +1,23 @@
+#ifndef BENCHAPP_H
+#define BENCHAPP_H
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include "vireloapplicationv1.h"
+
+// The bench programs run headless under the program's own application object, as the
+// program does, so that the package object sees the same identity and format version.
+inline void benchUseOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+#define BENCH_APPLICATION(app, argc, argv)                                                        \
+    benchUseOffscreen();                                                                          \
+    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"),                     \
+                            QStringLiteral("1.1.2"), QStringLiteral("dovrik.example"),            \
+                            QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"))
+
+#endif // BENCHAPP_H
