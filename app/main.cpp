@@ -1,12 +1,32 @@
+#include "dunmarshlauncher.h"
+#include "dunmarshmainwindow.h"
 #include "vireloapplicationv1.h"
+#include "virelofilev1.h"
+#include "virelosplashscreenv1.h"
+
+#include <QDebug>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
-                            QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"),
+                            QStringLiteral(VIRELO_ORGANISATION_DOMAIN), QStringLiteral("Dovrik SARL"),
                             QStringLiteral("1.2"));
     app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
     app.parseCommandLine();
-    return 0;
+
+    const QStringList arguments = QCoreApplication::arguments();
+    qDebug() << arguments;
+
+    QSharedPointer<VireloFileV1> module;
+    if (arguments.size() == 1) {
+        VireloSplashScreenV1 *splash = new VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+        splash->show();
+        QCoreApplication::processEvents();
+        splash->setDureeChargement(4000);
+        splash->setMainWindow(new DunmarshMainWindow(nullptr));
+    } else if (!DunmarshLauncher::launch(arguments, module)) {
+        return 0;
+    }
+    return app.exec();
 }

@@ -1,0 +1,99 @@
+#include "dunmarshlauncher.h"
+
+#include "dunmarshlaunchoptions.h"
+#include "exerciceattente.h"
+#include "exerciceenregistre.h"
+#include "vireloetiquettesv1.h"
+#include "virelofilev1.h"
+#include "virelomessageboxv1.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDesktopWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+
+void DunmarshLauncher::showFrenchHelp()
+{
+    QWidget owner;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Aide"),
+                    QStringLiteral("Vous pourrez lancer ce logiciel avec les options suivantes:\n"
+                                   "    \n"
+                                   "    --help -> cette aide\n"
+                                   "    \n"
+                                   "    --exercice=type exercice -> lance directement un exercice, choisissez ExerciceImagesEnOrdre, ExerciceAssocieTexte, ExerciceEnregistre ou ExerciceEcouteHistoire\n"
+                                   "    \n"
+                                   "    --module=nom module -> indiquez son chemin absolu\n"
+                                   "    \n"
+                                   "    --fond=image de fond -> indiquez son chemin absolu\n"
+                                   "    \n"
+                                   "    --options=option souhaitée -> actuellement, la seule option disponible est texteimagesenordre=trueOUfalse selon que vous voulez afficher ou pas le texte sous les images dans ExerciceImagesEnOrdre\n"
+                                   "    "),
+                    QMessageBox::Ok, &owner);
+    box.exec();
+}
+
+namespace {
+
+VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesView)
+{
+    VireloMessageBoxV1 *box = new VireloMessageBoxV1(QObject::tr("Problème !!"), text, true, view);
+    if (closesView)
+        QObject::connect(box, SIGNAL(signalVroMessageBoxCloseOrHide()), view, SLOT(close()), Qt::UniqueConnection);
+    box->show();
+    return box;
+}
+
+} // namespace
+
+QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<VireloFileV1> &module)
+{
+    const DunmarshLaunchOptions options = DunmarshLaunchOptions::read(arguments);
+    if (options.help()) {
+        showFrenchHelp();
+        return nullptr;
+    }
+
+    VireloEtiquettesV1 *view = new VireloEtiquettesV1(QRect(0, 0, 0, 0), nullptr);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setGeometry(QApplication::desktop()->geometry());
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!options.background().isEmpty()) {
+        const QPixmap background(options.background());
+        if (!background.isNull())
+            view->setBackgroundBrush(background.scaledToWidth(view->width(), Qt::FastTransformation));
+    }
+
+    // Lives for the rest of the run; the record exercise shares it.
+    module = QSharedPointer<VireloFileV1>(new VireloFileV1(nullptr), &QObject::deleteLater);
+    QPointer<VireloMessageBoxV1> openFailure;
+    if (!module->vroFileOpen(options.module(), QStringLiteral("zip")))
+        openFailure = showProblem(QObject::tr("Impossible d'ouvrir le module..."), view, true);
+    const QString moduleDir = module->vroFileGetDirectory().absolutePath();
+
+    QObject *exercise = nullptr;
+    const QString name = options.exercise();
+    if (name.compare(QLatin1String("ExerciceAssocieTexte"), Qt::CaseInsensitive) == 0)
+        exercise = new ExerciceAssocieTexte(view, moduleDir);
+    else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
+        exercise = new ExerciceEcouteHistoire(view, moduleDir);
+    else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0)
+        exercise = new ExerciceEnregistre(view, moduleDir, module);
+    else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
+        exercise = new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir);
+
+    if (exercise)
+        QObject::connect(exercise, SIGNAL(exerciseExited()), view, SLOT(close()), Qt::UniqueConnection);
+    else
+        showProblem(QObject::tr("Impossible de lancer l'exercice spécifié..."), view, false);
+
+    // The exercise's widgets come after the box: keep the box in front of them.
+    if (openFailure)
+        openFailure->raise();
+
+    qDebug() << module->vroFileGetFileInfo(0).absoluteFilePath();
+    view->show();
+    return view;
+}
+

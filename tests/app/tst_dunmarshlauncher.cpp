@@ -1,0 +1,116 @@
+#include "testsupport.h"
+
+#include "dunmarshlauncher.h"
+#include "dunmarshmainwindow.h"
+#include "exerciceattente.h"
+#include "exerciceenregistre.h"
+#include "virelofilev1.h"
+#include "virelomessageboxv1.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+
+// The direct road: one exercise on one module in a view over the desktop.
+class TestDunmarshLauncher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingModuleShowsTheProblemAndClosingItEnds();
+    void unknownExerciseShowsTheProblemAndKeepsTheView();
+    void exerciseOnTheShippedModuleEndsWithTheView_data();
+    void exerciseOnTheShippedModuleEndsWithTheView();
+    void mainWindowCarriesTheLongTitle();
+};
+
+static QString shippedModule()
+{
+    return TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
+}
+
+static QStringList labelTexts(QWidget *widget)
+{
+    QStringList texts;
+    for (QLabel *label : widget->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()
+{
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+            { "prog", "--exercice=ExerciceImagesEnOrdre", "--module=/no/such.vro" }, module);
+    QVERIFY(view);
+    QVERIFY(module);
+    const QList<VireloMessageBoxV1 *> boxes = view->findChildren<VireloMessageBoxV1 *>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Problème !!")));
+    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible d'ouvrir le module...")));
+    QVERIFY(view->findChild<ExerciceImagesEnOrdre *>());
+
+    // Closing the box closes (and deletes) the view: the program would end there.
+    QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
+    QTRY_VERIFY(view.isNull());
+}
+
+void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndKeepsTheView()
+{
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+            { "prog", "--exercice=ExerciceInconnu", "--module=" + shippedModule() }, module);
+    QVERIFY(view);
+    const QList<VireloMessageBoxV1 *> boxes = view->findChildren<VireloMessageBoxV1 *>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible de lancer l'exercice spécifié...")));
+    QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
+    QTest::qWait(50);
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    delete view;
+}
+
+void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pictures in order") << "--exercice=ExerciceImagesEnOrdre";
+    QTest::newRow("associate, any case") << "--exercice=exerciceassocietexte";
+    QTest::newRow("record") << "--exercice=ExerciceEnregistre";
+    QTest::newRow("listen") << "--exercice=EXERCICEECOUTEHISTOIRE";
+}
+
+void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
+{
+    QFETCH(QString, name);
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch({ "prog", name, "--module=" + shippedModule() }, module);
+    QVERIFY(view);
+    QVERIFY(view->findChildren<VireloMessageBoxV1 *>().isEmpty());
+    QVERIFY(QFileInfo(module->vroFileGetDirectory().absolutePath() + "/conf/modules.conf").exists());
+    ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
+    QVERIFY(exercise);
+    const bool shares = qobject_cast<ExerciceEnregistre *>(exercise);
+    QPointer<VireloFileV1> object = module.data();
+    module.clear();
+    QTest::qWait(20);
+    // The record exercise shares the module object; for the others it went with the last reference.
+    QCOMPARE(!object.isNull(), shares);
+
+    QSignalSpy exited(exercise, SIGNAL(exerciseExited()));
+    exercise->deleteLater();
+    QTRY_VERIFY(view.isNull());
+    QCOMPARE(exited.count(), 1);
+}
+
+void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
+{
+    vroApp()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
+    DunmarshMainWindow *window = new DunmarshMainWindow(nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune"));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    delete window;
+}
+
+VIRELO_TEST_MAIN(TestDunmarshLauncher)
+
+#include "tst_dunmarshlauncher.moc"
