@@ -313,6 +313,9 @@ QSharedPointer<VireloLOMV1> VireloFileV1::vroFileGetLOM()
 bool VireloFileV1::vroFileDeleteDirectory(QString path, int count)
 {
     const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    // The home directory itself is never removed, even when it looks empty.
+    if (QDir(path).absolutePath() == QDir(home).absolutePath())
+        return false;
     QStringList collected;
     QDirIterator it(path, QDir::Files | QDir::Dirs | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -443,6 +446,9 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
     zip.setAutoClose(false);
     zip.setFileNameCodec("UTF-8");
     zip.setUtf8Enabled(true);
+    // The sizes go into the local headers (the file is seekable): readers that look for
+    // "mimetype" at a fixed offset, as for OpenDocument packages, find plain headers.
+    zip.setDataDescriptorWritingEnabled(false);
     if (!output.open(QIODevice::WriteOnly) || !zip.open(QuaZip::mdCreate)) {
         d->lastError = tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName);
         qWarning() << "vroFileExport: cannot create" << targetName << output.errorString();

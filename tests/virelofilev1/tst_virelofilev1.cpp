@@ -312,6 +312,12 @@ private slots:
         f.lom->vroLOMaddLifeCycleContribution(QStringLiteral("author"), author, QDate::currentDate());
         QVERIFY(f.vroFileSetFileList(moduleFiles(), m_module, QStringLiteral("vro")));
         QVERIFY(f.vroFileSave(target));
+        VireloFileV1 plain;
+        QVERIFY(plain.vroFileOpen(target, QStringLiteral("zip")));
+        QVERIFY(plain.lom->vroLOMgetTechnicalSize().endsWith(QStringLiteral(" Ko")));
+        // A record that has a size keeps it; then the record comes back as it was written.
+        f.lom->vroLOMsetTechnicalSize(QStringLiteral(" 3 Ko"));
+        QVERIFY(f.vroFileSave(target));
 
         VireloFileV1 g;
         QVERIFY(g.vroFileOpen(target, QStringLiteral("zip")));
@@ -334,7 +340,8 @@ private slots:
         QCOMPARE(g.keywords, QStringLiteral("chat,chien"));
         QCOMPARE(g.language, QStringLiteral("fre"));
         QCOMPARE(g.date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-        QVERIFY(g.lom->vroLOMgetTechnicalSize().endsWith(QStringLiteral(" Ko")));
+        QCOMPARE(g.lom->vroLOMgetTechnicalSize(), QStringLiteral(" 3 Ko"));
+        QCOMPARE(g.lom->vroLOMexportAsXML(), f.lom->vroLOMexportAsXML());
     }
 
     void writerHandsOverTheTeachersFolderWithoutOwningIt()
