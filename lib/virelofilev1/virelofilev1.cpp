@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
@@ -30,6 +29,7 @@
 #include "vireloapplicationv1.h"
 #include "virelolomv1.h"
 #include "virelologgerv1.h"
+#include "virelomessageboxv1.h"
 #include "virelomimetypesv1.h"
 #include "vireloscolomfrv1.h"
 
@@ -57,16 +57,14 @@ void deleteLaterDeleter(QObject *object)
 
 QString systemTempPath() { return QDir::tempPath(); }
 
-// Shows a non-modal, self-deleting message box over the application's last window.
+// Shows the framework message box, deleted once answered, over the application's last window.
 void showMessage(const QString &title, const QString &text)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     const QWidgetList tops = QApplication::topLevelWidgets();
     QWidget *parent = tops.isEmpty() ? nullptr : tops.last();
-    QMessageBox *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose, true);
-    box->setModal(false);
+    VireloMessageBoxV1 *box = new VireloMessageBoxV1(title, text, true, parent);
     box->show();
 }
 
