@@ -57,6 +57,15 @@ void deleteLaterDeleter(QObject *object)
 
 QString systemTempPath() { return QDir::tempPath(); }
 
+// The bound on what one package may unpack to, from the settings; a value that is not a
+// positive number of bytes gives the default.
+qint64 maxUnpackedSize()
+{
+    bool ok = false;
+    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong(&ok);
+    return ok && limit > 0 ? limit : kDefaultMaxUnpackedSize;
+}
+
 // Shows the framework message box, deleted once answered, over the application's last window.
 void showMessage(const QString &title, const QString &text)
 {
@@ -802,7 +811,7 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
 
     // What the archive declares it unpacks to is checked before anything is written; the
     // copy below also counts what it really writes against the same bound.
-    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong();
+    const qint64 limit = maxUnpackedSize();
     const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
     if (zip.getZipError() != UNZ_OK)
         return fail(tr("Le fichier %1 est endommagé : sa table des fichiers est illisible.").arg(name));
@@ -1011,7 +1020,7 @@ bool VireloFileV1::vroFileExtractEntry(QString zipName, QString entryName, QStri
     zip.setFileNameCodec("UTF-8");
     if (!zip.open(QuaZip::mdUnzip))
         return false;
-    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong();
+    const qint64 limit = maxUnpackedSize();
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly) || entry.getZipError() != UNZ_OK)
