@@ -32,12 +32,12 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
 print("%.1f" % ((time.perf_counter() - t) * 1000))
 PY
   done | median)
-  echo "save: package object $vro ms, python zipfile $py ms, ratio $(echo "scale=2; $vro / $py" | bc)"
+  echo "save: package object $vro ms, python zipfile $py ms, ratio $(awk -v a="$vro" -v b="$py" "BEGIN {printf \"%.2f\", a / b}")"
   echo "save peak RSS: package object $(peak "$build/bench/vro-bench-save" "$folder" "$work/m.vro") KiB"
 
   # Opening: the package object against unzip -q into a fresh folder.
   vro=$(for i in $(seq $runs); do "$build/bench/vro-bench-open" "$work/m.vro" 2>/dev/null | awk '{print $(NF-1)}'; done | median)
-  uz=$(for i in $(seq $runs); do d=$(mktemp -d -p "$work"); s=$(date +%s%N); unzip -q "$work/m.vro" -d "$d"; e=$(date +%s%N); rm -rf "$d"; echo "scale=1; ($e - $s) / 1000000" | bc; done | median)
-  echo "open: package object $vro ms, unzip -q $uz ms, ratio $(echo "scale=2; $vro / $uz" | bc)"
+  uz=$(for i in $(seq $runs); do d=$(mktemp -d -p "$work"); s=$(date +%s%N); unzip -q "$work/m.vro" -d "$d"; e=$(date +%s%N); rm -rf "$d"; awk -v s="$s" -v e="$e" "BEGIN {printf \"%.1f\\n\", (e - s) / 1000000}"; done | median)
+  echo "open: package object $vro ms, unzip -q $uz ms, ratio $(awk -v a="$vro" -v b="$uz" "BEGIN {printf \"%.2f\", a / b}")"
   echo "open peak RSS: package object $(peak "$build/bench/vro-bench-open" "$work/m.vro") KiB"
 done

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
@@ -30,6 +29,7 @@
 #include "vireloapplicationv1.h"
 #include "virelolomv1.h"
 #include "virelologgerv1.h"
+#include "virelomessageboxv1.h"
 #include "virelomimetypesv1.h"
 #include "vireloscolomfrv1.h"
 
@@ -57,16 +57,23 @@ void deleteLaterDeleter(QObject *object)
 
 QString systemTempPath() { return QDir::tempPath(); }
 
-// Shows a non-modal, self-deleting message box over the application's last window.
+// The bound on what one package may unpack to, from the settings; a value that is not a
+// positive number of bytes gives the default.
+qint64 maxUnpackedSize()
+{
+    bool ok = false;
+    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong(&ok);
+    return ok && limit > 0 ? limit : kDefaultMaxUnpackedSize;
+}
+
+// Shows the framework message box, deleted once answered, over the application's last window.
 void showMessage(const QString &title, const QString &text)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     const QWidgetList tops = QApplication::topLevelWidgets();
     QWidget *parent = tops.isEmpty() ? nullptr : tops.last();
-    QMessageBox *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose, true);
-    box->setModal(false);
+    VireloMessageBoxV1 *box = new VireloMessageBoxV1(title, text, true, parent);
     box->show();
 }
 
@@ -313,6 +320,9 @@ QSharedPointer<VireloLOMV1> VireloFileV1::vroFileGetLOM()
 bool VireloFileV1::vroFileDeleteDirectory(QString path, int count)
 {
     const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    // The home directory itself is never removed, even when it looks empty.
+    if (QDir(path).absolutePath() == QDir(home).absolutePath())
+        return false;
     QStringList collected;
     QDirIterator it(path, QDir::Files | QDir::Dirs | QDir::System | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -443,6 +453,9 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
     zip.setAutoClose(false);
     zip.setFileNameCodec("UTF-8");
     zip.setUtf8Enabled(true);
+    // The sizes go into the local headers (the file is seekable): readers that look for
+    // "mimetype" at a fixed offset, as for OpenDocument packages, find plain headers.
+    zip.setDataDescriptorWritingEnabled(false);
     if (!output.open(QIODevice::WriteOnly) || !zip.open(QuaZip::mdCreate)) {
         d->lastError = tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName);
         qWarning() << "vroFileExport: cannot create" << targetName << output.errorString();
@@ -798,7 +811,7 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
 
     // What the archive declares it unpacks to is checked before anything is written; the
     // copy below also counts what it really writes against the same bound.
-    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong();
+    const qint64 limit = maxUnpackedSize();
     const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
     if (zip.getZipError() != UNZ_OK)
         return fail(tr("Le fichier %1 est endommagé : sa table des fichiers est illisible.").arg(name));
@@ -1007,7 +1020,7 @@ bool VireloFileV1::vroFileExtractEntry(QString zipName, QString entryName, QStri
     zip.setFileNameCodec("UTF-8");
     if (!zip.open(QuaZip::mdUnzip))
         return false;
-    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong();
+    const qint64 limit = maxUnpackedSize();
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly) || entry.getZipError() != UNZ_OK)

@@ -3,12 +3,13 @@
 #include "testsupport.h"
 
 #include <QImage>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include "vcard.h"
 #include "virelofilev1.h"
+#include "virelomessageboxv1.h"
 #include "virelolomv1.h"
 #include "vireloscolomfrv1.h"
 
@@ -58,12 +59,31 @@ QByteArray entryBytes(const QString &zip, const QString &name)
     return zipTool({ QStringLiteral("read"), zip, name }).out;
 }
 
-// Closes every box the package showed; they delete themselves when closed.
+// The framework message boxes on screen.
+QList<VireloMessageBoxV1 *> boxes()
+{
+    QList<VireloMessageBoxV1 *> found;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *box = qobject_cast<VireloMessageBoxV1 *>(w))
+            if (box->isVisible())
+                found << box;
+    return found;
+}
+
+// True when one of the box's labels shows the text.
+bool boxShows(VireloMessageBoxV1 *box, const QString &text)
+{
+    for (QLabel *label : box->findChildren<QLabel *>())
+        if (label->text().contains(text))
+            return true;
+    return false;
+}
+
+// Answers every box the package showed; they delete themselves once answered.
 void closeBoxes()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox *>(w))
-            w->close();
+    for (VireloMessageBoxV1 *box : boxes())
+        box->on_btnFermer_clicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -291,11 +311,13 @@ private slots:
         QCOMPARE(TestSupport::run(QStringLiteral("unzip"), { QStringLiteral("-tq"), target }).exitCode, 0);
 
         // A target folder that does not exist: false and the box names the file.
-        const int boxes = QApplication::topLevelWidgets().size();
+        closeBoxes();
         QVERIFY(!g.vroFileExport(m_work.filePath(QStringLiteral("nulle/part/x")), moduleFiles(), m_module,
                                  QStringLiteral("vro"), true));
         QVERIFY(g.vroFileGetLastError().contains(QStringLiteral("nulle/part/x.vro")));
-        QCOMPARE(QApplication::topLevelWidgets().size(), boxes + 1);
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxShows(boxes().first(), QStringLiteral("Erreur de création du fichier d'export !")));
+        QVERIFY(boxShows(boxes().first(), QStringLiteral("nulle/part/x.vro")));
         closeBoxes();
     }
 
@@ -311,6 +333,12 @@ private slots:
         author.addLine(vCardLine(QStringLiteral("FN"), QStringLiteral("Zoé"), QList<vCardLineParam>()));
         f.lom->vroLOMaddLifeCycleContribution(QStringLiteral("author"), author, QDate::currentDate());
         QVERIFY(f.vroFileSetFileList(moduleFiles(), m_module, QStringLiteral("vro")));
+        QVERIFY(f.vroFileSave(target));
+        VireloFileV1 plain;
+        QVERIFY(plain.vroFileOpen(target, QStringLiteral("zip")));
+        QVERIFY(plain.lom->vroLOMgetTechnicalSize().endsWith(QStringLiteral(" Ko")));
+        // A record that has a size keeps it; then the record comes back as it was written.
+        f.lom->vroLOMsetTechnicalSize(QStringLiteral(" 3 Ko"));
         QVERIFY(f.vroFileSave(target));
 
         VireloFileV1 g;
@@ -334,7 +362,8 @@ private slots:
         QCOMPARE(g.keywords, QStringLiteral("chat,chien"));
         QCOMPARE(g.language, QStringLiteral("fre"));
         QCOMPARE(g.date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-        QVERIFY(g.lom->vroLOMgetTechnicalSize().endsWith(QStringLiteral(" Ko")));
+        QCOMPARE(g.lom->vroLOMgetTechnicalSize(), QStringLiteral(" 3 Ko"));
+        QCOMPARE(g.lom->vroLOMexportAsXML(), f.lom->vroLOMexportAsXML());
     }
 
     void writerHandsOverTheTeachersFolderWithoutOwningIt()
@@ -379,16 +408,9 @@ private slots:
         const QString dest2 = m_work.filePath(QStringLiteral("vignette2.png"));
         VireloFileV1::vroFileCheckThumbnail(without, dest2);
         QVERIFY(!QFileInfo::exists(dest2));
-        const QList<QMessageBox *> boxes = [] {
-            QList<QMessageBox *> l;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *b = qobject_cast<QMessageBox *>(w))
-                    l << b;
-            return l;
-        }();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first()->windowTitle(), QStringLiteral("Fichier VRO non conforme"));
-        QVERIFY(boxes.first()->text().endsWith(without));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxShows(boxes().first(), QStringLiteral("Fichier VRO non conforme")));
+        QVERIFY(boxShows(boxes().first(), without));
         closeBoxes();
     }
 
