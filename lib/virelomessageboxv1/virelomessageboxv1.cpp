@@ -6,11 +6,20 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QHBoxLayout>
 #include <QDebug>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QSettings>
+
+// The multimedia façade is a component of its own; a build without it gives a box that
+// cannot be heard.
+#if __has_include("virelomultimediav1.h")
+#include "virelocontrolaudiov1.h"
+#include "virelomultimediav1.h"
+#define VIRELO_MESSAGEBOX_HAS_MULTIMEDIA 1
+#endif
 
 namespace {
 
@@ -272,8 +281,29 @@ void VireloMessageBoxV1::setIcon(QString chemin)
 
 void VireloMessageBoxV1::setMultimediaSound(QString chemin)
 {
-    // The box is heard through the multimedia façade, which this build does not carry yet.
-    qWarning() << "VireloMessageBoxV1::setMultimediaSound: no multimedia player available for" << chemin;
+#ifdef VIRELO_MESSAGEBOX_HAS_MULTIMEDIA
+    // A sound player whose bar keeps only play, pause and stop, stopped at first.
+    auto *media = new VireloMultiMediaV1(VireloMultiMediaV1::Sound, ui->frm_multimedia);
+    media->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(248), false);
+    media->vroMultiMediaSetTextVisible(false);
+    media->slotVroViewerPlayingMediaFinished();
+    QLayout *layout = ui->frm_multimedia->layout();
+    if (!layout)
+        layout = new QHBoxLayout(ui->frm_multimedia);
+    layout->addWidget(media->getControlAudio());
+
+    if (chemin.isNull()) {
+        // No sound given: the box's own text is spoken.
+        media->vroMultiMediaSetTTS(4);
+        media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), QString(), ui->lblTexte->text()));
+    } else if (QFile::exists(chemin)) {
+        media->vroMultiMediaSetTTS(-1);
+        media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), chemin, QStringLiteral("")));
+    }
+    move(x(), y() - ui->frm_multimedia->height());
+#else
+    qWarning() << "VireloMessageBoxV1::setMultimediaSound: no multimedia player in this build for" << chemin;
+#endif
 }
 
 void VireloMessageBoxV1::setLastClicked()

@@ -12,6 +12,12 @@
 #include "virelomessageboxpulsev1.h"
 #include "virelomessageboxv1.h"
 
+#if __has_include("virelomultimediav1.h")
+#include "virelocontrolaudiov1.h"
+#include "virelomultimediav1.h"
+#define VIRELO_TEST_MULTIMEDIA 1
+#endif
+
 // Embedded resources of the message box, unregistered while a test stands other settings in.
 int qInitResources_virelomessageboxv1();
 int qCleanupResources_virelomessageboxv1();
@@ -74,6 +80,7 @@ private slots:
     void winkAndIcon();
     void titleFontSize();
     void pulseClosesItself();
+    void heardThroughTheMultimediaBar();
 
 private:
     QTemporaryDir m_dir;
@@ -486,6 +493,42 @@ void TestVireloMessageBoxV1::pulseClosesItself()
     stays.show();
     QTest::qWait(150);
     QVERIFY(stays.isVisible());
+}
+
+void TestVireloMessageBoxV1::heardThroughTheMultimediaBar()
+{
+#ifdef VIRELO_TEST_MULTIMEDIA
+    const QString sound = m_dir.filePath(QStringLiteral("son.wav"));
+    QFile wav(sound);
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.write(QByteArray(44, '\0'));
+    wav.close();
+
+    VireloMessageBoxV1 box(QStringLiteral("Titre"), QStringLiteral("Un texte à dire"), false, &m_parent);
+    QFrame *frame = box.findChild<QFrame *>(QStringLiteral("frm_multimedia"));
+    const QPoint before = box.pos();
+    box.setMultimediaSound(sound);
+    auto *media = frame->findChild<VireloMultiMediaV1 *>();
+    QVERIFY(media);
+    QVERIFY(frame->layout());
+    QCOMPARE(frame->layout()->indexOf(media->getControlAudio()), 0);
+    QCOMPARE(media->vroMultiMediaGetTTS(), -1);
+    QCOMPARE(media->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound(), sound);
+    QVERIFY(media->vroMultiMediaGetCurrentMedia().vroMediaMediaGetText().isEmpty());
+    QCOMPARE(media->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
+    QCOMPARE(box.pos(), before - QPoint(0, frame->height()));
+
+    VireloMessageBoxV1 spoken(QStringLiteral("Titre"), QStringLiteral("Un texte à dire"), false, &m_parent);
+    spoken.setMultimediaSound();
+    auto *speaker = spoken.findChild<QFrame *>(QStringLiteral("frm_multimedia"))->findChild<VireloMultiMediaV1 *>();
+    QVERIFY(speaker);
+    QCOMPARE(speaker->vroMultiMediaGetTTS(), 4);
+    QCOMPARE(speaker->vroMultiMediaGetCurrentMedia().vroMediaMediaGetText(), QStringLiteral("Un texte à dire"));
+    QVERIFY(speaker->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound().isEmpty());
+    speaker->vroMultiMediaSetTTS(-1);
+#else
+    QSKIP("the multimedia façade is not part of this build");
+#endif
 }
 
 VIRELO_TEST_MAIN(TestVireloMessageBoxV1)
