@@ -29,6 +29,14 @@ VireloRecordingFileV1::VireloRecordingFileV1(QAudioRecorder *recorder)
             SLOT(slotStatusChanged(QMediaRecorder::Status)), Qt::UniqueConnection);
     connect(recorder, SIGNAL(error(QMediaRecorder::Error)), this, SLOT(slotError(QMediaRecorder::Error)),
             Qt::UniqueConnection);
+    connect(recorder, SIGNAL(durationChanged(qint64)), this, SLOT(slotDurationChanged(qint64)),
+            Qt::UniqueConnection);
+}
+
+void VireloRecordingFileV1::slotDurationChanged(qint64 duration)
+{
+    if (isPending() && duration > m_recorded)
+        m_recorded = duration;
 }
 
 VireloRecordingFileV1::~VireloRecordingFileV1()
@@ -50,6 +58,7 @@ bool VireloRecordingFileV1::begin(const QString &target)
         settle(!m_failed);
     m_failed = false;
     m_ending = false;
+    m_recorded = 0;
     if (target.isEmpty())
         return false;
     makeFolderOf(target);
@@ -106,7 +115,8 @@ void VireloRecordingFileV1::settle(bool success)
     m_partial.clear();
     m_ending = false;
     bool installed = false;
-    if (success && isWholeOggFile(partial)) {
+    // Stopped before any sound was taken in, the file holds headers only: not a recording.
+    if (success && m_recorded > 0 && isWholeOggFile(partial)) {
         // rename() replaces the target in one step: there is always a whole recording there.
         installed = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
         if (installed)

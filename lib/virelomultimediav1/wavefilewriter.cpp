@@ -84,7 +84,8 @@ bool WaveFileWriter::write(const QAudioBuffer &buffer)
 bool WaveFileWriter::close()
 {
     QIODevice *dev = modeDevice();
-    if (!dev->isOpen())
+    // Open for writing: once a reader has reopened the finished stream there is nothing to close.
+    if (!dev->isOpen() || !dev->isWritable())
         return false;
     const bool patched = writeDataLength();
     m_dataLength = 0;
