@@ -1,15 +1,82 @@
 #ifndef VIRELOMULTIMEDIASETTINGSV1_H
 #define VIRELOMULTIMEDIASETTINGSV1_H
 
+#include <QAudioDeviceInfo>
+#include <QMap>
 #include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
 
-// Placeholder of the process's one multimedia settings object.
+// The application's one multimedia settings object: the audio devices chosen once at
+// start-up, the defaults every multimedia façade starts from, and the table linking the
+// speech-language numbers to ISO 639-1 and ISO 639-2 codes. Nothing is stored on disk.
 class VireloMultiMediaSettingsV1 : public QObject
 {
     Q_OBJECT
 public:
+    enum enumPlayMode { Automatic = 0, Manual = 1, AutoStart = 2 };
+    Q_ENUM(enumPlayMode)
+
+    // Chooses the devices (head-phones, loud-speakers, input) and fills the language table.
     explicit VireloMultiMediaSettingsV1(QObject *parent = nullptr);
     ~VireloMultiMediaSettingsV1() override;
+
+    // The device every audio player plays to.
+    const QAudioDeviceInfo &currentOutputDevice() const { return m_currentOutputDevice; }
+    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { m_currentOutputDevice = device; }
+    // The device the output toggle selects when checked (null when none was found).
+    const QAudioDeviceInfo &headphonesDevice() const { return m_headphonesDevice; }
+    // The device the output toggle selects when unchecked.
+    const QAudioDeviceInfo &loudspeakersDevice() const { return m_loudspeakersDevice; }
+    // The device the recorders record from.
+    const QAudioDeviceInfo &inputDevice() const { return m_inputDevice; }
+    void setInputDevice(const QAudioDeviceInfo &device) { m_inputDevice = device; }
+    // Speech language of new façades (-1: none).
+    int ttsLanguage() const { return m_ttsLanguage; }
+    void setTtsLanguage(int language) { m_ttsLanguage = language; }
+    // Whether new façades show the media text.
+    bool isTextVisible() const { return m_textVisible; }
+    void setTextVisible(bool visible) { m_textVisible = visible; }
+    // Play mode of new façades (an enumPlayMode value).
+    int playMode() const { return m_playMode; }
+    // Output volume handed to every audio player (1.0 = full).
+    double volume() const { return m_volume; }
+
+    // ISO 639-1 code of a speech language ("" for an unknown key).
+    QString iso6391FromLangIndex(int key) const;
+    // ISO 639-2 (bibliographic) code of a speech language ("" for an unknown key).
+    QString iso6392FromLangIndex(int key) const;
+    // Speech language of an ISO 639-1 code (-1 when no row holds it).
+    int langIndexFromIso6391(const QString &code) const;
+    // Speech language of an ISO 639-2 code (-1 when no row holds it).
+    int langIndexFromIso6392(const QString &code) const;
+
+    // What the device rules chose, by device name (empty: none).
+    struct DeviceNames {
+        QString currentOutput;
+        QString headphones;
+        QString loudspeakers;
+        QString input;
+    };
+    // The device rules applied to plain names, in the order the system lists the devices;
+    // the constructor applies the same rules to the devices the sound back end reports.
+    static DeviceNames vroChooseDeviceNames(const QString &defaultOutput, const QStringList &outputs,
+                                            const QString &defaultInput, const QStringList &inputs);
+
+private:
+    void fillLanguageTable();
+    int langIndexFromCode(const QString &code, bool first) const;
+
+    QAudioDeviceInfo m_currentOutputDevice;
+    QAudioDeviceInfo m_headphonesDevice;
+    QAudioDeviceInfo m_loudspeakersDevice;
+    QAudioDeviceInfo m_inputDevice;
+    int m_ttsLanguage = -1;
+    bool m_textVisible = true;
+    int m_playMode = Automatic;
+    double m_volume = 1.0;
+    QMap<int, QPair<QString, QString>> m_languages;
 };
 
 #endif // VIRELOMULTIMEDIASETTINGSV1_H

@@ -1,0 +1,199 @@
+#include "vireloaudioplayerv1.h"
+
+#include "vireloapplicationv1.h"
+#include "virelomultimediasettingsv1.h"
+
+VireloAudioPlayerV1::VireloAudioPlayerV1(QObject *parent)
+    : QObject(parent)
+{
+    init();
+    if (m_settings)
+        m_outputDevice = m_settings->currentOutputDevice();
+}
+
+VireloAudioPlayerV1::VireloAudioPlayerV1(QAudioDeviceInfo device, QObject *parent)
+    : QObject(parent)
+{
+    init();
+    m_outputDevice = device;
+}
+
+void VireloAudioPlayerV1::init()
+{
+    setObjectName(QStringLiteral("VireloAudioPlayerV1"));
+    m_format.setChannelCount(2);
+    m_format.setSampleSize(16);
+    m_format.setSampleRate(44100);
+    m_format.setCodec(QStringLiteral("audio/pcm"));
+    m_format.setSampleType(QAudioFormat::SignedInt);
+    if (VireloApplicationV1 *app = vroApp())
+        m_settings = app->getMultiMediaSettings();
+}
+
+VireloAudioPlayerV1::~VireloAudioPlayerV1()
+{
+    // The output reads the decoder's memory buffer: it goes first.
+    if (m_output) {
+        disconnect(m_output, nullptr, this, nullptr);
+        m_output->stop();
+        delete m_output;
+    }
+    discardDecoder();
+}
+
+void VireloAudioPlayerV1::discardDecoder()
+{
+    if (m_decoder) {
+        disconnect(m_decoder, nullptr, this, nullptr);
+        delete m_decoder;
+    }
+    m_decoding = false;
+}
+
+void VireloAudioPlayerV1::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    if (m_decoder) {
+        // A decoding of the former sound must not start playing it later.
+        if (m_decoding)
+            disconnect(m_decoder, nullptr, this, nullptr);
+        m_decoding = false;
+        m_decoder->stop();
+        m_decoder->setSourceFilename(fileName);
+    }
+}
+
+void VireloAudioPlayerV1::setVolume(qreal volume)
+{
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    if (m_output)
+        m_output->setVolume(volume);
+}
+
+void VireloAudioPlayerV1::setOutputDevice(QAudioDeviceInfo device)
+{
+    m_outputDevice = device;
+}
+
+void VireloAudioPlayerV1::play()
+{
+    if (m_output) {
+        disconnect(m_output, nullptr, this, nullptr);
+        m_output->stop();
+        delete m_output;
+    }
+    discardDecoder();
+
+    m_decoder = new VireloAudioDecoderV1;
+    m_decoder->setOutputMode(0);
+    m_decoder->setSourceFilename(m_fileName);
+    connect(m_decoder, SIGNAL(done(QPointer<QIODevice>, qint64)), this,
+            SLOT(play(QPointer<QIODevice>, qint64)), Qt::UniqueConnection);
+    m_decoding = true;
+    m_decoder->start();
+}
+
+void VireloAudioPlayerV1::reportFailedEnd()
+{
+    // Reported from the event loop, never from inside the caller's own play request.
+    QMetaObject::invokeMethod(this, "signalVroAudioPlayerMediaFinished", Qt::QueuedConnection);
+}
+
+void VireloAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
+{
+    if (!m_decoding)
+        return;
+    m_decoding = false;
+    if (ioDevice.isNull()) {
+        // The sound exists but could not be decoded: end it instead of waiting for ever.
+        reportFailedEnd();
+        return;
+    }
+    if (m_output) {
+        disconnect(m_output, nullptr, this, nullptr);
+        delete m_output;
+    }
+
+    ioDevice->open(QIODevice::ReadOnly);
+    // The samples start right after the header; any other offset would split a frame and
+    // swap the channels.
+    ioDevice->seek(WaveFileWriter::HeaderSize);
+    if (duration < 0) {
+        // The decoder may not know the duration: the stream itself tells it.
+        const qint64 bytesPerSecond = qint64(m_format.bytesForDuration(1000000));
+        duration = bytesPerSecond > 0 ? (ioDevice->size() - WaveFileWriter::HeaderSize) * 1000 / bytesPerSecond : 0;
+    }
+
+    QAudioDeviceInfo device = m_outputDevice;
+    if (device.isNull())
+        device = QAudioDeviceInfo::defaultOutputDevice();
+    m_output = new QAudioOutput(device, m_format, this);
+    m_output->setVolume(m_settings ? m_settings->volume() : 1.0);
+    connect(m_output, SIGNAL(stateChanged(QAudio::State)), this, SLOT(handleStateChanged(QAudio::State)),
+            Qt::UniqueConnection);
+    connect(m_output, SIGNAL(notify()), this, SLOT(slotNotify()), Qt::UniqueConnection);
+    m_ended = false;
+    emit durationChanged(duration);
+    m_output->start(ioDevice.data());
+    if (m_output && !m_ended && m_output->state() == QAudio::StoppedState
+        && m_output->error() != QAudio::NoError) {
+        m_ended = true;
+        // The device refused to open: no state change follows, so end the sound here.
+        reportFailedEnd();
+    }
+}
+
+void VireloAudioPlayerV1::stop()
+{
+    if (m_decoding && m_decoder) {
+        // Stop pressed before the sound started: it must not start once decoded.
+        disconnect(m_decoder, nullptr, this, nullptr);
+        m_decoder->stop();
+        m_decoding = false;
+    }
+    if (m_output) {
+        m_stopping = true;
+        m_output->stop();
+        m_stopping = false;
+    }
+}
+
+void VireloAudioPlayerV1::pause()
+{
+    if (m_output)
+        m_output->suspend();
+}
+
+void VireloAudioPlayerV1::resume()
+{
+    if (m_output)
+        m_output->resume();
+}
+
+void VireloAudioPlayerV1::handleStateChanged(QAudio::State newState)
+{
+    emit stateChanged(newState);
+    if (!m_output)
+        return;
+    if (newState == QAudio::SuspendedState)
+        emit error(m_output->error());
+    if (newState == QAudio::IdleState) {
+        emit signalVroAudioPlayerMediaFinished();
+    } else if (newState == QAudio::StoppedState && !m_stopping && !m_ended
+               && m_output->error() != QAudio::NoError) {
+        // The device failed while playing: the sound ends here.
+        m_ended = true;
+        emit error(m_output->error());
+        emit signalVroAudioPlayerMediaFinished();
+    }
+}
+
+void VireloAudioPlayerV1::slotNotify()
+{
+    if (m_output)
+        emit positionChanged(m_output->processedUSecs() / 1000);
+}

@@ -1,0 +1,57 @@
+#ifndef VIRELOSLIDESRECORDERV1_H
+#define VIRELOSLIDESRECORDERV1_H
+
+#include <QAudioBuffer>
+#include <QAudioProbe>
+#include <QAudioRecorder>
+#include <QMediaRecorder>
+#include <QMultimedia>
+
+#include "vireloslidesviewerv1.h"
+
+class VireloRecordingFileV1;
+
+// A slides viewer that also records the microphone into the sound file of the media item
+// it shows, as Ogg/Vorbis, and reports the recording level of every buffer.
+class VireloSlidesRecorderV1 : public VireloSlidesViewerV1
+{
+    Q_OBJECT
+public:
+    // The sound path is also the file the recordings write.
+    VireloSlidesRecorderV1(QString picture, QString sound, QString text);
+    VireloSlidesRecorderV1();
+    ~VireloSlidesRecorderV1() override;
+
+    // Shows the media; its sound path becomes the file the next recording writes.
+    void vroMediaViewerSetMedia(QString picture, QString sound, QString text) override;
+    // The file the next recording writes (its folder is created when missing).
+    void vroMediaViewerSetOutputFile(QString path) override;
+    virtual QString vroMediaViewerGetOutputFile();
+    QAudioProbe *vroMediaViewerGetAudioProbe() override;
+
+    // The recorder of this viewer.
+    QAudioRecorder *audioRecorder() const { return m_audioRecorder; }
+
+public slots:
+    // Records into a new file that replaces the output file once the recording succeeded.
+    void slotVroMediaViewerStartRecording() override;
+    void slotVroMediaViewerStopRecording() override;
+    void slotVroMediaViewerPauseRecording() override;
+    void slotVroMediaViewerResumeRecording() override;
+    // Emits the level of the buffer's first channel.
+    void slotVroMediaViewerProcessBuffer(QAudioBuffer buffer);
+    void slotVroMediaViewerAvailabilityChanged(QMultimedia::AvailabilityStatus status);
+    void slotErrorRecorder(QMediaRecorder::Error error);
+    void slotVroMediaViewerDisplayProgression(float progression);
+
+private:
+    void init();
+
+    QString m_outputFile;
+    QAudioProbe *m_audioProbe = nullptr;
+    int m_availability = 0;
+    QAudioRecorder *m_audioRecorder = nullptr;
+    VireloRecordingFileV1 *m_recordingFile = nullptr;
+};
+
+#endif // VIRELOSLIDESRECORDERV1_H

@@ -1,0 +1,214 @@
+#include "vireloslidesviewerv1.h"
+
+#include "vireloapplicationv1.h"
+#include "virelomultimediasettingsv1.h"
+
+#include <QPixmap>
+
+VireloSlidesViewerV1::VireloSlidesViewerV1(QString picture, QString sound, QString text)
+    : m_picture(picture), m_text(text), m_sound(sound)
+{
+    build();
+}
+
+VireloSlidesViewerV1::VireloSlidesViewerV1()
+{
+    build();
+}
+
+void VireloSlidesViewerV1::build()
+{
+    m_layout = new QBoxLayout(QBoxLayout::BottomToTop, this);
+    m_layout->setAlignment(Qt::AlignCenter);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+
+    m_label = new QLabel(m_picture, this);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    m_textEdit = new QTextEdit(this);
+    m_textEdit->setReadOnly(true);
+    m_textEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    // Bottom to top: the text under the picture, the picture taking the room left.
+    m_layout->addWidget(m_textEdit, 0);
+    m_layout->addWidget(m_label, 100);
+
+    setObjectName(QStringLiteral("VireloSlidesViewerV1"));
+    m_textPrefix = QStringLiteral("<div align=\"left\">");
+    m_textSuffix = QStringLiteral("</div>");
+
+    if (VireloApplicationV1 *app = vroApp())
+        m_settings = app->getMultiMediaSettings();
+
+    m_audioPlayer = new VireloAudioPlayerV1(nullptr);
+    m_audioPlayer->setVolume(m_settings ? m_settings->volume() : 1.0);
+    m_audioPlayer->setFileName(m_sound);
+    connect(m_audioPlayer, SIGNAL(stateChanged(QAudio::State)), this, SLOT(slotVroStateChanged(QAudio::State)),
+            Qt::UniqueConnection);
+    connect(m_audioPlayer, SIGNAL(durationChanged(qint64)), this, SIGNAL(signalVroMediaDuration(qint64)),
+            Qt::UniqueConnection);
+    connect(m_audioPlayer, SIGNAL(positionChanged(qint64)), this, SIGNAL(signalVroMediaPositionChanged(qint64)),
+            Qt::UniqueConnection);
+    connect(m_audioPlayer, SIGNAL(signalVroAudioPlayerMediaFinished()), this, SIGNAL(signalVroMediaFinished()),
+            Qt::UniqueConnection);
+}
+
+VireloSlidesViewerV1::~VireloSlidesViewerV1()
+{
+    m_layout->removeWidget(m_label);
+    m_label->deleteLater();
+    m_layout->removeWidget(m_textEdit);
+    m_textEdit->deleteLater();
+    // The player may be the sender of the signal being handled: deleted from the event loop.
+    disconnect(m_audioPlayer, nullptr, this, nullptr);
+    m_audioPlayer->stop();
+    m_audioPlayer->deleteLater();
+}
+
+void VireloSlidesViewerV1::showMedia(const QString &picture, const QString &sound, const QString &text)
+{
+    if (!text.isEmpty() || !m_textEdit->isReadOnly()) {
+        m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+        if (text.isEmpty())
+            m_textEdit->setAlignment(vroMediaViewerGetTextAlignment());
+        m_textEdit->setVisible(m_textVisible);
+    } else {
+        m_textEdit->hide();
+    }
+    if (sound != m_sound) {
+        m_sound = sound;
+        m_audioPlayer->setFileName(sound);
+    }
+    m_picture = picture;
+    vroMediaViewerRefreshPicture();
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetMedia(QString picture, QString sound, QString text)
+{
+    slotVroMediaViewerStop();
+    m_picture = picture;
+    m_sound = sound;
+    m_audioPlayer->setFileName(sound);
+    m_text = text;
+    showMedia(m_picture, m_sound, m_text);
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetPicture(QString picture)
+{
+    slotVroMediaViewerStop();
+    m_picture = picture;
+    vroMediaViewerRefreshPicture();
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetText(QString text)
+{
+    m_text = text;
+    m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetSound(QString sound)
+{
+    slotVroMediaViewerStop();
+    m_sound = sound;
+    m_audioPlayer->setFileName(sound);
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetTextPosition(enumAlignment position)
+{
+    switch (position) {
+    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
+    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
+    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
+    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
+    }
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetTextVisible(bool visible)
+{
+    m_textVisible = visible;
+    showMedia(m_picture, m_sound, m_text);
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetOutputDevice(QAudioDeviceInfo device)
+{
+    m_audioPlayer->setOutputDevice(device);
+}
+
+QTextEdit *VireloSlidesViewerV1::vroMediaViewerGetTextEdit() { return m_textEdit; }
+QBoxLayout *VireloSlidesViewerV1::vroMediaViewerGetLayout() { return m_layout; }
+
+void VireloSlidesViewerV1::vroMediaViewerRefreshPicture()
+{
+    if (!m_label)
+        return;
+    const QRect r = m_label->rect();
+    if (r.width() < 1 || r.height() < 1)
+        return;
+    if (m_picture.isEmpty()) {
+        m_label->clear();
+        return;
+    }
+    const QPixmap pixmap(m_picture);
+    if (pixmap.isNull())
+        m_label->setPixmap(QPixmap());
+    else
+        m_label->setPixmap(pixmap.scaled(r.width(), r.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+Qt::Alignment VireloSlidesViewerV1::vroMediaViewerGetTextAlignment()
+{
+    return alignmentOfPrefix(m_textPrefix);
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetTextAlignment(Qt::Alignment alignment)
+{
+    m_textPrefix = prefixOfAlignment(alignment);
+    m_textSuffix = QStringLiteral("</div>");
+    m_textEdit->setAlignment(alignment);
+}
+
+int VireloSlidesViewerV1::vroMediaViewerGetFontSize()
+{
+    return m_textEdit->font().pointSize();
+}
+
+void VireloSlidesViewerV1::vroMediaViewerSetFontSize(int size)
+{
+    QFont font = m_textEdit->font();
+    font.setPointSize(size);
+    m_textEdit->setFont(font);
+}
+
+void VireloSlidesViewerV1::slotVroMediaViewerPlay() { m_audioPlayer->play(); }
+void VireloSlidesViewerV1::slotVroMediaViewerPause() { m_audioPlayer->pause(); }
+void VireloSlidesViewerV1::slotVroMediaViewerStop() { m_audioPlayer->stop(); }
+void VireloSlidesViewerV1::slotVroMediaViewerResume() { m_audioPlayer->resume(); }
+
+void VireloSlidesViewerV1::slotVroMediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::EndOfMedia)
+        emit signalVroMediaFinished();
+    emit signalVroMediaViewerMediaStatusChanged(status);
+}
+
+void VireloSlidesViewerV1::slotVroStateChanged(QAudio::State state) { Q_UNUSED(state) }
+
+void VireloSlidesViewerV1::slotVroDurationChanged(qint64 duration)
+{
+    m_duration = duration;
+    emit signalVroMediaDuration(duration);
+}
+
+void VireloSlidesViewerV1::slotVroPlayingFinished() {}
+
+void VireloSlidesViewerV1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+}
+
+void VireloSlidesViewerV1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    vroMediaViewerRefreshPicture();
+}
