@@ -1,52 +1,146 @@
 #include "vireloapplicationv1.h"
 
-#include "virelonetworkaccessmanagerv1.h"
+#include "virelologgerv1.h"
 #include "vireloidentitesv1.h"
 #include "virelomultimediasettingsv1.h"
+#include "virelonetworkaccessmanagerv1.h"
+#include "virelopluginloaderv1.h"
 
 #include <QCommandLineParser>
+#include <QDesktopWidget>
 #include <QDir>
+#include <QDomImplementation>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QNetworkInterface>
+#include <QPluginLoader>
+#include <QRegExp>
+#include <QSharedMemory>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The start-up sign-in waits for the manager's answer; the manager ends a silent request
+// after its own transfer time-out, so this bound only guards against a manager that never
+// reports (the user then stays anonymous).
+const int SignInWaitLimitMs = 45000;
+
+} // namespace
 
 class VireloApplicationV1::Private
 {
 public:
-    VireloNetworkAccessManagerV1 *network = nullptr;
-    VireloIdentitesV1 *identity = nullptr;
+    explicit Private(VireloApplicationV1 *o) : owner(o) {}
+
+    VireloApplicationV1 *owner;
+    VireloNetworkAccessManagerV1 *networkAccessManager = nullptr;
+    VireloIdentitesV1 *identities = nullptr;
+    QTranslator qtTranslator;
+    QTranslator appTranslator;
     QString title;
     QString unitVersion;
-    QString language;
+    QString interfaceLanguage;
     float displayRatio = 1.0f;
+    QString packageFormat;
+    QString distributionCodename;
     QString homePath;
     QString userName;
-    QCommandLineParser *parser = nullptr;
-    QSharedPointer<VireloMultiMediaSettingsV1> multimedia;
+    QString systemDescription;
+    QString updateIdentifier;
+    QSharedMemory *updateMemory = nullptr;
+    QHostAddress localAddress;
+    QHostAddress localNetmask;
+    QString hardwareAddress;
+    int argc = 0;
+    char **argv = nullptr;
+    QCommandLineParser *commandLineParser = nullptr;
+    QSharedPointer<VireloMultiMediaSettingsV1> multiMediaSettings;
 };
 
 VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applicationName,
                                          QString applicationVersion, QString organisationDomain,
                                          QString organisationName, QString unitVersion, bool gui)
-    : QApplication(argc, argv), d(new Private)
+    : QApplication(argc, argv), d(new Private(this))
 {
     Q_UNUSED(gui)
+    // Every DOM document the program writes drops the characters XML does not allow, whatever
+    // ran before: a saved "lom.xml" must not depend on whether a network call happened first.
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
+
     setApplicationName(applicationName);
     setApplicationVersion(applicationVersion);
     setOrganizationName(organisationName);
     setOrganizationDomain(organisationDomain);
+
     d->unitVersion = unitVersion;
-    d->network = new VireloNetworkAccessManagerV1(this);
-    d->identity = new VireloIdentitesV1(this);
+    d->displayRatio = 1.0f;
+    d->interfaceLanguage = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    d->argc = argc;
+    d->argv = argv;
+    d->userName = QString::fromLocal8Bit(qgetenv("USER"));
+    if (d->userName.isEmpty())
+        d->userName = QString::fromLocal8Bit(qgetenv("USERNAME"));
+
+    d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
+    d->identities = new VireloIdentitesV1(this);
+    d->updateMemory = new QSharedMemory(QStringLiteral("vroUpdateRequest-") + applicationName, this);
     d->homePath = QDir::homePath();
-    d->multimedia = QSharedPointer<VireloMultiMediaSettingsV1>(new VireloMultiMediaSettingsV1, &QObject::deleteLater);
+
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
+    if (fontId >= 0 && QFontDatabase::applicationFontFamilies(fontId).contains(QStringLiteral("Andika")))
+        setFont(QFont(QStringLiteral("Andika")));
+
+    if (d->appTranslator.load(applicationName + QLatin1Char('_') + d->interfaceLanguage, QStringLiteral("./lang")))
+        installTranslator(&d->appTranslator);
+    if (d->qtTranslator.load(QStringLiteral("qt_") + d->interfaceLanguage,
+                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        installTranslator(&d->qtTranslator);
+
+    d->identities->setObjectName(QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
+    connect(d->identities, SIGNAL(signalLoaded()), this, SLOT(slotIdentityLoaded()), Qt::UniqueConnection);
+
+    if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
+        d->multiMediaSettings = QSharedPointer<VireloMultiMediaSettingsV1>(new VireloMultiMediaSettingsV1(nullptr),
+                                                                          &QObject::deleteLater);
+        d->multiMediaSettings->setObjectName(QStringLiteral("vireloapplicationmultimediasettingsv1"));
+        loadPlugins(applicationDirPath() + QStringLiteral("/plugins"));
+    }
 }
 
 VireloApplicationV1::~VireloApplicationV1()
 {
-    delete d->parser;
+    d->updateMemory->detach();
+    if (QFile::exists(d->updateMemory->nativeKey()))
+        qDebug() << "VireloApplicationV1: the update memory key file remains" << d->updateMemory->nativeKey();
+
+    d->identities->deleteLater();
+    d->networkAccessManager->deleteLater();
+    delete d->commandLineParser;
+    d->commandLineParser = nullptr;
+    d->updateMemory->deleteLater();
+    d->multiMediaSettings.clear();
     delete d;
+    d = nullptr;
+
+    // The event loop has ended: deliver the deletions scheduled above now, so the services are
+    // gone (and have written their last lines) before the logger shuts down.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (VireloLoggingV1::VireloLoggerV1::instance().level() == VireloLoggingV1::TraceLevel)
+        VireloLoggingV1::VireloLoggerV1::Helper(VireloLoggingV1::TraceLevel).stream() << "~QtSingleApplication";
+    VireloLoggingV1::VireloLoggerV1::deleteInstance();
 }
 
-VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const { return d->network; }
-VireloIdentitesV1 *VireloApplicationV1::getIdentities() const { return d->identity; }
+VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const { return d->networkAccessManager; }
+VireloIdentitesV1 *VireloApplicationV1::getIdentities() const { return d->identities; }
 QString VireloApplicationV1::getHomePath() const { return d->homePath; }
 QString VireloApplicationV1::getApplicationTitle() const { return d->title; }
 void VireloApplicationV1::setApplicationTitle(const QString &title) { d->title = title; }
@@ -54,31 +148,225 @@ float VireloApplicationV1::getDisplayRatio() const { return d->displayRatio; }
 void VireloApplicationV1::setDisplayRatio(float ratio) { d->displayRatio = ratio; }
 QString VireloApplicationV1::getUnitVersion() const { return d->unitVersion; }
 void VireloApplicationV1::setUnitVersion(const QString &version) { d->unitVersion = version; }
-QString VireloApplicationV1::getInterfaceLanguage() const { return d->language; }
-void VireloApplicationV1::setInterfaceLanguage(const QString &language) { d->language = language; }
+QString VireloApplicationV1::getInterfaceLanguage() const { return d->interfaceLanguage; }
+void VireloApplicationV1::setInterfaceLanguage(const QString &language) { d->interfaceLanguage = language; }
 QString VireloApplicationV1::getUserName() const { return d->userName; }
-QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multimedia; }
+QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multiMediaSettings; }
+QString VireloApplicationV1::getPackageFormat() const { return d->packageFormat; }
+QString VireloApplicationV1::getDistributionCodename() const { return d->distributionCodename; }
+QString VireloApplicationV1::getSystemDescription() const { return d->systemDescription; }
+QString VireloApplicationV1::getUpdateIdentifier() const { return d->updateIdentifier; }
 
 QCommandLineParser *VireloApplicationV1::getCommandLineParser()
 {
-    if (!d->parser)
-        d->parser = new QCommandLineParser;
-    return d->parser;
+    if (!d->commandLineParser)
+        d->commandLineParser = new QCommandLineParser;
+    return d->commandLineParser;
 }
 
-void VireloApplicationV1::centerWidgetOnScreen(QWidget *widget) { Q_UNUSED(widget) }
-QString VireloApplicationV1::normalizeFileName(QString name) { return name; }
-void VireloApplicationV1::parseCommandLine() {}
-void VireloApplicationV1::setUpLogging() {}
-bool VireloApplicationV1::loadPlugins(const QString &directory) { Q_UNUSED(directory) return false; }
-void VireloApplicationV1::launchProcess(const QString &, const QString &, const QString &, const QStringList &) {}
-QHostAddress VireloApplicationV1::getLocalAddress() { return QHostAddress(); }
-QString VireloApplicationV1::getPackageFormat() const { return QString(); }
-QString VireloApplicationV1::getDistributionCodename() const { return QString(); }
-QString VireloApplicationV1::getSystemDescription() const { return QString(); }
-QString VireloApplicationV1::getUpdateIdentifier() const { return QString(); }
-void VireloApplicationV1::slotProcessErrorHandler(QProcess::ProcessError) {}
+void VireloApplicationV1::centerWidgetOnScreen(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const QRect screen = QApplication::desktop()->screenGeometry(widget);
+    const QRect own = widget->geometry();
+    widget->move((screen.width() - own.width()) / 2, (screen.height() - own.height()) / 2);
+}
+
+QString VireloApplicationV1::normalizeFileName(QString name)
+{
+    name = name.toLower();
+    static const struct { const char *from; const char *to; } folds[] = {
+        { "à", "a" }, { "â", "a" }, { "ä", "a" },
+        { "é", "e" }, { "ê", "e" }, { "ë", "e" }, { "è", "e" },
+        { "ï", "i" }, { "î", "i" },
+        { "ö", "o" }, { "ô", "o" },
+        { "ù", "u" }, { "û", "u" }, { "ü", "u" },
+        { "ç", "c" }, { "œ", "oe" },
+    };
+    for (const auto &fold : folds)
+        name.replace(QString::fromUtf8(fold.from), QLatin1String(fold.to));
+    name.replace(QRegExp(QStringLiteral("[^a-z0-9]")), QStringLiteral("-"));
+    name.replace(QRegExp(QStringLiteral("\\-\\-+")), QStringLiteral("-"));
+    return name;
+}
+
+bool VireloApplicationV1::loadPlugins(const QString &directory)
+{
+    QList<QObject *> plugins;
+    const QFileInfoList files = QDir(directory).entryInfoList(QDir::Files, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        QPluginLoader loader(file.absoluteFilePath());
+        if (QObject *plugin = loader.instance())
+            plugins.append(plugin);
+    }
+    VireloPluginLoaderV1::instance()->setPlugins(plugins);
+    return !plugins.isEmpty();
+}
+
+void VireloApplicationV1::launchProcess(const QString &program, const QString &processName,
+                                        const QString &workingDirectory, const QStringList &arguments)
+{
+    QProcess *process = new QProcess(this);
+    process->setObjectName(processName);
+    connect(process, SIGNAL(error(QProcess::ProcessError)), this, SLOT(slotProcessErrorHandler(QProcess::ProcessError)));
+    connect(process, SIGNAL(finished(int,QProcess::ExitStatus)), this, SLOT(slotAppliFinished(int,QProcess::ExitStatus)));
+    if (!workingDirectory.isEmpty())
+        process->setWorkingDirectory(workingDirectory);
+    process->start(program, arguments, QIODevice::ReadWrite);
+}
+
+QHostAddress VireloApplicationV1::getLocalAddress()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &networkInterface : interfaces) {
+        const QList<QNetworkAddressEntry> entries = networkInterface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && entry.ip() != QHostAddress::LocalHost
+                && !entry.broadcast().isNull()) {
+                d->localAddress = entry.ip();
+                d->localNetmask = entry.netmask();
+                d->hardwareAddress = networkInterface.hardwareAddress();
+            }
+        }
+    }
+    return d->localAddress;
+}
+
+void VireloApplicationV1::slotProcessErrorHandler(QProcess::ProcessError error)
+{
+    emit signalVroApplicationProcessError(error, sender() ? sender()->objectName() : QString());
+}
+
 void VireloApplicationV1::slotAppliFinished(int, QProcess::ExitStatus) {}
-void VireloApplicationV1::slotOnlineUpdateRequest(QNetworkReply *) {}
-void VireloApplicationV1::slotReplyError(QNetworkReply::NetworkError) {}
+
+void VireloApplicationV1::slotOnlineUpdateRequest(QNetworkReply *reply)
+{
+    Q_UNUSED(reply)
+}
+
+void VireloApplicationV1::slotReplyError(QNetworkReply::NetworkError)
+{
+    if (QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender()))
+        reply->deleteLater();
+}
+
 void VireloApplicationV1::slotIdentityLoaded() {}
+
+// --- command line ------------------------------------------------------------------------
+
+namespace {
+
+// Overwrites a secret in the process's own argument strings, so neither /proc/<pid>/cmdline
+// nor QCoreApplication::arguments() shows it any more.
+void maskInPlace(char *argument, int from)
+{
+    for (char *c = argument + from; *c; ++c)
+        *c = 'x';
+}
+
+} // namespace
+
+void VireloApplicationV1::parseCommandLine()
+{
+    QCommandLineParser *parser = getCommandLineParser();
+    parser->setApplicationDescription(QCoreApplication::translate("main", d->title.toUtf8().constData()));
+    const QCommandLineOption helpOption = parser->addHelpOption();
+    const QCommandLineOption versionOption = parser->addVersionOption();
+    const QCommandLineOption noLogOption(QStringList() << QStringLiteral("n") << QStringLiteral("nolog"),
+                                         QCoreApplication::translate("main", "No debug and No log."));
+    const QCommandLineOption userOption(QStringList() << QStringLiteral("u") << QStringLiteral("user"),
+                                        QCoreApplication::translate("main", "The user mail adress for authentification. This option must be followed by the --pass option"),
+                                        QCoreApplication::translate("main", "prenom.nom@exemple.fr"), QString());
+    const QCommandLineOption passwordOption(QStringList() << QStringLiteral("p") << QStringLiteral("password"),
+                                            QCoreApplication::translate("main", "The user passworword for authentification."),
+                                            QCoreApplication::translate("main", "motdepasse"), QString());
+    parser->addOption(noLogOption);
+    parser->addOption(userOption);
+    parser->addOption(passwordOption);
+
+    if (!parser->parse(QCoreApplication::arguments())) {
+        // Options the parser does not know belong to main's launch options; anything else
+        // (a missing value) is an error.
+        const QStringList unknown = parser->unknownOptionNames();
+        QString unknownText;
+        if (unknown.size() == 1)
+            unknownText = QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(unknown.first());
+        else if (unknown.size() > 1)
+            unknownText = QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(QStringLiteral(", ")));
+        if (parser->errorText() != unknownText) {
+            std::fputs(qPrintable(parser->errorText() + QLatin1Char('\n')), stderr);
+            ::exit(1);
+        }
+    }
+    if (parser->isSet(helpOption))
+        parser->showHelp(0);
+    if (parser->isSet(versionOption))
+        parser->showVersion();
+
+    const QString user = parser->value(userOption);
+    const QString password = parser->value(passwordOption);
+
+    if (!user.isEmpty()) {
+        QRegExp userTest(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b"), Qt::CaseInsensitive);
+        if (!userTest.exactMatch(user) || password.isEmpty())
+            parser->showHelp(0);
+
+        d->networkAccessManager->setLoginPassword(user, password);
+
+        const QByteArray secret = password.toLocal8Bit();
+        for (int i = 0; i < d->argc; ++i) {
+            char *argument = d->argv[i];
+            if (!argument)
+                continue;
+            if (secret == argument) {
+                maskInPlace(argument, 0);
+                continue;
+            }
+            // "--password=secret" and "-psecret" carry the secret inside a longer argument.
+            const QByteArray text(argument);
+            for (const char *prefix : { "--password=", "-p=", "-p" }) {
+                const QByteArray p(prefix);
+                if (text.startsWith(p) && text.mid(p.size()) == secret) {
+                    maskInPlace(argument, p.size());
+                    break;
+                }
+            }
+        }
+
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(d->networkAccessManager, SIGNAL(ssoAuthStatus(int)), &loop, SLOT(quit()));
+        connect(&limit, SIGNAL(timeout()), &loop, SLOT(quit()));
+        limit.start(SignInWaitLimitMs);
+        QTimer::singleShot(0, d->networkAccessManager, SLOT(vroSSOLogin()));
+        loop.exec();
+    } else if (!password.isEmpty()) {
+        parser->showHelp(0);
+    }
+
+    if (!parser->isSet(noLogOption)) {
+        setUpLogging();
+        qInstallMessageHandler(VireloLoggingV1::routeQtMessage);
+    }
+}
+
+void VireloApplicationV1::setUpLogging()
+{
+    using namespace VireloLoggingV1;
+    VireloLoggerV1 &logger = VireloLoggerV1::instance();
+    logger.setLevel(TraceLevel);
+    logger.addDestination(makeDebugOutputDestination());
+
+    const QFileInfo folder(d->homePath + QStringLiteral("/dunmarsh/virelo-tessaly/logs/"));
+    if (folder.exists() && folder.isReadable()) {
+        const QString path = folder.absoluteFilePath() + QDir::separator() + QCoreApplication::applicationName()
+                + QStringLiteral(".log");
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite)) {
+            file.close();
+            logger.addDestination(makeFileDestination(path, true, 4194304, 5));
+        }
+    }
+}

@@ -1,37 +1,260 @@
 #include "virelologgerv1.h"
 
-// Minimal body until the writer thread lands: lines go straight to the destinations.
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 namespace VireloLoggingV1 {
 
-VireloLogDestinationV1::~VireloLogDestinationV1() = default;
+namespace {
 
-static VireloLoggerV1 *s_instance = nullptr;
+QBasicMutex s_instanceMutex;
+VireloLoggerV1 *s_instance = nullptr;
+bool s_shutDown = false;
+
+// Set on the writer thread, so a fatal message raised while writing does not wait for itself.
+thread_local bool t_onWriterThread = false;
+
+void writeToStderr(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+class VireloLogWriterRunnableV1 : public QRunnable
+{
+public:
+    VireloLogWriterRunnableV1(const QString &message, VireloLogLevelV1 level)
+        : mMessage(message), mLevel(level)
+    {
+        setAutoDelete(true);
+    }
+    void run() override
+    {
+        t_onWriterThread = true;
+        VireloLoggerV1::instance().writeLine(mMessage, mLevel);
+    }
+
+private:
+    QString mMessage;
+    VireloLogLevelV1 mLevel;
+};
+
+} // namespace
+
+QString LevelToText(VireloLogLevelV1 level)
+{
+    switch (level) {
+    case TraceLevel: return QStringLiteral("[T]");
+    case DebugLevel: return QStringLiteral("[D]");
+    case InfoLevel: return QStringLiteral("[I]");
+    case WarnLevel: return QStringLiteral("[W]");
+    case ErrorLevel: return QStringLiteral("[E]");
+    case FatalLevel: return QStringLiteral("[F]");
+    case OffLevel: return QString();
+    }
+    Q_ASSERT(!"bad log level");
+    return QString();
+}
+
+VireloLogDestinationV1::~VireloLogDestinationV1() = default;
+RotationStrategyV1::~RotationStrategyV1() = default;
+
+// --- rotation -------------------------------------------------------------------------
+
+const int SizeRotationStrategyV1::MaxBackupCount = 10;
+
+void SizeRotationStrategyV1::initFromFile(const QFile &file)
+{
+    mFileName = file.fileName();
+    mCurrentSizeInBytes = file.size();
+}
+
+void SizeRotationStrategyV1::countLine(const QString &line)
+{
+    mCurrentSizeInBytes += line.toUtf8().size();
+}
+
+bool SizeRotationStrategyV1::isRotationDue() const
+{
+    return mCurrentSizeInBytes > mMaxSizeInBytes;
+}
+
+void SizeRotationStrategyV1::setMaximumSize(qint64 size)
+{
+    mMaxSizeInBytes = size;
+}
+
+void SizeRotationStrategyV1::setBackupCount(int backups)
+{
+    mBackupsCount = qMin(backups, MaxBackupCount);
+}
+
+void SizeRotationStrategyV1::rotate()
+{
+    if (!mBackupsCount) {
+        if (!QFile::remove(mFileName))
+            writeToStderr(QStringLiteral("VireloLoggingV1: backup delete failed ") + mFileName);
+        return;
+    }
+
+    const QString backupTemplate = mFileName + QStringLiteral(".%1");
+    int lastExistingBackupIndex = 0;
+    for (int i = 1; i <= mBackupsCount; ++i) {
+        if (!QFile::exists(backupTemplate.arg(i)))
+            break;
+        lastExistingBackupIndex = qMin(i, mBackupsCount - 1);
+    }
+
+    for (int i = lastExistingBackupIndex; i >= 1; --i) {
+        const QString oldName = backupTemplate.arg(i);
+        const QString newName = backupTemplate.arg(i + 1);
+        QFile::remove(newName);
+        if (!QFile::rename(oldName, newName))
+            writeToStderr(QStringLiteral("VireloLoggingV1: could not rename backup ") + oldName
+                          + QStringLiteral(" to ") + newName);
+    }
+
+    const QString newName = backupTemplate.arg(1);
+    if (QFile::exists(newName))
+        QFile::remove(newName);
+    if (!QFile::rename(mFileName, newName))
+        writeToStderr(QStringLiteral("VireloLoggingV1: could not rename log ") + mFileName
+                      + QStringLiteral(" to ") + newName);
+}
+
+// --- destinations ----------------------------------------------------------------------
+
+void DebugOutputDestination::write(const QString &message, VireloLogLevelV1)
+{
+    writeToStderr(message + QLatin1Char('\n'));
+}
+
+FileDestinationV1::FileDestinationV1(const QString &filePath, RotationStrategyPtrV1 rotationStrategy)
+    : mRotationStrategy(rotationStrategy)
+{
+    mFile.setFileName(filePath);
+    if (!mFile.open(QFile::WriteOnly | QFile::Text | mRotationStrategy->openMode())) {
+        writeToStderr(QStringLiteral("VireloLoggingV1 : could not open log file ") + filePath);
+        return;
+    }
+    mOutputStream.setDevice(&mFile);
+    mOutputStream.setCodec("UTF-8");
+    mRotationStrategy->initFromFile(mFile);
+}
+
+void FileDestinationV1::write(const QString &message, VireloLogLevelV1)
+{
+    if (!mFile.isOpen())
+        return;
+    mRotationStrategy->countLine(message);
+    if (mRotationStrategy->isRotationDue()) {
+        mOutputStream.setDevice(nullptr);
+        mFile.close();
+        mRotationStrategy->rotate();
+        if (!mFile.open(QFile::WriteOnly | QFile::Text | mRotationStrategy->openMode())) {
+            writeToStderr(QStringLiteral("QsLog: could not reopen log file ") + mFile.fileName());
+            return;
+        }
+        mRotationStrategy->initFromFile(mFile);
+        mOutputStream.setDevice(&mFile);
+        mOutputStream.setCodec("UTF-8");
+    }
+    mOutputStream << message << '\n';
+    mOutputStream.flush();
+}
+
+bool FileDestinationV1::isValid()
+{
+    return mFile.isOpen();
+}
+
+DestinationPtrV1 makeDebugOutputDestination()
+{
+    return DestinationPtrV1(new DebugOutputDestination);
+}
+
+DestinationPtrV1 makeFileDestination(const QString &filePath, bool rotate, qint64 maxSizeInBytes, int backups)
+{
+    RotationStrategyPtrV1 strategy;
+    if (rotate) {
+        auto *sizeStrategy = new SizeRotationStrategyV1;
+        sizeStrategy->setMaximumSize(maxSizeInBytes);
+        sizeStrategy->setBackupCount(backups);
+        strategy.reset(sizeStrategy);
+    } else {
+        strategy.reset(new NullRotationStrategyV1);
+    }
+    return DestinationPtrV1(new FileDestinationV1(filePath, strategy));
+}
+
+// --- logger ----------------------------------------------------------------------------
+
+VireloLoggerV1::VireloLoggerV1(bool inert)
+    : m_inert(inert)
+{
+    m_destinations.reserve(2);
+    if (inert) {
+        m_level = OffLevel;
+        return;
+    }
+    m_pool = new QThreadPool;
+    m_pool->setMaxThreadCount(1);
+    m_pool->setExpiryTimeout(-1);
+}
+
+VireloLoggerV1::~VireloLoggerV1()
+{
+    if (m_pool) {
+        m_pool->waitForDone(-1);
+        delete m_pool;
+    }
+}
 
 VireloLoggerV1 &VireloLoggerV1::instance()
 {
-    if (!s_instance)
-        s_instance = new VireloLoggerV1;
+    QMutexLocker lock(&s_instanceMutex);
+    if (!s_instance) {
+        if (s_shutDown) {
+            // Statements made after the shut-down (while Qt tears down) are dropped.
+            static VireloLoggerV1 *inert = new VireloLoggerV1(true);
+            return *inert;
+        }
+        s_instance = new VireloLoggerV1(false);
+    }
     return *s_instance;
 }
 
 void VireloLoggerV1::deleteInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
-}
-
-bool VireloLoggerV1::isAlive() { return s_instance != nullptr; }
-
-QString VireloLoggerV1::levelToText(VireloLogLevelV1 level)
-{
-    static const char *tags[] = { "[T]", "[D]", "[I]", "[W]", "[E]", "[F]", "" };
-    return QString::fromLatin1(tags[level]);
+    VireloLoggerV1 *logger = nullptr;
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        logger = s_instance;
+        if (!logger)
+            return;
+    }
+    // Late Qt messages go back to Qt's own output rather than to a logger being destroyed.
+    qInstallMessageHandler(nullptr);
+    logger->m_pool->waitForDone(-1);
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        s_instance = nullptr;
+        s_shutDown = true;
+    }
+    delete logger;
 }
 
 VireloLogLevelV1 VireloLoggerV1::levelOfLine(const QString &line, bool *ok)
 {
     for (int l = TraceLevel; l < OffLevel; ++l) {
-        if (line.startsWith(levelToText(VireloLogLevelV1(l)))) {
+        if (line.startsWith(LevelToText(VireloLogLevelV1(l)))) {
             if (ok)
                 *ok = true;
             return VireloLogLevelV1(l);
@@ -42,20 +265,43 @@ VireloLogLevelV1 VireloLoggerV1::levelOfLine(const QString &line, bool *ok)
     return OffLevel;
 }
 
-VireloLoggerV1::VireloLoggerV1() = default;
-VireloLoggerV1::~VireloLoggerV1() = default;
+void VireloLoggerV1::addDestination(DestinationPtrV1 destination)
+{
+    Q_ASSERT(destination.data());
+    if (m_inert || !destination)
+        return;
+    m_destinations.push_back(destination);
+}
 
-void VireloLoggerV1::addDestination(DestinationPtrV1 destination) { m_destinations.push_back(destination); }
-void VireloLoggerV1::setLevel(VireloLogLevelV1 newLevel) { m_level = newLevel; }
-VireloLogLevelV1 VireloLoggerV1::level() const { return m_level; }
-void VireloLoggerV1::queueLine(const QString &line, VireloLogLevelV1 level) { writeLine(line, level); }
-void VireloLoggerV1::flush() {}
+void VireloLoggerV1::setLevel(VireloLogLevelV1 newLevel)
+{
+    if (!m_inert)
+        m_level = newLevel;
+}
+
+VireloLogLevelV1 VireloLoggerV1::level() const
+{
+    return VireloLogLevelV1(m_level.load());
+}
+
+void VireloLoggerV1::queueLine(const QString &line, VireloLogLevelV1 level)
+{
+    if (m_inert)
+        return;
+    m_pool->start(new VireloLogWriterRunnableV1(line, level));
+}
 
 void VireloLoggerV1::writeLine(const QString &line, VireloLogLevelV1 level)
 {
     QMutexLocker lock(&m_mutex);
-    for (const DestinationPtrV1 &d : qAsConst(m_destinations))
-        d->write(line, level);
+    for (const DestinationPtrV1 &destination : qAsConst(m_destinations))
+        destination->write(line, level);
+}
+
+void VireloLoggerV1::flush()
+{
+    if (m_pool && !t_onWriterThread)
+        m_pool->waitForDone(-1);
 }
 
 VireloLoggerV1::Helper::Helper(VireloLogLevelV1 logLevel)
@@ -63,15 +309,47 @@ VireloLoggerV1::Helper::Helper(VireloLogLevelV1 logLevel)
 {
 }
 
-VireloLoggerV1::Helper::~Helper() { formatAndQueue(); }
+VireloLoggerV1::Helper::~Helper()
+{
+    try {
+        formatAndQueue();
+    } catch (std::exception &) {
+        Q_ASSERT(!"exception in logger helper destructor");
+    }
+}
 
 void VireloLoggerV1::Helper::formatAndQueue()
 {
-    VireloLoggerV1::instance().queueLine(buffer, level);
+    Q_ASSERT(level >= TraceLevel && level <= OffLevel && "bad log level");
+    const QString completeMessage = QStringLiteral("%1 %2 %3")
+            .arg(LevelToText(level),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
+                 buffer);
+    VireloLoggerV1::instance().queueLine(completeMessage, level);
 }
 
-DestinationPtrV1 makeDebugOutputDestination() { return DestinationPtrV1(); }
-DestinationPtrV1 makeFileDestination(const QString &, bool, qint64, int) { return DestinationPtrV1(); }
-void routeQtMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+// --- Qt messages -----------------------------------------------------------------------
+
+void routeQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    VireloLogLevelV1 level;
+    switch (type) {
+    case QtDebugMsg: level = DebugLevel; break;
+    case QtWarningMsg: level = WarnLevel; break;
+    case QtCriticalMsg: level = ErrorLevel; break;
+    case QtFatalMsg: level = FatalLevel; break;
+    default: return; // info messages are dropped
+    }
+    {
+        VireloLoggerV1::Helper helper(level);
+        helper.stream().noquote() << QString::fromUtf8(context.file ? context.file : "") << "@"
+                                  << context.line << message;
+    }
+    if (type == QtFatalMsg) {
+        // The fatal line is the one that explains the end: write it before aborting.
+        VireloLoggerV1::instance().flush();
+        std::abort();
+    }
+}
 
 } // namespace VireloLoggingV1
