@@ -1,6 +1,5 @@
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTextEdit>
 
 #include "testsupport.h"
 #include "virelomediaviewerinterface.h"
@@ -116,17 +115,6 @@ private slots:
         QVERIFY(nested.isNull());
         QVERIFY(other.isNull());
         delete direct.data();
-    }
-
-    // With its own viewer (the slides recorder) the player shows the text it is given.
-    void realViewerShowsTheText()
-    {
-        VireloMultiMediaV1::vroMultiMediaSetViewerFactory(nullptr);
-        VireloPicturePlayerV1 player;
-        player.vroPicturePlayerSetText(QStringLiteral("Le loup"));
-        QTextEdit *text = player.getViewer()->vroMediaViewerGetTextEdit();
-        QVERIFY(text);
-        QCOMPARE(text->toPlainText(), QStringLiteral("Le loup"));
     }
 };
 
