@@ -1,3 +1,4 @@
+#include <QAudioBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -5,6 +6,7 @@
 
 #include "audiofixtures.h"
 #include "testsupport.h"
+#include "wavefilewriter.h"
 #include "waveheaderreader.h"
 
 using VireloAudioV1::WaveHeaderReader;
@@ -126,6 +128,27 @@ private slots:
         QFETCH(int, status);
         WaveHeaderReader reader;
         QCOMPARE(readStatus(TestSupport::sourcePath(QStringLiteral("tests/data/") + file), reader), status);
+    }
+
+    // The wave stream the program's own decoder writes is accepted.
+    void waveFileWriterStream()
+    {
+        QAudioFormat format;
+        format.setChannelCount(2);
+        format.setSampleRate(44100);
+        format.setSampleSize(16);
+        format.setCodec(QStringLiteral("audio/pcm"));
+        format.setSampleType(QAudioFormat::SignedInt);
+        format.setByteOrder(QAudioFormat::LittleEndian);
+        const QString path = m_dir.filePath(QStringLiteral("writer.wav"));
+        WaveFileWriter writer;
+        QVERIFY(writer.open(path, format));
+        QVERIFY(writer.write(QAudioBuffer(QByteArray(4000, '\0'), format)));
+        QVERIFY(writer.close());
+        WaveHeaderReader reader;
+        QCOMPARE(readStatus(path, reader), int(WaveHeaderReader::FileOK));
+        QCOMPARE(reader.informations().firstChunkSize, 16u);
+        QCOMPARE(reader.informations().riffSize, 4036u);
     }
 
     void freshReaderIsZero()
