@@ -44,9 +44,9 @@ public:
 public slots:
     void slotVroMediaViewerPlay() override;
     void slotVroMediaViewerPause() override;
+    void slotVroMediaViewerStop() override;
     // Unpauses the animation and plays the sound again from its beginning.
     void slotVroMediaViewerResume() override;
-    void slotVroMediaViewerStop() override;
     // Reloads the picture at the new size (back on its first frame).
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
