@@ -339,6 +339,7 @@ void VireloMultiMediaV1::createSpeech(int language)
         player = m_viewer->vroMediaViewerGetMediaPlayer();
     m_speech = new VireloPicottsV1(language, this, player);
     m_speech->vroPicoSetSpeed(m_speechSpeed);
+    m_controlAudio->vroControlAudioGetSpeedFrame()->setVisible(m_controlAudio->vroControlAudioIsSpeedVisible());
     connect(m_speech, &VireloPicottsV1::endOfPlay, this, &VireloMultiMediaV1::slotVroViewerPlayingMediaFinished,
             Qt::UniqueConnection);
     connect(this, &VireloMultiMediaV1::signalVroStopRequested, m_speech, &VireloPicottsV1::vroPicoStop,

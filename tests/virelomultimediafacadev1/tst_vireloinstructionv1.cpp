@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -31,6 +32,8 @@ private slots:
     void uncheckingReleasesTheBarFromAnotherBox();
     void hoverAndLeave();
     void defaultInstructionProperty();
+    void buttonPicturesAreEmbedded_data();
+    void buttonPicturesAreEmbedded();
     void destroyedBoxGivesTheBarBack();
 
 private:
@@ -294,6 +297,25 @@ void TestVireloInstructionV1::defaultInstructionProperty()
     QVERIFY(!button(&box, "vroInstructionBtnInitialize")->isEnabled());
     box.setProperty("Title", QStringLiteral("Consigne de l'écoute"));
     QCOMPARE(box.title(), QStringLiteral("Consigne de l'écoute"));
+}
+
+void TestVireloInstructionV1::buttonPicturesAreEmbedded_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"micro", "delete", "initialize"})
+        for (const char *state : {"", "Hover", "Pressed", "Disabled"})
+            QTest::newRow(QByteArray(name).append(state).constData())
+                << QStringLiteral(":/vireloinstructionv1/buttons/%1%2").arg(QLatin1String(name), QLatin1String(state));
+    QTest::newRow("media button") << QStringLiteral(":/controlaudio/more");
+    QTest::newRow("media button hover") << QStringLiteral(":/controlaudio/more_hover");
+}
+
+void TestVireloInstructionV1::buttonPicturesAreEmbedded()
+{
+    QFETCH(QString, path);
+    const QPixmap picture(path);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), QSize(48, 48));
 }
 
 void TestVireloInstructionV1::destroyedBoxGivesTheBarBack()

@@ -7,6 +7,7 @@
 #include "fakeviewer.h"
 #include "testsupport.h"
 #include "vireloapplicationv1.h"
+#include "vireloaudiolevelwidgetv1.h"
 #include "virelocontrolaudiov1.h"
 #include "virelomediabuttonv1.h"
 #include "virelomultimediasettingsv1.h"
@@ -44,6 +45,7 @@ private slots:
     void playAfterNextWhilePausedRestartsTheMedia();
     void recordFromStopped();
     void speechDisablesRecord();
+    void recorderLevelsReachTheMeter();
     void emptyListStaysStopped();
 
     void textFlagBecomesTheDefault();
@@ -341,6 +343,18 @@ void TestVireloMultiMediaFacadeV1::speechDisablesRecord()
     QVERIFY(!barButton(facade, "btnVireloControlAudioRecord")->isEnabled());
     VireloMultiMediaV1 *silent = makeFacade(sounds(1), -1, 0, VireloMultiMediaV1::Full);
     QVERIFY(barButton(silent, "btnVireloControlAudioRecord")->isEnabled());
+}
+
+void TestVireloMultiMediaFacadeV1::recorderLevelsReachTheMeter()
+{
+    VireloMultiMediaV1 *facade = makeFacade(sounds(1), -1, 0, VireloMultiMediaV1::Recorder);
+    click(facade, "btnVireloControlAudioRecord");
+    emit m_viewer->signalVroMediaViewerLevel(0.5);
+    QCOMPARE(facade->getControlAudio()->getLevelMeter()->level(), 0.5);
+    VireloMultiMediaV1 *slides = makeFacade(sounds(1));
+    slides->vroMultiMediaPlay();
+    emit m_viewer->signalVroMediaViewerLevel(0.5);
+    QCOMPARE(slides->getControlAudio()->getLevelMeter()->level(), 0.0);
 }
 
 void TestVireloMultiMediaFacadeV1::emptyListStaysStopped()
