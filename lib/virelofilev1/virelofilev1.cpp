@@ -378,10 +378,10 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
     if (!baseDir.endsWith(QLatin1Char('/')))
         baseDir += QLatin1Char('/');
     const QString unpackPath = directory.absolutePath();
-    if (unpackPath.startsWith(systemTempPath()) && unpackPath == d->ownedPath
-        && QDir(unpackPath).isEmpty() && QDir().rmdir(unpackPath)) {
-        d->ownedPath.clear();
-    }
+    // An empty working directory of our own is let go; should it be needed again, it is
+    // made afresh (privately) by vroFileGetDirectory.
+    if (unpackPath.startsWith(systemTempPath()) && unpackPath == d->ownedPath && QDir(unpackPath).isEmpty())
+        QDir().rmdir(unpackPath);
     if (!baseDir.trimmed().isEmpty() && QFileInfo(baseDir).isDir())
         directory.setPath(baseDir);
     if (ext == QLatin1String("vrb") || ext == QLatin1String("vrf"))

@@ -288,6 +288,13 @@ protected:
     QString vroLOMlanguageLabelFirst(const QString &lang) const;
     // The first key of the vocabulary carrying that label; a null text when none.
     static QString vroLOMkeyOfLabel(const QMap<QString, QString> &vocabulary, const QString &label);
+    // Inserts each key with its label, the key translated in the context "QObject".
+    template <size_t N>
+    static void vroLOMfillVocabulary(QMap<QString, QString> &vocabulary, const char *const (&keys)[N])
+    {
+        for (const char *key : keys)
+            vocabulary.insert(QString::fromUtf8(key), QObject::tr(key));
+    }
     // The placeholder contributor "Non renseigné".
     vCard vroLOMplaceholderEntity() const;
     // Creates "<prefix><name>", with a text child when text is not null.

@@ -65,6 +65,8 @@ bool acceptableDocument(const QByteArray &data, QString *reason)
         return false;
     }
     QXmlStreamReader reader(data);
+    // As lax as the DOM parse that follows: prefixes are names, not namespace bindings.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();

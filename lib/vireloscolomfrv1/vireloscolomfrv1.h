@@ -1,14 +1,90 @@
 #ifndef VIRELOSCOLOMFRV1_H
 #define VIRELOSCOLOMFRV1_H
 
-#include "virelolomv1.h"
+#include "virelolomfrv1.h"
 
-// Stand-in ScoLOMFR record until the real profile record lands.
-class VireloSCOLOMFrV1 : public VireloLOMV1
+// The metadata record of every module ("lom.xml"): the LOMFR record extended by the
+// ScoLOMFR profile — general resource types, places, educational methods and tools of its
+// own, ScoLOMFR learning resource types, activities, relation kinds and classification
+// purposes, the role "diffuseur/distributeur", and its elements ("scolomfr:").
+class VireloSCOLOMFrV1 : public VireloLOMFrV1
 {
-    Q_OBJECT
 public:
-    VireloSCOLOMFrV1() {}
+    // An empty record without parent, every vocabulary filled.
+    VireloSCOLOMFrV1();
+    ~VireloSCOLOMFrV1() override;
+
+    // ---- Overrides, in the order of the record's virtual operations ----
+
+    // The whole record as "lom.xml", whatever it holds.
+    QByteArray vroLOMexportAsXML() override;
+    // A ScoLOMFR key adds "ScoLOMFRv1.0;<key>"; any other value goes to the LOMFR record.
+    bool vroLOMaddEducationalLearningResourceType(QString value) override;
+    // A ScoLOMFR key becomes the relation kind; any other value goes to the LOMFR record.
+    bool vroLOMsetRelationKind(QString value) override;
+    // A ScoLOMFR purpose key is filed as "ScoLOMFRv1.0;<key>".
+    bool vroLOMaddClassificationTaxon(QString purpose, QMap<QString, QStringList> source, QString id,
+                                      QMap<QString, QStringList> entry) override;
+    // Declaration and the root "lomfr:lom" declaring the lom, lomfr, scolomfr and xsi prefixes.
+    QByteArray vroLOMwriteHeader() override;
+    // The LOMFR general category, then the general resource types.
+    QByteArray vroLOMwriteGeneral() override;
+    // The LOMFR educational category, then the places, methods and tools.
+    QByteArray vroLOMwriteEducational() override;
+    bool vroLOMreadGeneral(QDomElement element) override;
+    bool vroLOMreadEducational(QDomNode node) override;
+    // Also empties the four lists of the profile.
+    bool vroLOMclear() override;
+    // A ScoLOMFR key adds "ScoLOMFRv1.0;<key>"; any other value goes to the LOMFR record.
+    bool vroLOMFraddEducationalActivity(QString value) override;
+
+    // ---- Operations of the profile ----
+
+    // Each accepts a non-empty key (or its label) of its vocabulary and adds
+    // "ScoLOMFRv1.0;<key>" once; true when accepted.
+    bool vroSCOLOMFraddGeneralResourceType(QString value);
+    bool vroSCOLOMFraddEducationalPlace(QString value);
+    bool vroSCOLOMFraddEducationalMethod(QString value);
+    bool vroSCOLOMFraddEducationalTool(QString value);
+    QStringList vroSCOLOMFrgetGeneralResourceTypes() const;
+    QStringList vroSCOLOMFrgetEducationalPlaces() const;
+    QStringList vroSCOLOMFrgetEducationalMethods() const;
+    QStringList vroSCOLOMFrgetEducationalTools() const;
+    void vroSCOLOMFrclearGeneralResourceTypes();
+    void vroSCOLOMFrclearEducationalPlaces();
+    void vroSCOLOMFrclearEducationalMethods();
+    void vroSCOLOMFrclearEducationalTools();
+    // Empties the learning resource types of every source.
+    void vroLOMclearEducationalLearningResourceTypes();
+
+    QMap<QString, QString> vroSCOLOMFrgetGeneralResourceTypeVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetLearningResourceTypeVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetPlaceVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetEducationalMethodVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetToolVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetActivityVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetRelationVocabulary() const;
+    QMap<QString, QString> vroSCOLOMFrgetClassificationPurposeVocabulary() const;
+
+    // The ScoLOMFR namespace the root declares.
+    static QString vroSCOLOMFrNamespace();
+
+private:
+    bool addToList(QStringList &list, const QMap<QString, QString> &vocabulary, const QString &value);
+
+    QStringList scolomfrGeneralResourceTypes;
+    QMap<QString, QString> scolomfrGeneralResourceTypeVocabulary;
+    QMap<QString, QString> scolomfrLearningResourceTypeVocabulary;
+    QStringList scolomfrPlaces;
+    QMap<QString, QString> scolomfrPlaceVocabulary;
+    QStringList scolomfrMethods;
+    QMap<QString, QString> scolomfrMethodVocabulary;
+    QStringList scolomfrTools;
+    QMap<QString, QString> scolomfrToolVocabulary;
+    QMap<QString, QString> scolomfrActivityVocabulary;
+    QMap<QString, QString> scolomfrRelationVocabulary;
+    QMap<QString, QString> scolomfrClassificationPurposeVocabulary;
+    QString scolomfrElementPrefix;
 };
 
 #endif // VIRELOSCOLOMFRV1_H

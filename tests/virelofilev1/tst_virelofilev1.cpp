@@ -265,6 +265,35 @@ private slots:
         QCOMPARE(f.vroFileManifestRdf(), VireloFileV1().vroFileManifestRdf());
     }
 
+    void targetNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("capital VRO kept") << "Nom.VRO" << "vro" << "Nom.VRO" << "vro";
+        QTest::newRow("vrb word gives a module") << "nom" << "vrb" << "nom.vro" << "vro";
+        QTest::newRow("vrf name kept") << "nom.vrf" << "vrf" << "nom.vrf" << "vro";
+        QTest::newRow("plain zip") << "nom" << "zip" << "nom.zip" << "zip";
+        QTest::newRow("never set: plain zip") << "nom" << "" << "nom.zip" << "";
+    }
+    void targetNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ext);
+        QFETCH(QString, written);
+        QFETCH(QString, extension);
+        const QString dir = m_work.filePath(QStringLiteral("noms-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QDir().mkpath(dir);
+        VireloFileV1 f;
+        QVERIFY(f.vroFileExport(dir + QLatin1Char('/') + name, { m_module + QStringLiteral("/data/notes.txt") },
+                                m_module, ext, false));
+        QCOMPARE(QFileInfo(f.fileName).fileName(), written);
+        QCOMPARE(f.extension, extension);
+        QVERIFY(QFileInfo::exists(f.fileName));
+        QCOMPARE(names(pythonEntries(f.fileName)).contains(QStringLiteral("mimetype")), extension == QLatin1String("vro"));
+    }
+
     void thumbnailPlacement_data()
     {
         QTest::addColumn<QStringList>("data");

@@ -379,6 +379,12 @@ void TestVireloLOMV1::importRules()
     // A taxon path before any purpose gives no taxon.
     QVERIFY(r.vroLOMgetClassificationTable().isEmpty());
 
+    // Prefixes are read as names: a document that never declares them still reads.
+    VireloLOMV1 undeclared;
+    QVERIFY(undeclared.vroLOMimportXML("<lom:lom><lom:general><lom:title><lom:string language=\"fre\">x</lom:string>"
+                                       "</lom:title></lom:general></lom:lom>"));
+    QCOMPARE(undeclared.vroLOMgetGeneralTitle("fre"), QString("x"));
+
     VireloLOMV1 unprefixed;
     QVERIFY(unprefixed.vroLOMimportXML("<lom><general><title><string language=\"fre\">x</string></title></general></lom>"));
     QVERIFY(unprefixed.vroLOMgetGeneralTitleLanguages().isEmpty());
