@@ -6,18 +6,42 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <QtEndian>
 
 #include <cstdio>
 
 namespace {
 
-// A finished recording is an Ogg stream: it starts with its capture pattern.
-bool isWholeOggFile(const QString &path)
+// A finished recording is a whole Ogg stream holding sound: its pages follow one another
+// up to the end of the file, and one of them has a positive granule position (the number
+// of samples recorded up to it). A recording stopped before any sound came in holds its
+// headers only, at granule 0.
+bool isOggFileWithSound(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 4)
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    return file.read(4) == "OggS";
+    const QByteArray data = file.readAll();
+    qint64 at = 0;
+    qint64 samples = 0;
+    while (at < data.size()) {
+        if (data.size() - at < 27 || data.mid(int(at), 4) != "OggS")
+            return false;
+        const uchar *page = reinterpret_cast<const uchar *>(data.constData() + at);
+        const qint64 granule = qFromLittleEndian<qint64>(page + 6);
+        const int segments = page[26];
+        if (data.size() - at < 27 + segments)
+            return false;
+        qint64 body = 0;
+        for (int i = 0; i < segments; ++i)
+            body += page[27 + i];
+        at += 27 + segments + body;
+        if (at > data.size())
+            return false;
+        if (granule > samples)
+            samples = granule;
+    }
+    return samples > 0;
 }
 
 } // namespace
@@ -29,14 +53,6 @@ VireloRecordingFileV1::VireloRecordingFileV1(QAudioRecorder *recorder)
             SLOT(slotStatusChanged(QMediaRecorder::Status)), Qt::UniqueConnection);
     connect(recorder, SIGNAL(error(QMediaRecorder::Error)), this, SLOT(slotError(QMediaRecorder::Error)),
             Qt::UniqueConnection);
-    connect(recorder, SIGNAL(durationChanged(qint64)), this, SLOT(slotDurationChanged(qint64)),
-            Qt::UniqueConnection);
-}
-
-void VireloRecordingFileV1::slotDurationChanged(qint64 duration)
-{
-    if (isPending() && duration > m_recorded)
-        m_recorded = duration;
 }
 
 VireloRecordingFileV1::~VireloRecordingFileV1()
@@ -58,7 +74,6 @@ bool VireloRecordingFileV1::begin(const QString &target)
         settle(!m_failed);
     m_failed = false;
     m_ending = false;
-    m_recorded = 0;
     if (target.isEmpty())
         return false;
     makeFolderOf(target);
@@ -115,8 +130,7 @@ void VireloRecordingFileV1::settle(bool success)
     m_partial.clear();
     m_ending = false;
     bool installed = false;
-    // Stopped before any sound was taken in, the file holds headers only: not a recording.
-    if (success && m_recorded > 0 && isWholeOggFile(partial)) {
+    if (success && isOggFileWithSound(partial)) {
         // rename() replaces the target in one step: there is always a whole recording there.
         installed = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
         if (installed)
@@ -124,8 +138,10 @@ void VireloRecordingFileV1::settle(bool success)
                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
     if (!installed) {
+        const qint64 size = QFileInfo(partial).size();
         QFile::remove(partial);
-        qWarning() << "VireloRecordingFileV1: recording not kept, the previous one stays at" << target;
+        qWarning() << "VireloRecordingFileV1: recording not kept, the previous one stays at" << target
+                   << "(" << size << "bytes)";
     }
     emit settled(target, installed);
 }

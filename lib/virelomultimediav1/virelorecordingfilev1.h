@@ -33,7 +33,6 @@ signals:
 private slots:
     void slotStatusChanged(QMediaRecorder::Status status);
     void slotError(QMediaRecorder::Error error);
-    void slotDurationChanged(qint64 duration);
 
 private:
     void settle(bool success);
@@ -43,8 +42,6 @@ private:
     QString m_partial;
     bool m_ending = false;
     bool m_failed = false;
-    // The longest duration the recorder reported for the recording on its way, in ms.
-    qint64 m_recorded = 0;
 };
 
 #endif // VIRELORECORDINGFILEV1_H

@@ -15,6 +15,7 @@ private slots:
     void missingSoundStaysSilent();
     void stopWhileDecodingStaysStopped();
     void newFileNameWhileDecodingPlaysNothing();
+    void soundAlwaysEnds();
     void volume();
     void cleanupTestCase();
 
@@ -80,6 +81,25 @@ void TestVireloAudioPlayerV1::newFileNameWhileDecodingPlaysNothing()
     player.setFileName(m_dir.filePath(QStringLiteral("other.wav")));
     QTest::qWait(1500);
     QCOMPARE(duration.count(), 0);
+}
+
+void TestVireloAudioPlayerV1::soundAlwaysEnds()
+{
+    // Played to its end on a device, or refused by the device: either way the sound ends
+    // with a reported end, once.
+    VireloAudioPlayerV1 player;
+    player.setFileName(m_dir.filePath(QStringLiteral("tone.wav")));
+    QSignalSpy finished(&player, SIGNAL(signalVroAudioPlayerMediaFinished()));
+    QSignalSpy duration(&player, SIGNAL(durationChanged(qint64)));
+    player.play();
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(duration.count(), 1);
+    QVERIFY(qAbs(duration.at(0).at(0).toLongLong() - 2000) < 60);
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 1);
+    player.stop();
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestVireloAudioPlayerV1::volume()

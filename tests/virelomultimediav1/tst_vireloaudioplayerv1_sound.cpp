@@ -56,7 +56,7 @@ void TestVireloAudioPlayerV1Sound::playsToTheDevice()
                      QStringLiteral("--rate=44100"), QStringLiteral("--format=s16le"),
                      QStringLiteral("--file-format=wav"), recording });
     QVERIFY(recorder.waitForStarted(5000));
-    QTest::qWait(500);
+    QTest::qWait(800);
 
     VireloAudioPlayerV1 player;
     player.setFileName(m_dir.filePath(file));

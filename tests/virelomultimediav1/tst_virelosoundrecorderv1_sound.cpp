@@ -29,7 +29,7 @@ void TestVireloSoundRecorderV1Sound::initTestCase()
         || !TestSupport::haveTool(QStringLiteral("paplay")))
         QSKIP("sox, oggenc, ogginfo and paplay are needed");
     m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
-    QVERIFY(SoundFixtures::makeTone(m_tone, 44100, 2, 7.0));
+    QVERIFY(SoundFixtures::makeTone(m_tone, 44100, 2, 15.0));
 }
 
 void TestVireloSoundRecorderV1Sound::recordsVorbisAtTheSoundPath_data()
@@ -69,7 +69,9 @@ void TestVireloSoundRecorderV1Sound::recordsVorbisAtTheSoundPath()
     play.start(QStringLiteral("paplay"), { QStringLiteral("--device=ci_USB_headset"), m_tone });
     QVERIFY(play.waitForStarted(5000));
     viewer->slotVroMediaViewerStartRecording();
-    QTest::qWait(4500);
+    // The recorder takes a moment to start: levels come once it records.
+    QTRY_VERIFY_WITH_TIMEOUT(levels.count() > 0, 12000);
+    QTest::qWait(1500);
     viewer->slotVroMediaViewerStopRecording();
     // The finished file replaces the previous one a moment after the stop.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sound).size() > 100, 5000);
