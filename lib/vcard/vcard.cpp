@@ -239,6 +239,7 @@ QList<vCard> vCard::fromByteArray(QByteArray data)
     QList<vCard> cards;
     vCard current;
     bool inCard = false;
+    bool escapedValues = false; // vCard 3.0 and later escape their values
     const QList<QByteArray> pieces = unfold(data);
     for (const QByteArray &piece : pieces) {
         const QByteArray simple = piece.simplified();
@@ -246,6 +247,7 @@ QList<vCard> vCard::fromByteArray(QByteArray data)
             if (!inCard) {
                 current = vCard();
                 inCard = true;
+                escapedValues = false;
             }
             continue;
         }
@@ -258,8 +260,14 @@ QList<vCard> vCard::fromByteArray(QByteArray data)
         }
         if (!inCard)
             continue;
+        if (simple == "VERSION:3.0" || simple == "VERSION:4.0")
+            escapedValues = true;
         // Ends trimmed only: white space inside a value is the value's own.
-        current.addLines(vCardLine::fromByteArray(piece.trimmed()));
+        QByteArray text = piece.trimmed();
+        const int nul = text.indexOf('\0');
+        if (nul >= 0)
+            text.truncate(nul);
+        current.addLines(vCardLine::readLines(QString::fromUtf8(text), escapedValues));
     }
     if (cards.isEmpty())
         cards.append(current);

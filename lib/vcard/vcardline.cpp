@@ -67,6 +67,58 @@ QByteArray encodeQuotedPrintable(const QByteArray &in)
     return out;
 }
 
+// A vCard 3.0 value: components split at each ";" not escaped, and the escapes "\\", "\n"
+// (or "\N"), "\," and "\;" read back; any other backslash stays as it stands.
+QStringList splitEscaped(const QString &text)
+{
+    QStringList values;
+    QString current;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            const QChar next = text.at(i + 1);
+            if (next == QLatin1Char('n') || next == QLatin1Char('N')) {
+                current += QLatin1Char('\n');
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('\\') || next == QLatin1Char(',') || next == QLatin1Char(';')) {
+                current += next;
+                ++i;
+                continue;
+            }
+        }
+        if (c == QLatin1Char(';')) {
+            values.append(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    values.append(current);
+    return values;
+}
+
+// The vCard 3.0 form of one component: backslashes, line breaks and semicolons escaped.
+QString escapeComponent(const QString &value)
+{
+    QString out;
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char(';'))
+            out += QLatin1String("\\;");
+        else if (c == QLatin1Char('\r') && i + 1 < value.size() && value.at(i + 1) == QLatin1Char('\n'))
+            continue;
+        else if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            out += QLatin1String("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool holdsLineBreak(const QStringList &values)
 {
     for (const QString &value : values) {
@@ -158,9 +210,18 @@ QByteArray vCardLine::toByteArray(int version) const
     QByteArray text = m_name.toUpper().toUtf8();
     QList<vCardLineParam> params = m_params;
     QStringList values = m_values;
-    // A value holding a line break would be cut into several lines by any reader: such a
-    // line is written quoted-printable, which the reader decodes back.
-    if (holdsLineBreak(values)) {
+    // A value holding a line break would be cut into several lines by any reader: in vCard
+    // 2.1 such a line is written quoted-printable, in vCard 3.0 its values are escaped; the
+    // reader decodes both back.
+    if (version == 1) {
+        bool encoded = false;
+        for (const vCardLineParam &param : params)
+            encoded = encoded || isQuotedPrintable(param);
+        if (!encoded) {
+            for (QString &value : values)
+                value = escapeComponent(value);
+        }
+    } else if (holdsLineBreak(values)) {
         bool encoded = false;
         for (const vCardLineParam &param : params)
             encoded = encoded || isQuotedPrintable(param);
@@ -183,8 +244,12 @@ QByteArray vCardLine::toByteArray(int version) const
 
 QList<vCardLine> vCardLine::fromByteArray(QByteArray data)
 {
+    return readLines(decodeUpToNul(data), false);
+}
+
+QList<vCardLine> vCardLine::readLines(const QString &text, bool escapedValues)
+{
     QList<vCardLine> lines;
-    const QString text = decodeUpToNul(data);
     const QStringList pieces = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     for (const QString &piece : pieces) {
         if (piece == QLatin1String("BEGIN:VCARD") || piece == QLatin1String("END:VCARD"))
@@ -197,7 +262,8 @@ QList<vCardLine> vCardLine::fromByteArray(QByteArray data)
         if (name == QLatin1String("VERSION"))
             continue;
         QList<vCardLineParam> params = vCardLineParam::fromByteArray(head.join(QLatin1Char(';')).toUtf8());
-        QStringList values = piece.mid(colon + 1).split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        QStringList values = escapedValues ? splitEscaped(piece.mid(colon + 1))
+                                           : piece.mid(colon + 1).split(QLatin1Char(';'), Qt::KeepEmptyParts);
 
         // Quoted-printable values (vCard 2.1 writers use them for accents and line breaks)
         // are decoded in the line's character set; the line then holds plain text and the
@@ -214,7 +280,7 @@ QList<vCardLine> vCardLine::fromByteArray(QByteArray data)
             if (!codec)
                 codec = QTextCodec::codecForName("UTF-8");
             for (QString &value : values)
-                value = codec->toUnicode(decodeQuotedPrintable(value.toLatin1()));
+                value = codec->toUnicode(decodeQuotedPrintable(value.toUtf8()));
             QList<vCardLineParam> kept;
             for (const vCardLineParam &param : params) {
                 if (!isQuotedPrintable(param) && param.kind() != vCardLineParam::CharsetKind)

@@ -64,6 +64,11 @@ public:
                               QList<vCardLineParam> params = QList<vCardLineParam>());
 
 private:
+    friend class vCard;
+    // The content lines of the text; with escapedValues, values are read the vCard 3.0 way
+    // (backslash escapes, "\;" inside a component).
+    static QList<vCardLine> readLines(const QString &text, bool escapedValues);
+
     QString m_name;
     QStringList m_values;
     QList<vCardLineParam> m_params;

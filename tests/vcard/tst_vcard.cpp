@@ -184,7 +184,8 @@ void TestVCard::roundTrip()
     card.addLine(line("TEL", "+33 4 66 00 00 00", Params() << vCardLineParam("WORK", 0) << vCardLineParam("VOICE", 0)));
     card.addLine(line("EMAIL", "elise@example.org", Params() << vCardLineParam("INTERNET", 0)));
     card.addLine(line("URL", "https://example.org:8080/a?b=c"));
-    card.addLine(line("NOTE", "Première ligne\nseconde ligne = fin"));
+    card.addLine(line("NOTE", "Première ligne\nseconde ligne = fin, C:\\dossier\\n"));
+    card.addLine(vCardLine("X-LIST", QStringList() << "a;b" << "c,d" << "e\\;f", Params()));
     card.addLine(vCardLine("NOTE", QStringList(), Params() << vCardLineParam("X-EMPTY", 3)));
 
     const QByteArray text = card.toByteArray(version);
@@ -193,7 +194,9 @@ void TestVCard::roundTrip()
     QCOMPARE(read.first(), card);
     QCOMPARE(read.first().count(), card.count());
     QCOMPARE(read.first().formattedName(), QString("Élise  Dupont-Lefèvre"));
-    QCOMPARE(read.first().line("NOTE").valueText(), QString("Première ligne\nseconde ligne = fin"));
+    QCOMPARE(read.first().line("NOTE").valueText(), QString("Première ligne\nseconde ligne = fin, C:\\dossier\\n"));
+    if (version == 1)
+        QCOMPARE(read.first().line("X-LIST").values(), QStringList() << "a;b" << "c,d" << "e\\;f");
     QCOMPARE(read.first().toByteArray(version), text);
     // Several cards in one text.
     const QList<vCard> two = vCard::fromByteArray(text + "\n" + text);
@@ -228,6 +231,9 @@ void TestVCard::readsOtherPrograms_data()
     QTest::newRow("2.1 quoted-printable latin-1")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:Fran=E7oise\nEND:VCARD")
         << "FN" << QString::fromUtf8("Françoise") << QString::fromUtf8("Françoise");
+    QTest::newRow("3.0 escaped values")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Dupont\\, Jean\nNOTE:ligne\\nsuite\\; fin\\\\x\nEND:VCARD")
+        << "NOTE" << "Dupont, Jean" << "ligne\nsuite; fin\\x";
     QTest::newRow("indented card")
         << QByteArray("  BEGIN:VCARD\n    VERSION:3.0\n    FN:Anne\n    TEL;TYPE=HOME:1\n  END:VCARD")
         << "TEL" << "Anne" << "1";
