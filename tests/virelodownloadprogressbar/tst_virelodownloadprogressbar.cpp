@@ -60,6 +60,7 @@ private slots:
     void fileNameFromContentDisposition();
     void downloadTexts();
     void followsADownload();
+    void uploadModeFollowsBothReports();
     void cancelAbortsWithoutTouchingFreedReply();
     void clientClosesTheBarOfEachFinishedCall();
     void cancelOfAClientCallGivesTransportFault();
@@ -159,6 +160,25 @@ void TestVireloDownloadProgressBar::followsADownload()
     QCOMPARE(barOf(&bar)->value(), size);
     QVERIFY2(textOf(&bar).startsWith(QLatin1String("Temps restant : ")) || textOf(&bar).startsWith(QString::fromUtf8("Téléchargement")),
              qPrintable(textOf(&bar)));
+    delete reply;
+}
+
+void TestVireloDownloadProgressBar::uploadModeFollowsBothReports()
+{
+    const QByteArray body(1024 * 1024, 'u');
+    QNetworkRequest request(url(QStringLiteral("/rpc")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml"));
+    QNetworkReply *reply = manager()->post(request, body);
+    VireloDownloadProgressBar bar(reply);
+    QVERIFY(bar.setUploadMode(true));
+    QSignalSpy values(barOf(&bar), &QProgressBar::valueChanged);
+    QVERIFY(QTest::qWaitFor([&]() { return reply->isFinished(); }, 10000));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    int largest = 0;
+    for (const QList<QVariant> &change : values)
+        largest = qMax(largest, change.first().toInt());
+    QCOMPARE(largest, body.size());                                   // upload reports
+    QCOMPARE(barOf(&bar)->maximum(), reply->rawHeader("Content-Length").toInt()); // then the answer's
     delete reply;
 }
 
