@@ -69,7 +69,7 @@ void TestVireloNetworkAccessManagerV1::initTestCase()
     const QJsonObject identity { { "nom", "Martin" }, { "prenom", QString::fromUtf8("Élodie") },
                                  { "groupes", QJsonArray { "CP-A" } } };
     QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password, identity),
-                                          TestSupport::LocalPlatform::user("lent@ecole.example", "x", {}, 5) }));
+                                          TestSupport::LocalPlatform::user("lent@ecole.example", "x", {}, 1.5) }));
     QVERIFY(m_school.start(QJsonArray { TestSupport::LocalPlatform::user(schoolLogin, password) },
                            QStringLiteral("127.0.0.2")));
     qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
@@ -224,15 +224,28 @@ void TestVireloNetworkAccessManagerV1::passwordAnswersOnlyTheSignOnHost()
 void TestVireloNetworkAccessManagerV1::unansweredSignInEnds()
 {
     qputenv("VIRELO_NETWORK_TRANSFERTIMEOUT", "700");
+    Hook failure;
+    manager()->setSSOFailureCallback(&failure, SLOT(onDone()));
     QElapsedTimer clock;
     clock.start();
-    // The platform holds this user's answer for 5 s.
-    QCOMPARE(signIn(QStringLiteral("lent@ecole.example"), QStringLiteral("x"), 4000), 0);
-    QVERIFY(clock.elapsed() < 4000);
+    // The platform holds this account's answers for 1.5 s; a mistyped password is offered.
+    QCOMPARE(signIn(QStringLiteral("lent@ecole.example"), QStringLiteral("mal tape"), 4000), 0);
+    QVERIFY(clock.elapsed() < 1400);
     QCOMPARE(manager()->vroGetSSOStatus(), 0);
-    // A retry is a new request: it offers the credentials again.
+    QTest::qWait(50);
+    QCOMPARE(failure.calls, 0); // a network failure is no refusal: the hook stays armed
+
+    // The retry with the right password is a new request: once the HTTP stack's remembered
+    // (mistyped) password is turned down, the manager offers the new one instead of taking
+    // that for a refusal.
     qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
-    QCOMPARE(signIn(login, password), 1);
+    QCOMPARE(signIn(QStringLiteral("lent@ecole.example"), QStringLiteral("x"), 10000), 1);
+    QCOMPARE(failure.calls, 0);
+
+    // Closing the popup while signed in keeps the credentials.
+    manager()->slotSSOPopupClosed();
+    QCOMPARE(manager()->vroGetLogin(), QStringLiteral("lent@ecole.example"));
+    QCOMPARE(manager()->vroGetPassword(), QStringLiteral("x"));
 }
 
 void TestVireloNetworkAccessManagerV1::startUpSignInSequence_data()
