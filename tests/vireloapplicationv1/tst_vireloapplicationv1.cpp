@@ -4,6 +4,7 @@
 #include "virelomultimediasettingsv1.h"
 #include "virelonetworkaccessmanagerv1.h"
 #include "virelopluginloaderv1.h"
+#include "virelostartupconstantsv1.h"
 
 #include <QDomDocument>
 #include <QScreen>
@@ -22,6 +23,7 @@ private slots:
     void pluginsFromEmptyOrMissingFolder();
     void englishTranslationIsBuilt();
     void domDropsCharactersXmlDoesNotAllow();
+    void startUpConstantsFollowTheSettings();
 };
 
 void TestVireloApplicationV1::identityAndServices()
@@ -114,6 +116,18 @@ void TestVireloApplicationV1::domDropsCharactersXmlDoesNotAllow()
     doc.appendChild(root);
     root.appendChild(doc.createTextNode(QStringLiteral("a") + QChar(0x1) + QStringLiteral("b")));
     QVERIFY(doc.toString().contains(QLatin1String("<r>ab</r>")));
+}
+
+void TestVireloApplicationV1::startUpConstantsFollowTheSettings()
+{
+    QCOMPARE(vroStylePeach, QStringLiteral("background-color: #FFDAB9"));
+    QCOMPARE(vroStyleCoral, QStringLiteral("background-color: #FF7F50"));
+    qputenv("VIRELO_NETWORK_SCHOOLSERVERHOST", "ecole.test");
+    QCOMPARE(vroSchoolWebadminXml(), QStringLiteral("http://ecole.test:8082/solvane-webadmin-xml/"));
+    QCOMPARE(vroSchoolWebadminFiles(), QStringLiteral("http://ecole.test/solvane-webadmin-files/"));
+    qunsetenv("VIRELO_NETWORK_SCHOOLSERVERHOST");
+    QVERIFY(vroWebadminXml().startsWith(QLatin1String("https://")));
+    QVERIFY(vroWebadminXml().endsWith(QLatin1Char('/')));
 }
 
 VIRELO_TEST_MAIN(TestVireloApplicationV1)
