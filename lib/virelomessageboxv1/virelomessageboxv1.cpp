@@ -13,13 +13,8 @@
 #include <QPixmap>
 #include <QSettings>
 
-// The multimedia façade is a component of its own; a build without it gives a box that
-// cannot be heard.
-#if __has_include("virelomultimediav1.h")
 #include "virelocontrolaudiov1.h"
 #include "virelomultimediav1.h"
-#define VIRELO_MESSAGEBOX_HAS_MULTIMEDIA 1
-#endif
 
 namespace {
 
@@ -281,7 +276,6 @@ void VireloMessageBoxV1::setIcon(QString chemin)
 
 void VireloMessageBoxV1::setMultimediaSound(QString chemin)
 {
-#ifdef VIRELO_MESSAGEBOX_HAS_MULTIMEDIA
     // A sound player whose bar keeps only play, pause and stop, stopped at first.
     auto *media = new VireloMultiMediaV1(VireloMultiMediaV1::Sound, ui->frm_multimedia);
     media->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(248), false);
@@ -301,9 +295,6 @@ void VireloMessageBoxV1::setMultimediaSound(QString chemin)
         media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), chemin, QStringLiteral("")));
     }
     move(x(), y() - ui->frm_multimedia->height());
-#else
-    qWarning() << "VireloMessageBoxV1::setMultimediaSound: no multimedia player in this build for" << chemin;
-#endif
 }
 
 void VireloMessageBoxV1::setLastClicked()

@@ -16,16 +16,8 @@
 #include "vireloslidesviewerv1.h"
 #include "virelosoundplayerv1.h"
 #include "virelosoundrecorderv1.h"
-// No component asks for the video and animated-picture kinds; their viewers are built
-// where the library has them, else the slides viewer stands in.
-#if __has_include("virelovideoviewerv1.h")
 #include "virelovideoviewerv1.h"
-#define VIRELO_HAVE_VIDEO_VIEWER 1
-#endif
-#if __has_include("vireloanimatedgifviewerv1.h")
 #include "vireloanimatedgifviewerv1.h"
-#define VIRELO_HAVE_ANIMATED_VIEWER 1
-#endif
 
 namespace {
 VireloMultiMediaV1::ViewerFactory &viewerFactory()
@@ -170,18 +162,10 @@ void VireloMultiMediaV1::initialise()
             m_viewer = new VireloSlidesViewerV1(QString(), QString(), QString());
             break;
         case AnimatedGif:
-#ifdef VIRELO_HAVE_ANIMATED_VIEWER
             m_viewer = new VireloAnimatedGifViewerV1(QString(), QString(), QString());
-#else
-            m_viewer = new VireloSlidesViewerV1(QString(), QString(), QString());
-#endif
             break;
         case Video:
-#ifdef VIRELO_HAVE_VIDEO_VIEWER
             m_viewer = new VireloVideoViewerV1(QString(), QString(), QString());
-#else
-            m_viewer = new VireloSlidesViewerV1(QString(), QString(), QString());
-#endif
             break;
         case Sound:
             m_viewer = new VireloSoundPlayerV1(QString(), QString(), QString());

@@ -12,11 +12,8 @@
 #include "virelomessageboxpulsev1.h"
 #include "virelomessageboxv1.h"
 
-#if __has_include("virelomultimediav1.h")
 #include "virelocontrolaudiov1.h"
 #include "virelomultimediav1.h"
-#define VIRELO_TEST_MULTIMEDIA 1
-#endif
 
 // Embedded resources of the message box, unregistered while a test stands other settings in.
 int qInitResources_virelomessageboxv1();
@@ -497,7 +494,6 @@ void TestVireloMessageBoxV1::pulseClosesItself()
 
 void TestVireloMessageBoxV1::heardThroughTheMultimediaBar()
 {
-#ifdef VIRELO_TEST_MULTIMEDIA
     const QString sound = m_dir.filePath(QStringLiteral("son.wav"));
     QFile wav(sound);
     QVERIFY(wav.open(QIODevice::WriteOnly));
@@ -526,9 +522,6 @@ void TestVireloMessageBoxV1::heardThroughTheMultimediaBar()
     QCOMPARE(speaker->vroMultiMediaGetCurrentMedia().vroMediaMediaGetText(), QStringLiteral("Un texte à dire"));
     QVERIFY(speaker->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound().isEmpty());
     speaker->vroMultiMediaSetTTS(-1);
-#else
-    QSKIP("the multimedia façade is not part of this build");
-#endif
 }
 
 VIRELO_TEST_MAIN(TestVireloMessageBoxV1)
