@@ -1,0 +1,90 @@
+#include "virelonetworksettingsv1.h"
+
+#include <QSettings>
+#include <QtGlobal>
+
+namespace {
+
+QString baseAddress(const QString &key, const QString &defaultValue)
+{
+    QString address = VireloNetworkSettingsV1::value(key, defaultValue).toString().trimmed();
+    if (address.isEmpty())
+        address = defaultValue;
+    if (!address.endsWith(QLatin1Char('/')))
+        address += QLatin1Char('/');
+    return address;
+}
+
+qint64 positiveNumber(const QString &key, qint64 defaultValue)
+{
+    bool ok = false;
+    const qint64 number = VireloNetworkSettingsV1::value(key, defaultValue).toLongLong(&ok);
+    return ok && number > 0 ? number : defaultValue;
+}
+
+} // namespace
+
+QByteArray VireloNetworkSettingsV1::environmentName(const QString &key)
+{
+    QString name = QStringLiteral("VIRELO_") + key.toUpper();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return name.toLatin1();
+}
+
+QVariant VireloNetworkSettingsV1::value(const QString &key, const QVariant &defaultValue)
+{
+    const QByteArray name = environmentName(key);
+    if (qEnvironmentVariableIsSet(name.constData()))
+        return QVariant(qEnvironmentVariable(name.constData()));
+    QSettings settings;
+    return settings.value(key, defaultValue);
+}
+
+QString VireloNetworkSettingsV1::webadminXml()
+{
+    return baseAddress(QStringLiteral("network/webadminXml"),
+                       QStringLiteral("https://webadmin.virelo.example/webadmin-xml/"));
+}
+
+QString VireloNetworkSettingsV1::webadminFiles()
+{
+    return baseAddress(QStringLiteral("network/webadminFiles"),
+                       QStringLiteral("https://webadmin.virelo.example/webadmin-files/"));
+}
+
+QString VireloNetworkSettingsV1::schoolServerDomain()
+{
+    return value(QStringLiteral("network/schoolServerDomain"), QStringLiteral("solvane.lan")).toString().trimmed();
+}
+
+QString VireloNetworkSettingsV1::schoolServerHost()
+{
+    return value(QStringLiteral("network/schoolServerHost"), QStringLiteral("serveur.solvane.lan")).toString().trimmed();
+}
+
+QString VireloNetworkSettingsV1::schoolWebadminXml()
+{
+    return baseAddress(QStringLiteral("network/schoolWebadminXml"),
+                       QStringLiteral("http://%1:8082/solvane-webadmin-xml/").arg(schoolServerHost()));
+}
+
+QString VireloNetworkSettingsV1::schoolWebadminFiles()
+{
+    return baseAddress(QStringLiteral("network/schoolWebadminFiles"),
+                       QStringLiteral("http://%1/solvane-webadmin-files/").arg(schoolServerHost()));
+}
+
+int VireloNetworkSettingsV1::transferTimeoutMs()
+{
+    return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));
+}
+
+qint64 VireloNetworkSettingsV1::maxReplyBytes()
+{
+    return positiveNumber(QStringLiteral("network/maxReplyBytes"), qint64(64) * 1024 * 1024);
+}
+
+int VireloNetworkSettingsV1::maxXmlDepth()
+{
+    return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/maxXmlDepth"), 256), 4096));
+}

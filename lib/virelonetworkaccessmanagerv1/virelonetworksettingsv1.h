@@ -1,0 +1,47 @@
+#ifndef VIRELONETWORKSETTINGSV1_H
+#define VIRELONETWORKSETTINGSV1_H
+
+#include <QString>
+#include <QVariant>
+
+// The one place the program reads its service addresses and network limits from.
+//
+// Each value is read, in this order, from the environment variable named after its key
+// ("VIRELO_" + the key in upper case with "/" as "_", e.g. VIRELO_NETWORK_WEBADMINXML),
+// then from the application's own settings (QSettings with the organisation and application
+// names), then from the built-in default. Base addresses always end with "/".
+//
+// Keys:
+//   network/webadminXml          web administration XML-RPC base ("login.php", "logout.php")
+//   network/webadminFiles        file service base
+//   network/schoolServerDomain   domain that, after "@" in a login, selects the school server
+//   network/schoolServerHost     school server host name (builds the two school defaults)
+//   network/schoolWebadminXml    school web administration base
+//                                (default "http://<schoolServerHost>:8082/solvane-webadmin-xml/")
+//   network/schoolWebadminFiles  school file service base
+//                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
+//   network/transferTimeout      ms without any data after which a request fails (30000)
+//   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
+//   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
+class VireloNetworkSettingsV1
+{
+public:
+    // The value of a key (environment, then settings, then the default).
+    static QVariant value(const QString &key, const QVariant &defaultValue);
+
+    static QString webadminXml();
+    static QString webadminFiles();
+    static QString schoolServerDomain();
+    static QString schoolServerHost();
+    static QString schoolWebadminXml();
+    static QString schoolWebadminFiles();
+
+    static int transferTimeoutMs();
+    static qint64 maxReplyBytes();
+    static int maxXmlDepth();
+
+    // The environment variable that overrides a key.
+    static QByteArray environmentName(const QString &key);
+};
+
+#endif // VIRELONETWORKSETTINGSV1_H

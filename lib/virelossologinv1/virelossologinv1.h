@@ -1,0 +1,37 @@
+#ifndef VIRELOSSOLOGINV1_H
+#define VIRELOSSOLOGINV1_H
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+// Placeholder of the sign-on login form: a login, a password, a sign-in and a close button.
+// It hands what was typed to the network access manager and follows its ssoAuthStatus(int).
+// Closing it hides it; it does not delete itself.
+class VireloSSOLoginV1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VireloSSOLoginV1(QWidget *parent = nullptr);
+    ~VireloSSOLoginV1() override;
+
+signals:
+    // The user clicked the close button; the form hides itself.
+    void signalClosed();
+
+private slots:
+    void slotSignIn();
+    void slotClose();
+    void slotSSOStatus(int status);
+
+private:
+    QLineEdit *m_login = nullptr;
+    QLineEdit *m_password = nullptr;
+    QLabel *m_message = nullptr;
+    QPushButton *m_signIn = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+#endif // VIRELOSSOLOGINV1_H

@@ -1,0 +1,33 @@
+#ifndef XMLRPCFAULT_H
+#define XMLRPCFAULT_H
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+// One XML-RPC fault: a code and a text, with its own response document. A plain value
+// object that a QVariant can carry (a server slot returns one to answer with a fault).
+class XmlRpcFault : public QObject
+{
+    Q_OBJECT
+public:
+    XmlRpcFault(int faultCode = 0, const QString &faultString = QString(), QObject *parent = nullptr);
+    // A copy holds the same code and text. It takes no parent: copies live inside QVariants
+    // and on the stack, where a parent deleting them would free memory it does not own.
+    XmlRpcFault(const XmlRpcFault &other);
+    ~XmlRpcFault() override;
+
+    int faultCode() const;
+    QString faultString() const;
+    // The fault response document: methodResponse > fault > value > struct of
+    // "faultCode" (int) then "faultString" (string).
+    QString toString() const;
+
+    // "faultCode" (int) and "faultString" (QString).
+    QVariantMap faultMap;
+};
+
+Q_DECLARE_METATYPE(XmlRpcFault)
+
+#endif // XMLRPCFAULT_H
