@@ -139,6 +139,53 @@ QVariant demarshalAt(const QDomElement &element, int depth, int maxDepth)
     return QVariant();
 }
 
+QString notWellFormed(qint64 line, const QString &why)
+{
+    return QStringLiteral("parse error: response not well formed at line %1: %2").arg(line).arg(why);
+}
+
+// Refuses what the DOM parser must never see: a text longer than the reply bound, a
+// document type declaration (entity expansion, external entities) and nesting deeper than
+// the limit (DOM trees are built and freed recursively). A plain well-formedness error is
+// reported with *malformedOnly set, so that the caller may prefer the DOM parser's message.
+bool screenDocument(const QString &text, int *faultCode, QString *faultText, bool *malformedOnly)
+{
+    auto refuse = [&](qint64 line, const QString &why, bool malformed) {
+        if (faultCode)
+            *faultCode = -32700;
+        if (faultText)
+            *faultText = notWellFormed(line, why);
+        if (malformedOnly)
+            *malformedOnly = malformed;
+        return false;
+    };
+    const qint64 maxBytes = VireloNetworkSettingsV1::maxReplyBytes();
+    if (text.size() > maxBytes)
+        return refuse(0, QStringLiteral("document larger than %1 bytes").arg(maxBytes), false);
+
+    const int maxDepth = VireloNetworkSettingsV1::maxXmlDepth();
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxDepth)
+                return refuse(reader.lineNumber(), QStringLiteral("elements nested deeper than %1").arg(maxDepth), false);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            return refuse(reader.lineNumber(), QStringLiteral("document type declarations are not accepted"), false);
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return refuse(reader.lineNumber(), reader.errorString(), true);
+    return true;
+}
+
 QDomDocument newDocument()
 {
     QDomDocument doc;
@@ -203,47 +250,16 @@ QString XmlRpcObject::buildResponse(const QVariant &result)
 
 bool XmlRpcObject::vroScreenDocument(const QString &text, int *faultCode, QString *faultText)
 {
-    auto refuse = [&](qint64 line, const QString &why) {
-        if (faultCode)
-            *faultCode = -32700;
-        if (faultText)
-            *faultText = QStringLiteral("parse error: response not well formed at line %1: %2").arg(line).arg(why);
-        return false;
-    };
-    if (text.size() > VireloNetworkSettingsV1::maxReplyBytes())
-        return refuse(0, QStringLiteral("document larger than %1 bytes").arg(VireloNetworkSettingsV1::maxReplyBytes()));
-
-    // A streaming pass keeps the DOM parser (whose trees are built and freed recursively)
-    // away from hostile nesting and from entity declarations, which XML-RPC never needs.
-    const int maxDepth = VireloNetworkSettingsV1::maxXmlDepth();
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
-                return refuse(reader.lineNumber(), QStringLiteral("elements nested deeper than %1").arg(maxDepth));
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::DTD:
-            return refuse(reader.lineNumber(), QStringLiteral("document type declarations are not accepted"));
-        case QXmlStreamReader::EntityReference:
-            return refuse(reader.lineNumber(), QStringLiteral("undeclared entity"));
-        default:
-            break;
-        }
-    }
-    // Well-formedness errors are left to the DOM parser, whose message the fault carries.
-    return true;
+    return screenDocument(text, faultCode, faultText, nullptr);
 }
 
 void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
 {
     int code = 0;
     QString text;
-    if (!vroScreenDocument(response, &code, &text)) {
+    bool malformedOnly = false;
+    const bool screened = screenDocument(response, &code, &text, &malformedOnly);
+    if (!screened && !malformedOnly) {
         emit fault(code, text, reply);
         delete this;
         return;
@@ -253,13 +269,14 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
     QString errorMessage;
     int errorLine = 0;
     int errorColumn = 0;
-    if (!doc.setContent(response, &errorMessage, &errorLine, &errorColumn)) {
+    const bool parsed = doc.setContent(response, &errorMessage, &errorLine, &errorColumn);
+    if (!parsed || !screened) {
         qDebug() << "XmlRpcObject: response not well formed, line" << errorLine << "column" << errorColumn
                  << ":" << response.left(4096)
                  << (reply && reply->isOpen() ? reply->peek(4096) : QByteArray());
-        emit fault(-32700,
-                   QStringLiteral("parse error: response not well formed at line %1: %2").arg(errorLine).arg(errorMessage),
-                   reply);
+        // The DOM parser's own message when it saw the fault; the streaming parser's when
+        // only the stricter one did (an undeclared entity, for one).
+        emit fault(-32700, parsed ? text : notWellFormed(errorLine, errorMessage), reply);
         delete this;
         return;
     }

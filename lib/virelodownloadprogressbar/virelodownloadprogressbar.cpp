@@ -1,0 +1,142 @@
+#include "virelodownloadprogressbar.h"
+
+#include "ui_virelodownloadprogressbar.h"
+#include "vireloapplicationv1.h"
+
+#include <QNetworkReply>
+#include <QUrl>
+
+VireloDownloadProgressBar::VireloDownloadProgressBar(QNetworkReply *reply, QWidget *parent)
+    : QWidget(parent), ui(new Ui::VireloDownloadProgressBar), reply(reply)
+{
+    ui->setupUi(this);
+    if (reply)
+        connect(reply, SIGNAL(downloadProgress(qint64, qint64)), this,
+                SLOT(slotLogicielDownloadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
+    time.start();
+    setLabelText(QString());
+    if (vroApp())
+        vroApp()->centerWidgetOnScreen(this);
+    ui->VireloDownloadProgressBarProgressBar->setRange(0, 0);
+}
+
+VireloDownloadProgressBar::~VireloDownloadProgressBar()
+{
+    delete ui;
+}
+
+bool VireloDownloadProgressBar::setUploadMode(bool upload)
+{
+    if (!reply)
+        return true;
+    if (upload)
+        connect(reply.data(), SIGNAL(uploadProgress(qint64, qint64)), this,
+                SLOT(slotLogicielUploadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
+    else
+        connect(reply.data(), SIGNAL(downloadProgress(qint64, qint64)), this,
+                SLOT(slotLogicielDownloadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
+    return true;
+}
+
+void VireloDownloadProgressBar::setLabelText(const QString &text)
+{
+    ui->VireloDownloadProgressBarLblTexte->setText(text);
+}
+
+qint64 VireloDownloadProgressBar::elapsedMs() const
+{
+    return time.elapsed();
+}
+
+void VireloDownloadProgressBar::slotLogicielDownloadInProgress(qlonglong received, qlonglong total)
+{
+    Q_UNUSED(total)
+    qint64 t = 0;
+    if (reply) {
+        const QByteArray header = reply->hasRawHeader("Content-length2") ? reply->rawHeader("Content-length2")
+                                                                         : reply->rawHeader("Content-length");
+        bool ok = false;
+        t = header.trimmed().toLongLong(&ok);
+        if (!ok || t < 0)
+            t = 0;
+    }
+    totalSize = static_cast<int>(qBound<qint64>(0, t, std::numeric_limits<int>::max()));
+    const qint64 r = received;
+
+    QProgressBar *bar = ui->VireloDownloadProgressBarProgressBar;
+    bar->setValue(static_cast<int>(qBound<qint64>(0, r, std::numeric_limits<int>::max())));
+    bar->setMaximum(totalSize);
+    bar->repaint();
+
+    const qint64 e = elapsedMs();
+    const qint64 s = e > 0 ? (r / e) * 1000 : 0;
+    QString text;
+    if (r > 0 && t > 0 && s > 0) {
+        const qint64 q = (t - r) / s;
+        const bool minutes = q > 60;
+        const qint64 figure = minutes ? q / 60 : q + 1;
+        const bool inKo = t > 1024;
+        text = tr("Temps restant : %1 %2 -- %3 sur %4 %5 (%6 Ko/s)")
+                   .arg(figure)
+                   .arg(minutes ? tr("minutes") : tr("secondes"))
+                   .arg(r >> 10)
+                   .arg(inKo ? (t >> 10) : t)
+                   .arg(inKo ? tr("Ko") : tr("o"))
+                   .arg(s >> 10);
+    } else {
+        text = tr("Téléchargement en cours : %1 Ko/s").arg(s >> 10);
+    }
+    setLabelText(text);
+}
+
+void VireloDownloadProgressBar::slotLogicielUploadInProgress(qlonglong sent, qlonglong total)
+{
+    QProgressBar *bar = ui->VireloDownloadProgressBarProgressBar;
+    if (total > 0) {
+        bar->setMaximum(static_cast<int>(qMin<qint64>(total, std::numeric_limits<int>::max())));
+        bar->setValue(static_cast<int>(qBound<qint64>(0, sent, std::numeric_limits<int>::max())));
+    }
+    const qint64 e = elapsedMs();
+    const qint64 v = e > 0 ? sent / e : 0;
+    QString text;
+    if (total > 0 && v > 0) {
+        const qint64 sentKo = sent / 1024;
+        const qint64 totalKo = total >> 10;
+        const qint64 q = (totalKo - sentKo) / v;
+        const bool minutes = q > 60;
+        text = tr("Temps restant : %1 %2 -- %3 sur %4 %5 (%6 Ko/s)")
+                   .arg(minutes ? q / 60 : q)
+                   .arg(minutes ? tr("minutes") : tr("secondes"))
+                   .arg(sentKo)
+                   .arg(totalKo)
+                   .arg(tr("Ko"))
+                   .arg(v);
+    } else {
+        text = tr("Téléchargement en cours : %1 Ko/s").arg(v);
+    }
+    setLabelText(text);
+}
+
+void VireloDownloadProgressBar::on_VireloDownloadProgressBarBtnCancel_clicked()
+{
+    if (reply)
+        reply->abort();
+    close();
+}
+
+QByteArray VireloDownloadProgressBar::fileNameFromContentDisposition(const QByteArray &header)
+{
+    const QList<QByteArray> parts = header.split(';');
+    for (const QByteArray &part : parts) {
+        const int equals = part.indexOf('=');
+        if (equals < 0)
+            continue;
+        if (part.left(equals).trimmed().toLower() != "filename")
+            continue;
+        QByteArray value = part.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        return QByteArray::fromPercentEncoding(value);
+    }
+    return QByteArray();
+}

@@ -1,0 +1,47 @@
+#ifndef VIRELODOWNLOADPROGRESSBAR_H
+#define VIRELODOWNLOADPROGRESSBAR_H
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+class QNetworkReply;
+namespace Ui {
+class VireloDownloadProgressBar;
+}
+
+// Follows one network reply while it transfers: a progress bar, a line with the remaining
+// time, the amount transferred and the speed, and a Cancel button that aborts the reply.
+// Without a parent it is an application-modal window of its own.
+class VireloDownloadProgressBar : public QWidget
+{
+    Q_OBJECT
+public:
+    VireloDownloadProgressBar(QNetworkReply *reply, QWidget *parent = nullptr);
+    ~VireloDownloadProgressBar() override;
+
+    // Also follows upload reports (true) or only download reports (false); returns true.
+    bool setUploadMode(bool upload);
+    // Shows the text on the text line.
+    void setLabelText(const QString &text);
+    // The file name of a "Content-Disposition" header value; empty when it names none.
+    QByteArray fileNameFromContentDisposition(const QByteArray &header);
+
+public slots:
+    void slotLogicielDownloadInProgress(qlonglong received, qlonglong total);
+    void slotLogicielUploadInProgress(qlonglong sent, qlonglong total);
+    // Aborts the reply (when it still exists) and closes the window.
+    void on_VireloDownloadProgressBarBtnCancel_clicked();
+
+private:
+    qint64 elapsedMs() const;
+
+    Ui::VireloDownloadProgressBar *ui;
+    // Guarded: the reply belongs to its sender, which may delete it while the bar is shown.
+    QPointer<QNetworkReply> reply;
+    QElapsedTimer time;
+    int totalSize = 0;
+};
+
+#endif // VIRELODOWNLOADPROGRESSBAR_H

@@ -1,0 +1,162 @@
+#include "xmlrpcclient.h"
+
+#include "vireloapplicationv1.h"
+#include "virelodownloadprogressbar.h"
+#include "virelonetworkaccessmanagerv1.h"
+#include "virelonetworksettingsv1.h"
+#include "xmlrpcfault.h"
+#include "xmlrpcobject.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QTimer>
+
+XmlRpcClient::XmlRpcClient(QObject *parent)
+    : QObject(parent)
+{
+    init();
+}
+
+XmlRpcClient::XmlRpcClient(const QUrl &url, QObject *parent)
+    : QObject(parent)
+{
+    init();
+    setUrl(url);
+}
+
+XmlRpcClient::XmlRpcClient(const QUrl &url, const QString &userAgent, QObject *parent)
+    : QObject(parent)
+{
+    init();
+    setUserAgent(userAgent);
+    setUrl(url);
+}
+
+XmlRpcClient::~XmlRpcClient() = default;
+
+void XmlRpcClient::init()
+{
+    showProgressBar = false;
+    uploadProgress = false;
+    VireloApplicationV1 *application = vroApp();
+    manager = application ? application->getNetworkAccessManager() : nullptr;
+    baseUserAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
+        + QStringLiteral(" vroxmlrpc/0.2dovrik1");
+    setUserAgent(QString());
+    // Redirections are handed over as they are: their body is no XML-RPC answer.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (manager)
+        connect(manager.data(), &QNetworkAccessManager::finished, this, &XmlRpcClient::replyFinished);
+}
+
+void XmlRpcClient::setUrl(const QUrl &url)
+{
+    if (url.isValid())
+        request.setUrl(url);
+}
+
+void XmlRpcClient::setUserAgent(const QString &extra)
+{
+    const QString agent = extra.isEmpty() ? baseUserAgent : extra + QLatin1Char(' ') + baseUserAgent;
+    request.setRawHeader("User-Agent", agent.toLatin1());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml"));
+}
+
+void XmlRpcClient::setSslConfiguration(const QSslConfiguration &configuration)
+{
+    request.setSslConfiguration(configuration);
+}
+
+QSslConfiguration XmlRpcClient::sslConfiguration() const
+{
+    return request.sslConfiguration();
+}
+
+void XmlRpcClient::setProgressBar(bool show, bool upload, QWidget *parent)
+{
+    showProgressBar = show;
+    uploadProgress = upload;
+    if (parent)
+        progressBarParent = parent;
+}
+
+QNetworkReply *XmlRpcClient::call(const QString &method, const QVariantList &args, QObject *responseObject,
+                                  const char *responseSlot, QObject *faultObject, const char *faultSlot)
+{
+    auto *rpc = new XmlRpcObject(this);
+    connect(rpc, SIGNAL(aresponse(QVariant &, QNetworkReply *)), responseObject, responseSlot);
+    connect(rpc, SIGNAL(fault(int, const QString &, QNetworkReply *)), faultObject, faultSlot);
+
+    if (!manager) {
+        // Without the network access manager nothing can be posted: the caller still gets
+        // its transport fault, from the event loop as a network answer would come.
+        const QString document = XmlRpcFault(-32300, tr("Pas de gestionnaire réseau")).toString();
+        QPointer<XmlRpcObject> guard(rpc);
+        QTimer::singleShot(0, this, [guard, document]() {
+            if (guard)
+                guard->parseResponse(document, nullptr);
+        });
+        return nullptr;
+    }
+
+    QNetworkRequest callRequest(request);
+    callRequest.setTransferTimeout(VireloNetworkSettingsV1::transferTimeoutMs());
+    if (manager->vroGetSSOStatus() > 0) {
+        QUrl url = callRequest.url();
+        url.setUserName(manager->vroGetLogin(), QUrl::DecodedMode);
+        url.setPassword(manager->vroGetPassword(), QUrl::DecodedMode);
+        callRequest.setUrl(url);
+    }
+
+    QNetworkReply *reply = manager->post(callRequest, rpc->buildCall(method, args).toUtf8());
+    VireloNetworkAccessManagerV1::vroLimitReplySize(reply);
+
+    if (showProgressBar) {
+        auto *bar = new VireloDownloadProgressBar(reply, progressBarParent.data());
+        progressBar = bar;
+        bar->setUploadMode(uploadProgress);
+        bar->show();
+        repliesWithBar.append(reply);
+        barOfReply.insert(reply, bar);
+    }
+    pendingCalls.insert(reply, rpc);
+    return reply;
+}
+
+void XmlRpcClient::replyFinished(QNetworkReply *reply)
+{
+    const auto entry = pendingCalls.find(reply);
+    if (entry == pendingCalls.end())
+        return;
+    XmlRpcObject *rpc = entry.value();
+    pendingCalls.erase(entry);
+
+    QString response;
+    if (reply->error() != QNetworkReply::NoError) {
+        QString text = VireloNetworkAccessManagerV1::vroMaskCredentials(reply->errorString());
+        if (reply->property("vroReplyTooLarge").toBool())
+            text = tr("Réponse du serveur trop volumineuse (plus de %1 octets)")
+                       .arg(VireloNetworkSettingsV1::maxReplyBytes());
+        if (reply->error() != QNetworkReply::UnknownContentError)
+            text += QStringLiteral(" :: ") + QString::number(reply->error());
+        response = XmlRpcFault(-32300, text).toString();
+    } else {
+        QByteArray body = reply->readAll();
+        const int zero = body.indexOf('\0');
+        if (zero >= 0)
+            body.truncate(zero);
+        response = QString::fromUtf8(body);
+    }
+
+    if (repliesWithBar.contains(reply)) {
+        repliesWithBar.removeAll(reply);
+        const QPointer<VireloDownloadProgressBar> bar = barOfReply.take(reply);
+        if (bar) {
+            bar->close();
+            bar->deleteLater();
+        }
+    }
+
+    rpc->parseResponse(response, reply);
+    reply->deleteLater();
+}

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Local stand-in for the platform's online services, for tests and offline work.
+
+Speaks what the program expects of the platform's web administration:
+
+  /login.php   XML-RPC "virelo.sso.login" behind HTTP Basic authentication: a request
+               without credentials gets a challenge, a known user with the right password
+               gets the identity struct ({"0": {...account...}}), a wrong password gets a
+               second challenge.
+  /logout.php  GET, answers "OK".
+
+Users come from <data>/users.json (see users.example.json). Every request is appended to
+<data>/requests.jsonl (path, method, user, XML-RPC method and parameters, headers, body;
+never a password) so that tests can check what the program sent.
+
+Only 127.0.0.0/8 addresses are served. "--port 0" picks a free port; the line
+"PORT <number>" on the standard output gives it. "--lifetime SECONDS" stops the server by
+itself. "--cert/--key" serve HTTPS.
+
+Further services are added by registering an Endpoint subclass under its path with
+@endpoint("/path.php"); XmlRpcEndpoint subclasses register their methods in setup().
+"""
+
+import argparse
+import base64
+import binascii
+import datetime
+import ipaddress
+import json
+import os
+import ssl
+import sys
+import threading
+import time
+import xmlrpc.client
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+ENDPOINTS = {}
+
+
+def endpoint(path):
+    """Registers an Endpoint subclass for one request path."""
+    def register(cls):
+        ENDPOINTS[path] = cls
+        return cls
+    return register
+
+
+def jsonable(value):
+    """XML-RPC values as JSON for the request log."""
+    if isinstance(value, (list, tuple)):
+        return [jsonable(v) for v in value]
+    if isinstance(value, dict):
+        return {str(k): jsonable(v) for k, v in value.items()}
+    if isinstance(value, xmlrpc.client.Binary):
+        return {"base64": base64.b64encode(value.data).decode("ascii")}
+    if isinstance(value, (bytes, bytearray)):
+        return {"base64": base64.b64encode(bytes(value)).decode("ascii")}
+    if isinstance(value, (xmlrpc.client.DateTime, datetime.datetime)):
+        return {"dateTime": str(value)}
+    return value
+
+
+class Platform:
+    """The platform's state: users and the request log."""
+
+    def __init__(self, data_dir):
+        self.data_dir = os.path.abspath(data_dir)
+        self.lock = threading.Lock()
+        self.log_path = os.path.join(self.data_dir, "requests.jsonl")
+        self.reload()
+
+    def reload(self):
+        path = os.path.join(self.data_dir, "users.json")
+        users = []
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                users = json.load(f).get("users", [])
+        self.users = {u["login"]: u for u in users if u.get("login")}
+
+    def authenticate(self, authorization):
+        """(login, accepted) from an Authorization header; (None, False) without one."""
+        if not authorization or not authorization.lower().startswith("basic "):
+            return None, False
+        try:
+            decoded = base64.b64decode(authorization[6:].strip(), validate=True).decode("utf-8")
+        except (binascii.Error, UnicodeDecodeError):
+            return None, False
+        login, _, password = decoded.partition(":")
+        user = self.users.get(login)
+        return login, bool(user) and user.get("password") == password
+
+    def record(self, entry):
+        entry["time"] = time.time()
+        with self.lock, open(self.log_path, "a", encoding="utf-8") as f:
+            f.write(json.dumps(entry, ensure_ascii=False) + "\n")
+
+
+class Endpoint:
+    """One service path. handle() returns (status, headers, body bytes)."""
+
+    realm = "virelo"
+    needs_authentication = False
+
+    def __init__(self, platform):
+        self.platform = platform
+
+    def challenge(self):
+        return 401, {"WWW-Authenticate": 'Basic realm="%s"' % self.realm}, b"authentication required\n"
+
+    def handle(self, request, entry):
+        raise NotImplementedError
+
+
+class XmlRpcEndpoint(Endpoint):
+    """An XML-RPC service: methods registered by setup() as self.methods[name] = callable,
+    each called as method(login, *params)."""
+
+    def __init__(self, platform):
+        super().__init__(platform)
+        self.methods = {}
+        self.setup()
+
+    def setup(self):
+        pass
+
+    def handle(self, request, entry):
+        if request.command != "POST":
+            return 405, {"Allow": "POST"}, b"POST only\n"
+        try:
+            params, method = xmlrpc.client.loads(request.body, use_builtin_types=True)
+        except Exception as error:  # a broken call is answered as XML-RPC does
+            return self.fault(-32700, "parse error: %s" % error)
+        entry["rpc"] = method
+        entry["params"] = jsonable(params)
+        if self.needs_authentication:
+            login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
+            entry["authorized"] = accepted
+            if not accepted:
+                return self.challenge()
+            user = self.platform.users[login]
+            delay = float(user.get("delay", 0))
+            if delay > 0:
+                time.sleep(delay)
+        else:
+            login = None
+        function = self.methods.get(method)
+        if function is None:
+            return self.fault(-32601, "server error: requested method not found")
+        try:
+            result = function(login, *params)
+        except xmlrpc.client.Fault as fault:
+            return self.fault(fault.faultCode, fault.faultString)
+        body = xmlrpc.client.dumps((result,), methodresponse=True, allow_none=True, encoding="utf-8")
+        return 200, {"Content-Type": "text/xml"}, body.encode("utf-8")
+
+    @staticmethod
+    def fault(code, text):
+        body = xmlrpc.client.dumps(xmlrpc.client.Fault(code, text), methodresponse=True, encoding="utf-8")
+        return 200, {"Content-Type": "text/xml"}, body.encode("utf-8")
+
+
+IDENTITY_KEYS = ("login", "nom", "prenom", "domaine", "telephone", "mobile", "email",
+                 "adresse", "codepostal", "ville", "photo")
+
+
+@endpoint("/login.php")
+class SSOLoginEndpoint(XmlRpcEndpoint):
+    needs_authentication = True
+
+    def setup(self):
+        self.methods["virelo.sso.login"] = self.sso_login
+
+    def sso_login(self, login):
+        user = self.platform.users[login]
+        identity = user.get("identity", {})
+        account = {key: str(identity.get(key, "")) for key in IDENTITY_KEYS}
+        account["login"] = login
+        account["manager"] = [str(m) for m in identity.get("manager", [])]
+        account["groupes"] = [str(g) for g in identity.get("groupes", [])]
+        return {"0": account}
+
+
+@endpoint("/logout.php")
+class SSOLogoutEndpoint(Endpoint):
+    def handle(self, request, entry):
+        login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
+        entry["user"] = login
+        entry["authorized"] = accepted
+        return 200, {"Content-Type": "text/plain"}, b"OK\n"
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "VireloLocalPlatform/1.0"
+
+    def log_message(self, format, *args):  # the request log is requests.jsonl
+        pass
+
+    def _serve(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        self.body = self.rfile.read(length) if length > 0 else b""
+        path = self.path.split("?", 1)[0]
+        login, _ = self.server.platform.authenticate(self.headers.get("Authorization"))
+        entry = {
+            "path": path,
+            "method": self.command,
+            "host": self.headers.get("Host"),
+            "user": login,
+            "headers": {k: v for k, v in self.headers.items() if k.lower() != "authorization"},
+            "body": self.body.decode("utf-8", "replace"),
+        }
+        cls = ENDPOINTS.get(path)
+        if cls is None:
+            status, headers, body = 404, {"Content-Type": "text/plain"}, b"not found\n"
+        else:
+            status, headers, body = cls(self.server.platform).handle(self, entry)
+        entry["status"] = status
+        self.server.platform.record(entry)
+        self.send_response(status)
+        for name, value in headers.items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    do_GET = _serve
+    do_POST = _serve
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Local stand-in for the platform's online services.")
+    parser.add_argument("--host", default="127.0.0.1", help="a 127.0.0.0/8 address (default 127.0.0.1)")
+    parser.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    parser.add_argument("--data", required=True, help="folder holding users.json; requests.jsonl goes there")
+    parser.add_argument("--lifetime", type=float, default=0, help="stop after this many seconds (0: never)")
+    parser.add_argument("--cert", help="PEM certificate chain: serve HTTPS")
+    parser.add_argument("--key", help="PEM private key of the certificate")
+    args = parser.parse_args(argv)
+
+    if not ipaddress.ip_address(args.host).is_loopback:
+        parser.error("only loopback addresses are served")
+    os.makedirs(args.data, exist_ok=True)
+
+    server = ThreadingHTTPServer((args.host, args.port), Handler)
+    server.daemon_threads = True
+    server.platform = Platform(args.data)
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+
+    if args.lifetime > 0:
+        timer = threading.Timer(args.lifetime, server.shutdown)
+        timer.daemon = True
+        timer.start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever(poll_interval=0.2)
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
