@@ -49,6 +49,13 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def do_POST(self):
+        length = min(int(self.headers.get("Content-Length", "0") or 0), 1 << 20)
+        self.rfile.read(length)
+        with self.server.lock:
+            self.server.log.append({"method": "POST", "path": self.path, "proxyForm": False, "proxyAuth": ""})
+        self.reply(404, b"", "text/plain")
+
     def do_GET(self):
         proxy_form = self.path.startswith("http://")
         path = urlsplit(self.path).path if proxy_form else self.path.split("?", 1)[0]
