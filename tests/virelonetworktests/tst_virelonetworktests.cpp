@@ -95,7 +95,7 @@ void TestVireloNetworkTests::silentHostTimesOut()
     test.vroRunTest(QStringLiteral("127.0.0.1"), port, 1);
     QTRY_COMPARE(error.count(), 1);
     QCOMPARE(error.at(0).at(0).toInt(), 1);
-    QVERIFY(error.at(0).at(1).toInt() >= 290);
+    QVERIFY(error.at(0).at(1).toInt() >= 250); // timers may fire a few per cent early
     QCOMPARE(ok.count(), 0);
     jam.kill();
     jam.waitForFinished(2000);
