@@ -52,6 +52,7 @@ private slots:
     void systemModeReadsHttpProxy();
     void configurationTest();
     void challenges();
+    void firstChallengeAnsweredFromStoredCredentials();
     void passwordDialogStoresCredentials();
     void passwordDialogCancelWritesNothing();
 
@@ -298,6 +299,24 @@ void TestVireloNetworkAccessManagerV1Proxy::challenges()
     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(fetch(), QNetworkReply::NoError);
     QCOMPARE(m_store.entries.value(QStringLiteral("jean@127.0.0.1")), QByteArray("s3cret"));
+}
+
+void TestVireloNetworkAccessManagerV1Proxy::firstChallengeAnsweredFromStoredCredentials()
+{
+    PlatformExtras server({ QStringLiteral("--proxy-user"), QStringLiteral("jean:pâté") });
+    QVERIFY(server.isRunning());
+    write({ { QStringLiteral("configuration"), 0 }, { QStringLiteral("server"), QStringLiteral("127.0.0.1") },
+            { QStringLiteral("login"), QStringLiteral("jean") } });
+    m_store.entries.insert(QStringLiteral("jean@127.0.0.1"), QStringLiteral("pâté").toUtf8());
+    VireloNetworkAccessManagerV1 manager;
+    manager.vroSetHttpProxy(QStringLiteral("127.0.0.1"), QString::number(server.port()));
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(QStringLiteral("http://test.page.invalid/proxytest"))));
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    delete reply;
+    // The proxy received the password's UTF-8 bytes.
+    const QString auth = server.requests().last().toObject().value(QStringLiteral("proxyAuth")).toString();
+    QCOMPARE(QByteArray::fromBase64(auth.mid(6).toLatin1()), QStringLiteral("jean:pâté").toUtf8());
 }
 
 void TestVireloNetworkAccessManagerV1Proxy::passwordDialogStoresCredentials()
