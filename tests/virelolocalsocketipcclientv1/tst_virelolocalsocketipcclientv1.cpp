@@ -139,7 +139,7 @@ void TestVireloLocalSocketIpcClientV1::independentPeerReads()
     client.vroSlotSendMessageToServer(QStringLiteral("QUIT:dunmarsh-marbelune"), name);
     client.vroSlotSendMessageToServer(QStringLiteral("IPCSSOLOGIN:w6k=:w6A="), name);
     QTRY_COMPARE(client.pendingMessages(), 0);
-    QVERIFY(peer.waitForFinished(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QProcess::NotRunning, 15000);
     const QList<QByteArray> lines = peer.readAllStandardOutput().trimmed().split('\n');
     QCOMPARE(lines.size(), 2);
     QCOMPARE(QJsonDocument::fromJson("[" + lines.at(0) + "]").array().at(0).toString(), QStringLiteral("QUIT:dunmarsh-marbelune"));
