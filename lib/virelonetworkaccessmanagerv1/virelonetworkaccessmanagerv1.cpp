@@ -58,8 +58,10 @@ VireloNetworkAccessManagerV1::~VireloNetworkAccessManagerV1()
 {
     if (m_ssoParser)
         delete m_ssoParser.data();
-    // The popup has no parent; it goes with the manager rather than outliving it.
-    if (m_ssoPopup) {
+    // The popup has no parent. It goes with the manager while widgets may still be deleted;
+    // once the application object is closing down (the manager is its child) it is left to
+    // the end of the process, as deleting a widget then would crash.
+    if (m_ssoPopup && !QCoreApplication::closingDown()) {
         disconnect(m_ssoPopup.data(), nullptr, this, nullptr);
         delete m_ssoPopup.data();
     }
@@ -180,6 +182,9 @@ void VireloNetworkAccessManagerV1::vroSSOLogin()
     if (!m_login.isEmpty() && !m_password.isEmpty()) {
         const QNetworkRequest request = ssoRequest(QStringLiteral("login.php"), loginNamesSchoolServer(m_login));
         m_ssoParser = new XmlRpcObject(this);
+        // The flag counts the challenges of one request: a sign-in retried after a network
+        // failure must offer its credentials again instead of being taken for a refusal.
+        m_credentialsOffered = false;
         const QByteArray body = m_ssoParser->buildCall(QStringLiteral("virelo.sso.login"), QVariantList()).toUtf8();
         connect(this, &QNetworkAccessManager::finished, this, &VireloNetworkAccessManagerV1::slotFinishedReplies,
                 Qt::UniqueConnection);

@@ -146,22 +146,19 @@ QString notWellFormed(qint64 line, const QString &why)
 
 // Refuses what the DOM parser must never see: a text longer than the reply bound, a
 // document type declaration (entity expansion, external entities) and nesting deeper than
-// the limit (DOM trees are built and freed recursively). A plain well-formedness error is
-// reported with *malformedOnly set, so that the caller may prefer the DOM parser's message.
-bool screenDocument(const QString &text, int *faultCode, QString *faultText, bool *malformedOnly)
+// the limit (DOM trees are built and freed recursively), and anything not well-formed.
+bool screenDocument(const QString &text, int *faultCode, QString *faultText)
 {
-    auto refuse = [&](qint64 line, const QString &why, bool malformed) {
+    auto refuse = [&](qint64 line, const QString &why) {
         if (faultCode)
             *faultCode = -32700;
         if (faultText)
             *faultText = notWellFormed(line, why);
-        if (malformedOnly)
-            *malformedOnly = malformed;
         return false;
     };
     const qint64 maxBytes = VireloNetworkSettingsV1::maxReplyBytes();
     if (text.size() > maxBytes)
-        return refuse(0, QStringLiteral("document larger than %1 bytes").arg(maxBytes), false);
+        return refuse(0, QStringLiteral("document larger than %1 bytes").arg(maxBytes));
 
     const int maxDepth = VireloNetworkSettingsV1::maxXmlDepth();
     QXmlStreamReader reader(text);
@@ -170,19 +167,19 @@ bool screenDocument(const QString &text, int *faultCode, QString *faultText, boo
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > maxDepth)
-                return refuse(reader.lineNumber(), QStringLiteral("elements nested deeper than %1").arg(maxDepth), false);
+                return refuse(reader.lineNumber(), QStringLiteral("elements nested deeper than %1").arg(maxDepth));
             break;
         case QXmlStreamReader::EndElement:
             --depth;
             break;
         case QXmlStreamReader::DTD:
-            return refuse(reader.lineNumber(), QStringLiteral("document type declarations are not accepted"), false);
+            return refuse(reader.lineNumber(), QStringLiteral("document type declarations are not accepted"));
         default:
             break;
         }
     }
     if (reader.hasError())
-        return refuse(reader.lineNumber(), reader.errorString(), true);
+        return refuse(reader.lineNumber(), reader.errorString());
     return true;
 }
 
@@ -250,16 +247,18 @@ QString XmlRpcObject::buildResponse(const QVariant &result)
 
 bool XmlRpcObject::vroScreenDocument(const QString &text, int *faultCode, QString *faultText)
 {
-    return screenDocument(text, faultCode, faultText, nullptr);
+    return screenDocument(text, faultCode, faultText);
 }
 
 void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
 {
     int code = 0;
     QString text;
-    bool malformedOnly = false;
-    const bool screened = screenDocument(response, &code, &text, &malformedOnly);
-    if (!screened && !malformedOnly) {
+    // A document the streaming parser finds malformed never reaches the DOM parser: the
+    // DOM parser is more lenient and could go on building a tree past the depth check.
+    if (!vroScreenDocument(response, &code, &text)) {
+        qDebug() << "XmlRpcObject:" << text << ":" << response.left(4096)
+                 << (reply && reply->isOpen() ? reply->peek(4096) : QByteArray());
         emit fault(code, text, reply);
         delete this;
         return;
@@ -269,14 +268,8 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
     QString errorMessage;
     int errorLine = 0;
     int errorColumn = 0;
-    const bool parsed = doc.setContent(response, &errorMessage, &errorLine, &errorColumn);
-    if (!parsed || !screened) {
-        qDebug() << "XmlRpcObject: response not well formed, line" << errorLine << "column" << errorColumn
-                 << ":" << response.left(4096)
-                 << (reply && reply->isOpen() ? reply->peek(4096) : QByteArray());
-        // The DOM parser's own message when it saw the fault; the streaming parser's when
-        // only the stricter one did (an undeclared entity, for one).
-        emit fault(-32700, parsed ? text : notWellFormed(errorLine, errorMessage), reply);
+    if (!doc.setContent(response, &errorMessage, &errorLine, &errorColumn)) {
+        emit fault(-32700, notWellFormed(errorLine, errorMessage), reply);
         delete this;
         return;
     }

@@ -36,8 +36,9 @@ public:
     QString buildCall(const QString &method, const QVariantList &args);
     // The text of a methodResponse document; "params" stays empty for a null result.
     static QString buildResponse(const QVariant &result);
-    // Screens a document before it is parsed: false, with the fault code and text, when it
-    // is too long, declares a document type or nests deeper than the limits allow.
+    // Screens a document before the DOM parses it: false, with the fault -32700 and its text,
+    // when it is too long, declares a document type, nests deeper than the limits allow or
+    // is not well-formed.
     static bool vroScreenDocument(const QString &text, int *faultCode, QString *faultText);
 
 signals:

@@ -250,6 +250,7 @@ void TestXmlRpcObject::hostileDocuments_data()
     QTest::newRow("billion laughs") << readData("xmlrpc-billion-laughs.xml") << "document type";
     QTest::newRow("external entity") << readData("xmlrpc-external-entity.xml") << "document type";
     QTest::newRow("undeclared entity") << readData("xmlrpc-undeclared-entity.xml") << "nothere";
+    QTest::newRow("entity then deep nesting") << readData("xmlrpc-entity-then-deep.xml") << "line 1";
 }
 
 void TestXmlRpcObject::hostileDocuments()

@@ -9,7 +9,8 @@ Speaks what the program expects of the platform's web administration:
                second challenge.
   /logout.php  GET, answers "OK".
 
-Users come from <data>/users.json (see users.example.json). Every request is appended to
+Users come from <data>/users.json (see users.example.json); a user's "delay" (seconds)
+holds every answer to a request bearing that login, as a loaded server would. Every request is appended to
 <data>/requests.jsonl (path, method, user, XML-RPC method and parameters, headers, body;
 never a password) so that tests can check what the program sent.
 
@@ -136,12 +137,12 @@ class XmlRpcEndpoint(Endpoint):
         if self.needs_authentication:
             login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
             entry["authorized"] = accepted
-            if not accepted:
-                return self.challenge()
-            user = self.platform.users[login]
-            delay = float(user.get("delay", 0))
+            # A slow account answers late whatever the password, like a loaded server.
+            delay = float(self.platform.users.get(login, {}).get("delay", 0)) if login else 0
             if delay > 0:
                 time.sleep(delay)
+            if not accepted:
+                return self.challenge()
         else:
             login = None
         function = self.methods.get(method)

@@ -1,0 +1,68 @@
+#include <QtTest>
+
+#include "testsupport.h"
+#include "virelonetworksettingsv1.h"
+
+// Service addresses and limits: environment first, then the settings, then the defaults.
+class TestVireloNetworkSettingsV1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void environmentOverrides();
+    void numbersFallBackToDefaults_data();
+    void numbersFallBackToDefaults();
+};
+
+void TestVireloNetworkSettingsV1::environmentOverrides()
+{
+    QCOMPARE(VireloNetworkSettingsV1::environmentName(QStringLiteral("network/webadminXml")),
+             QByteArray("VIRELO_NETWORK_WEBADMINXML"));
+    qputenv("VIRELO_NETWORK_WEBADMINXML", "http://127.0.0.1:8080/sso");
+    QCOMPARE(VireloNetworkSettingsV1::webadminXml(), QStringLiteral("http://127.0.0.1:8080/sso/"));
+    qunsetenv("VIRELO_NETWORK_WEBADMINXML");
+    QVERIFY(VireloNetworkSettingsV1::webadminXml().startsWith(QLatin1String("https://")));
+    QVERIFY(VireloNetworkSettingsV1::webadminXml().endsWith(QLatin1Char('/')));
+
+    // The school addresses follow the school host unless set themselves.
+    qputenv("VIRELO_NETWORK_SCHOOLSERVERHOST", "serveur.ecole.test");
+    QCOMPARE(VireloNetworkSettingsV1::schoolWebadminXml(), QStringLiteral("http://serveur.ecole.test:8082/solvane-webadmin-xml/"));
+    QCOMPARE(VireloNetworkSettingsV1::schoolWebadminFiles(), QStringLiteral("http://serveur.ecole.test/solvane-webadmin-files/"));
+    qputenv("VIRELO_NETWORK_SCHOOLWEBADMINXML", "http://127.0.0.2:9/");
+    QCOMPARE(VireloNetworkSettingsV1::schoolWebadminXml(), QStringLiteral("http://127.0.0.2:9/"));
+    qunsetenv("VIRELO_NETWORK_SCHOOLSERVERHOST");
+    qunsetenv("VIRELO_NETWORK_SCHOOLWEBADMINXML");
+}
+
+void TestVireloNetworkSettingsV1::numbersFallBackToDefaults_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::newRow("unset") << QByteArray() << 30000 << qint64(64) * 1024 * 1024;
+    QTest::newRow("given") << QByteArray("1500") << 1500 << qint64(1500);
+    QTest::newRow("zero") << QByteArray("0") << 30000 << qint64(64) * 1024 * 1024;
+    QTest::newRow("negative") << QByteArray("-5") << 30000 << qint64(64) * 1024 * 1024;
+    QTest::newRow("not a number") << QByteArray("vite") << 30000 << qint64(64) * 1024 * 1024;
+}
+
+void TestVireloNetworkSettingsV1::numbersFallBackToDefaults()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, timeout);
+    QFETCH(qint64, maxBytes);
+    if (text.isNull()) {
+        qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
+        qunsetenv("VIRELO_NETWORK_MAXREPLYBYTES");
+    } else {
+        qputenv("VIRELO_NETWORK_TRANSFERTIMEOUT", text);
+        qputenv("VIRELO_NETWORK_MAXREPLYBYTES", text);
+    }
+    QCOMPARE(VireloNetworkSettingsV1::transferTimeoutMs(), timeout);
+    QCOMPARE(VireloNetworkSettingsV1::maxReplyBytes(), maxBytes);
+    qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
+    qunsetenv("VIRELO_NETWORK_MAXREPLYBYTES");
+}
+
+VIRELO_TEST_MAIN(TestVireloNetworkSettingsV1)
+
+#include "tst_virelonetworksettingsv1.moc"
