@@ -13,6 +13,7 @@
 #include "vireloproxypasswordstorev1.h"
 
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
@@ -62,32 +63,60 @@ void saveProxySettings(VireloNetworkAccessManagerV1 *manager)
 }
 
 // Looks the candidates' hosts up one after the other (in the background) and fetches the
-// detection file from the first that resolves.
-void detectFrom(QPointer<VireloNetworkAccessManagerV1> manager, const QStringList &candidates, int index)
+// detection file from the first that resolves. A child of the manager: it goes with it, and
+// a lookup still running then reaches nobody.
+class WpadDetection : public QObject
 {
-    if (!manager)
-        return;
-    if (index >= candidates.size()) {
-        manager->setProperty(detectingProperty, false);
-        return; // no detection file: the proxy stays as it was
+    Q_OBJECT
+public:
+    WpadDetection(VireloNetworkAccessManagerV1 *manager, const QStringList &candidates)
+        : QObject(manager), m_manager(manager), m_candidates(candidates)
+    {
     }
-    const QUrl url(candidates.at(index));
-    QHostInfo::lookupHost(url.host(), manager.data(), [manager, candidates, index, url](const QHostInfo &info) {
-        if (!manager)
-            return;
-        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-            detectFrom(manager, candidates, index + 1);
+
+    void next()
+    {
+        if (m_index >= m_candidates.size()) {
+            m_manager->setProperty(detectingProperty, false);
+            deleteLater(); // no detection file: the proxy stays as it was
             return;
         }
+        const QUrl url(m_candidates.at(m_index));
+        if (!QHostAddress(url.host()).isNull()) {
+            fetch(url);
+            return;
+        }
+        QHostInfo::lookupHost(url.host(), this, SLOT(found(QHostInfo)));
+    }
+
+private slots:
+    void found(const QHostInfo &info)
+    {
+        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+            ++m_index;
+            next();
+            return;
+        }
+        fetch(QUrl(m_candidates.at(m_index)));
+    }
+
+private:
+    void fetch(const QUrl &url)
+    {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        QObject::connect(manager.data(), &QNetworkAccessManager::finished, manager.data(),
+        QObject::connect(m_manager, &QNetworkAccessManager::finished, m_manager,
                          &VireloNetworkAccessManagerV1::slotFinishedReplies, Qt::UniqueConnection);
-        QNetworkReply *reply = manager->get(request);
+        QNetworkReply *reply = m_manager->get(request);
         reply->setObjectName(QStringLiteral("WPADRequest"));
         VireloNetworkAccessManagerV1::vroLimitReplySize(reply);
-    });
-}
+        deleteLater();
+    }
+
+    VireloNetworkAccessManagerV1 *m_manager;
+    QStringList m_candidates;
+    int m_index = 0;
+};
 
 void restoreOneCursor(QObject *manager)
 {
@@ -137,7 +166,7 @@ void VireloNetworkAccessManagerV1::vroApplyProxyMode(int mode)
                 candidates << QStringLiteral("http://wpad.") + domain + QStringLiteral("/wpad.dat");
         }
         setProperty(detectingProperty, true);
-        detectFrom(this, candidates, 0);
+        (new WpadDetection(this, candidates))->next();
         break;
     }
     case vroProxyManual: {
@@ -266,3 +295,5 @@ void VireloNetworkAccessManagerV1::slotProxyAuthenticationRequired(QNetworkProxy
         dialog->show();
     }
 }
+
+#include "virelonetworkaccessmanagerv1proxy.moc"
