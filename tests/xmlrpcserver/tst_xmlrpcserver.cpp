@@ -77,6 +77,8 @@ private:
 
 void TestXmlRpcServer::initTestCase()
 {
+    // A request must arrive whole within a second here (30 s by default).
+    qputenv("VIRELO_XMLRPC_REQUESTTIMEOUT", "1000");
     m_server = new XmlRpcServer(QHostAddress::LocalHost, 0, this);
     QVERIFY(m_server->isListening());
     for (const char *name : { "add", "concat", "typedText", "describe", "reverse", "half", "negate", "nextDay",
@@ -176,6 +178,8 @@ void TestXmlRpcServer::hostileRequests_data()
     QTest::newRow("get") << "HEADER:GET /RPC2 HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n" << "closed";
     QTest::newRow("no length") << "HEADER:POST /RPC2 HTTP/1.1\r\nHost: x\r\nAccept: */*\r\n\r\n" << "closed";
     QTest::newRow("lower-case length") << "HEADER:POST /RPC2 HTTP/1.1\r\nHost: x\r\ncontent-length: 10\r\n\r\n0123456789" << "closed";
+    QTest::newRow("bare line feeds never complete") << "HEADER:POST /RPC2 HTTP/1.1\nHost: x\nContent-Length: 4\n\n<a/>" << "closed";
+    QTest::newRow("body never complete") << "HEADER:POST /RPC2 HTTP/1.1\r\nHost: x\r\nContent-Length: 400\r\n\r\n<methodCall>" << "closed";
     QTest::newRow("nul inside body") << call + QStringLiteral("\\0trailing") << "result";
 }
 
