@@ -21,6 +21,12 @@ XmlRpcFault::XmlRpcFault(const XmlRpcFault &other)
 {
 }
 
+XmlRpcFault &XmlRpcFault::operator=(const XmlRpcFault &other)
+{
+    faultMap = other.faultMap;
+    return *this;
+}
+
 XmlRpcFault::~XmlRpcFault() = default;
 
 int XmlRpcFault::faultCode() const

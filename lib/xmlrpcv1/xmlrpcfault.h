@@ -16,6 +16,8 @@ public:
     // A copy holds the same code and text. It takes no parent: copies live inside QVariants
     // and on the stack, where a parent deleting them would free memory it does not own.
     XmlRpcFault(const XmlRpcFault &other);
+    // Takes the code and text; the parent stays. A server slot returns faults by value.
+    XmlRpcFault &operator=(const XmlRpcFault &other);
     ~XmlRpcFault() override;
 
     int faultCode() const;

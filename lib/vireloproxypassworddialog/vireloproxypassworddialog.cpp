@@ -1,0 +1,84 @@
+#include "vireloproxypassworddialog.h"
+#include "ui_vireloproxypassworddialog.h"
+
+#include "vireloapplicationv1.h"
+#include "virelonetworkaccessmanagerv1.h"
+#include "vireloproxypasswordstorev1.h"
+
+#include <QAuthenticator>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSettings>
+
+VireloProxyPasswordDialog::VireloProxyPasswordDialog(QString *login, QString *password, QWidget *parent)
+    : QDialog(parent), ui(new Ui::VireloProxyPasswordDialog), loginHolder(login), passwordHolder(password)
+{
+    ui->setupUi(this);
+}
+
+VireloProxyPasswordDialog::~VireloProxyPasswordDialog()
+{
+    delete ui;
+}
+
+void VireloProxyPasswordDialog::setAuthenticator(QAuthenticator *value)
+{
+    authenticator = value;
+}
+
+void VireloProxyPasswordDialog::setReply(QNetworkReply *value)
+{
+    reply = value;
+}
+
+void VireloProxyPasswordDialog::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    networkManager = manager;
+}
+
+void VireloProxyPasswordDialog::on_buttonBox_accepted()
+{
+    const QString login = ui->leLogin->text();
+    const QString password = ui->lePassword->text();
+    if (loginHolder)
+        *loginHolder = login;
+    if (passwordHolder)
+        *passwordHolder = password;
+    // The proxy receives the typed text's bytes in the local 8-bit encoding, one character each.
+    const QString proxyUser = QString::fromLatin1(login.toLocal8Bit());
+    const QString proxyPassword = QString::fromLatin1(password.toLocal8Bit());
+    if (authenticator) {
+        authenticator->setUser(proxyUser);
+        authenticator->setPassword(proxyPassword);
+        authenticator = nullptr; // answered once; the challenge is over after this
+    }
+
+    VireloApplicationV1 *application = vroApp();
+    QNetworkAccessManager *manager = networkManager.data();
+    if (!manager && application)
+        manager = application->getNetworkAccessManager();
+    const QString host = manager ? manager->proxy().hostName() : QNetworkProxy::applicationProxy().hostName();
+    QSettings settings(QStringLiteral("virelo"), QStringLiteral("VireloProxySettings"));
+    settings.beginGroup(QStringLiteral("proxy"));
+    settings.setValue(QStringLiteral("login"), login);
+    settings.setValue(QStringLiteral("server"), host);
+    settings.endGroup();
+    settings.sync();
+    VireloProxyPasswordStoreV1::storePassword(host, login, password.toUtf8());
+
+    if (!manager)
+        return;
+    // The challenge that opened the dialog is over: the next ones are answered from the
+    // proxy's own credentials.
+    QNetworkProxy proxy = manager->proxy();
+    if (proxy.type() == QNetworkProxy::HttpProxy) {
+        proxy.setUser(proxyUser);
+        proxy.setPassword(proxyPassword);
+        manager->setProxy(proxy);
+        QNetworkProxy::setApplicationProxy(proxy);
+    }
+    if (reply) {
+        QNetworkReply *again = manager->get(reply->request());
+        reply = again;
+    }
+}

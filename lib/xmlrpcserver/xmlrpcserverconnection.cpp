@@ -1,0 +1,218 @@
+#include "xmlrpcserverconnection.h"
+
+#include "qhttprequestheader.h"
+#include "qhttpresponseheader.h"
+#include "virelonetworksettingsv1.h"
+#include "xmlrpcfault.h"
+#include "xmlrpcobject.h"
+
+#include <QDomDocument>
+#include <QMetaMethod>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtDebug>
+
+namespace {
+
+qint64 limit(const char *key, qint64 defaultValue)
+{
+    bool ok = false;
+    const qint64 value = VireloNetworkSettingsV1::value(QString::fromLatin1(key), defaultValue).toLongLong(&ok);
+    return ok && value > 0 ? value : defaultValue;
+}
+
+} // namespace
+
+XmlRpcServerConnection::XmlRpcServerConnection(QTcpSocket *connection, QObject *parent)
+    : QObject(parent), socket(connection)
+{
+    socket->setParent(this);
+    connect(socket, &QTcpSocket::readyRead, this, &XmlRpcServerConnection::readFromSocket);
+    connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    // A request must arrive whole in time: a silent or slow peer does not hold the connection.
+    timeout = new QTimer(this);
+    timeout->setSingleShot(true);
+    connect(timeout, &QTimer::timeout, this, [this]() {
+        qDebug() << "XML-RPC request not complete in time: connection closed";
+        close();
+    });
+    timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, "readFromSocket", Qt::QueuedConnection);
+}
+
+XmlRpcServerConnection::~XmlRpcServerConnection()
+{
+    delete requestHeader;
+}
+
+void XmlRpcServerConnection::close()
+{
+    answered = true;
+    timeout->stop();
+    socket->abort();
+    deleteLater();
+}
+
+void XmlRpcServerConnection::readFromSocket()
+{
+    if (answered)
+        return; // one call per connection
+    const qint64 maxHeader = limit("xmlrpc/maxHeaderBytes", 16 * 1024);
+    const qint64 maxBody = limit("xmlrpc/maxRequestBytes", 8 * 1024 * 1024);
+
+    while (!requestHeader) {
+        if (!socket->canReadLine()) {
+            if (headerBytes + socket->bytesAvailable() > maxHeader) {
+                qDebug() << "XML-RPC request header too long: connection closed";
+                close();
+            }
+            return;
+        }
+        const QByteArray line = socket->readLine(maxHeader + 1);
+        headerBytes += line.size();
+        if (headerBytes > maxHeader) {
+            qDebug() << "XML-RPC request header too long: connection closed";
+            close();
+            return;
+        }
+        headerText += QString::fromUtf8(line);
+        if (line != "\r\n")
+            continue;
+        requestHeader = new QHttpRequestHeader(headerText);
+        if (!requestHeader->isValid()) {
+            qDebug() << "Invalid Header";
+            close();
+            return;
+        }
+        if (requestHeader->method() != QLatin1String("POST")) {
+            qDebug() << "No Post!";
+            close();
+            return;
+        }
+        if (requestHeader->contentLength() == 0) {
+            qDebug() << "No Content Length";
+            close();
+            return;
+        }
+        if (qint64(requestHeader->contentLength()) > maxBody) {
+            qDebug() << "XML-RPC request too large:" << requestHeader->contentLength() << "bytes; connection closed";
+            close();
+            return;
+        }
+    }
+
+    const qint64 length = qint64(requestHeader->contentLength());
+    if (socket->bytesAvailable() < length)
+        return; // wait for the rest
+    QByteArray body = socket->read(length);
+    const int nul = body.indexOf('\0');
+    if (nul >= 0)
+        body.truncate(nul);
+    answered = true;
+    timeout->stop();
+    dispatchCall(QString::fromUtf8(body));
+}
+
+void XmlRpcServerConnection::dispatchCall(const QString &body)
+{
+    int faultCode = 0;
+    QString faultText;
+    QDomDocument document;
+    if (!XmlRpcObject::vroScreenDocument(body, &faultCode, &faultText) || !document.setContent(body)) {
+        writeAnswer(XmlRpcFault(-32700, QStringLiteral("parse error: not well formed")).toString());
+        return;
+    }
+    const QDomElement root = document.documentElement();
+    const QDomElement methodName = root.firstChildElement(QStringLiteral("methodName"));
+    const QDomElement params = root.firstChildElement(QStringLiteral("params"));
+    if (methodName.isNull()) {
+        writeAnswer(XmlRpcFault(-32600, QStringLiteral("server error: invalid xml-rpc. not conforming to spec")).toString());
+        return;
+    }
+    QObject *receiver = nullptr;
+    const char *slot = nullptr;
+    emit getMethod(methodName.text(), &receiver, &slot);
+    if (!receiver || !slot) {
+        writeAnswer(XmlRpcFault(-32601, QStringLiteral("server error: requested method not found")).toString());
+        return;
+    }
+    QVariantList args;
+    for (QDomNode node = params.firstChild(); !node.isNull(); node = node.nextSibling())
+        args << XmlRpcObject::demarshalValue(node.firstChildElement());
+
+    QVariant result;
+    if (!invokeSlot(receiver, slot, args, &result)) {
+        writeAnswer(XmlRpcFault(-32602, QStringLiteral("server error: invalid method parameters")).toString());
+        return;
+    }
+    if (result.userType() == qMetaTypeId<XmlRpcFault>())
+        writeAnswer(result.value<XmlRpcFault>().toString());
+    else
+        writeAnswer(XmlRpcObject::buildResponse(result));
+}
+
+QByteArray XmlRpcServerConnection::findReturnType(const QMetaObject *meta, const char *slot,
+                                                  const QList<QByteArray> &argTypes)
+{
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != slot)
+            continue;
+        if (method.parameterTypes() == argTypes)
+            return QByteArray(method.typeName());
+    }
+    return QByteArray();
+}
+
+bool XmlRpcServerConnection::invokeSlot(QObject *receiver, const char *slot, const QVariantList &args, QVariant *result)
+{
+    if (args.size() > 10)
+        return false;
+    QList<QByteArray> types;
+    for (const QVariant &arg : args) {
+        // A nil value has no type a slot could take.
+        if (!arg.isValid())
+            return false;
+        types << QByteArray(arg.typeName());
+    }
+    const QByteArray returnType = findReturnType(receiver->metaObject(), slot, types);
+
+    QVariant returned;
+    QGenericReturnArgument returnArgument;
+    if (!returnType.isEmpty() && returnType != "void") {
+        if (returnType == "QVariant") {
+            returnArgument = Q_RETURN_ARG(QVariant, returned);
+        } else {
+            const int type = QMetaType::type(returnType.constData());
+            if (type == QMetaType::UnknownType)
+                return false;
+            returned = QVariant(type, nullptr);
+            returnArgument = QGenericReturnArgument(returnType.constData(), returned.data());
+        }
+    }
+
+    QGenericArgument arguments[10];
+    for (int i = 0; i < args.size(); ++i)
+        arguments[i] = QGenericArgument(args.at(i).typeName(), args.at(i).constData());
+    const bool ok = QMetaObject::invokeMethod(receiver, slot, Qt::AutoConnection, returnArgument, arguments[0],
+                                              arguments[1], arguments[2], arguments[3], arguments[4], arguments[5],
+                                              arguments[6], arguments[7], arguments[8], arguments[9]);
+    if (!ok)
+        return false;
+    *result = returned.isValid() ? returned : QVariant();
+    return true;
+}
+
+void XmlRpcServerConnection::writeAnswer(const QString &document)
+{
+    QHttpResponseHeader header(200, QStringLiteral("Ok"));
+    header.setValue(QStringLiteral("Server"), QStringLiteral("VroXmlRpc/0.1"));
+    header.setValue(QStringLiteral("Content-Type"), QStringLiteral("text/xml"));
+    header.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    socket->write(header.toString().toUtf8());
+    socket->write(document.toUtf8());
+    // A peer that never reads its answer does not hold the connection either.
+    timeout->start();
+    socket->disconnectFromHost();
+}
