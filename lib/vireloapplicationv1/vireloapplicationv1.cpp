@@ -5,6 +5,7 @@
 #include "virelomultimediasettingsv1.h"
 #include "virelonetworkaccessmanagerv1.h"
 #include "virelopluginloaderv1.h"
+#include "vireloupdaterequestv1.h"
 
 #include <QCommandLineParser>
 #include <QDesktopWidget>
@@ -18,7 +19,6 @@
 #include <QNetworkInterface>
 #include <QPluginLoader>
 #include <QRegExp>
-#include <QSharedMemory>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -49,13 +49,10 @@ public:
     QString unitVersion;
     QString interfaceLanguage;
     float displayRatio = 1.0f;
-    QString packageFormat;
-    QString distributionCodename;
     QString homePath;
     QString userName;
-    QString systemDescription;
-    QString updateIdentifier;
-    QSharedMemory *updateMemory = nullptr;
+    // Owns the update memory "vroUpdateRequest-<application name>".
+    VireloUpdateRequestV1 *updateRequest = nullptr;
     QHostAddress localAddress;
     QHostAddress localNetmask;
     QString hardwareAddress;
@@ -91,7 +88,9 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 
     d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
     d->identities = new VireloIdentitesV1(this);
-    d->updateMemory = new QSharedMemory(QStringLiteral("vroUpdateRequest-") + applicationName, this);
+    d->updateRequest = new VireloUpdateRequestV1(d->networkAccessManager, this);
+    connect(d->updateRequest, SIGNAL(signalApplicationMessageStart()), this, SIGNAL(signalApplicationMessageStart()));
+    connect(d->updateRequest, SIGNAL(signalApplicationMessageEnd()), this, SIGNAL(signalApplicationMessageEnd()));
     d->homePath = QDir::homePath();
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
@@ -108,6 +107,9 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     connect(d->identities, SIGNAL(signalLoaded()), this, SLOT(slotIdentityLoaded()), Qt::UniqueConnection);
 
     if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
+        // Only the first running instance asks for updates.
+        d->updateRequest->vroGuardAndSend();
+        d->updateRequest->vroTwoYearReminder();
         d->multiMediaSettings = QSharedPointer<VireloMultiMediaSettingsV1>(new VireloMultiMediaSettingsV1(nullptr),
                                                                           &QObject::deleteLater);
         d->multiMediaSettings->setObjectName(QStringLiteral("vireloapplicationmultimediasettingsv1"));
@@ -117,15 +119,13 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 
 VireloApplicationV1::~VireloApplicationV1()
 {
-    d->updateMemory->detach();
-    if (QFile::exists(d->updateMemory->nativeKey()))
-        qDebug() << "VireloApplicationV1: the update memory key file remains" << d->updateMemory->nativeKey();
+    d->updateRequest->vroDetach();
 
     d->identities->deleteLater();
     d->networkAccessManager->deleteLater();
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
-    d->updateMemory->deleteLater();
+    d->updateRequest->deleteLater();
     d->multiMediaSettings.clear();
     delete d;
     d = nullptr;
@@ -152,10 +152,10 @@ QString VireloApplicationV1::getInterfaceLanguage() const { return d->interfaceL
 void VireloApplicationV1::setInterfaceLanguage(const QString &language) { d->interfaceLanguage = language; }
 QString VireloApplicationV1::getUserName() const { return d->userName; }
 QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multiMediaSettings; }
-QString VireloApplicationV1::getPackageFormat() const { return d->packageFormat; }
-QString VireloApplicationV1::getDistributionCodename() const { return d->distributionCodename; }
-QString VireloApplicationV1::getSystemDescription() const { return d->systemDescription; }
-QString VireloApplicationV1::getUpdateIdentifier() const { return d->updateIdentifier; }
+QString VireloApplicationV1::getPackageFormat() const { return d->updateRequest->getPackageFormat(); }
+QString VireloApplicationV1::getDistributionCodename() const { return d->updateRequest->getDistributionCodename(); }
+QString VireloApplicationV1::getSystemDescription() const { return d->updateRequest->getSystemDescription(); }
+QString VireloApplicationV1::getUpdateIdentifier() const { return d->updateRequest->getUpdateUid(); }
 
 QCommandLineParser *VireloApplicationV1::getCommandLineParser()
 {
@@ -242,7 +242,8 @@ void VireloApplicationV1::slotAppliFinished(int, QProcess::ExitStatus) {}
 
 void VireloApplicationV1::slotOnlineUpdateRequest(QNetworkReply *reply)
 {
-    Q_UNUSED(reply)
+    // The update helper is connected to the manager itself; this slot only forwards.
+    d->updateRequest->slotOnlineUpdateRequest(reply);
 }
 
 void VireloApplicationV1::slotReplyError(QNetworkReply::NetworkError)

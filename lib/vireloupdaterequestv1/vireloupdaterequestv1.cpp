@@ -5,12 +5,7 @@
 #include "virelonetworkthreadv1.h"
 #include "xmlrpcobject.h"
 
-#if __has_include("virelomessageboxv1.h")
 #include "virelomessageboxv1.h"
-#define VIRELO_HAVE_MESSAGE_BOX 1
-#else
-#include <QMessageBox>
-#endif
 
 #include <QApplication>
 #include <QDomDocument>
@@ -339,13 +334,7 @@ void VireloUpdateRequestV1::showMessage(const QString &title, const QString &des
     const QWidgetList widgets = QApplication::topLevelWidgets();
     if (!widgets.isEmpty())
         parent = widgets.last();
-#ifdef VIRELO_HAVE_MESSAGE_BOX
     auto *box = new VireloMessageBoxV1(title, description, true, parent);
-#else
-    // Until the framework message box is part of the build.
-    auto *box = new QMessageBox(QMessageBox::Information, title, description, QMessageBox::Close, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-#endif
     box->setObjectName(QStringLiteral("vroUpdateMessage"));
     box->show();
     connect(box, &QObject::destroyed, this, &VireloUpdateRequestV1::signalApplicationMessageEnd, Qt::UniqueConnection);
