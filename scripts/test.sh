@@ -7,9 +7,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
 builds=${VIRELO_TEST_BUILDS:-plain asan}
 
-# Tests never touch the real home folder or settings.
+# Tests never touch the real home folder or settings (settings follow HOME, so a test can
+# give itself a home of its own).
 export HOME=$(mktemp -d /tmp/virelo-home.XXXXXX)
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0
 export LSAN_OPTIONS=suppressions=$top/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$top/tests/support/ubsan.supp
