@@ -71,523 +71,1767 @@
     </message>
     <message>
         <source>atomique</source>
-        <translation type="unfinished" />
+        <translation>atomic</translation>
     </message>
     <message>
         <source>collection</source>
-        <translation type="unfinished" />
+        <translation>collection</translation>
     </message>
     <message>
         <source>hiérarchique</source>
-        <translation type="unfinished" />
+        <translation>hierarchical</translation>
     </message>
     <message>
         <source>linéaire</source>
-        <translation type="unfinished" />
+        <translation>linear</translation>
     </message>
     <message>
         <source>en réseau</source>
-        <translation type="unfinished" />
+        <translation>networked</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
     <message>
         <source>brouillon</source>
-        <translation type="unfinished" />
+        <translation>draft</translation>
     </message>
     <message>
         <source>définitive</source>
-        <translation type="unfinished" />
+        <translation>final</translation>
     </message>
     <message>
         <source>relue</source>
-        <translation type="unfinished" />
+        <translation>revised</translation>
     </message>
     <message>
         <source>inconnue</source>
-        <translation type="unfinished" />
+        <translation>unavailable</translation>
     </message>
     <message>
         <source>auteur</source>
-        <translation type="unfinished" />
+        <translation>author</translation>
     </message>
     <message>
         <source>diffuseur</source>
-        <translation type="unfinished" />
+        <translation>publisher</translation>
     </message>
     <message>
         <source>inconnu</source>
-        <translation type="unfinished" />
+        <translation>unknown</translation>
     </message>
     <message>
         <source>créateur</source>
-        <translation type="unfinished" />
+        <translation>initiator</translation>
     </message>
     <message>
         <source>modérateur</source>
-        <translation type="unfinished" />
+        <translation>terminator</translation>
     </message>
     <message>
         <source>contrôleur</source>
-        <translation type="unfinished" />
+        <translation>validator</translation>
     </message>
     <message>
         <source>éditeur</source>
-        <translation type="unfinished" />
+        <translation>editor</translation>
     </message>
     <message>
         <source>concepteur graphique</source>
-        <translation type="unfinished" />
+        <translation>graphical designer</translation>
     </message>
     <message>
         <source>développeur</source>
-        <translation type="unfinished" />
+        <translation>technical implementer</translation>
     </message>
     <message>
         <source>fournisseur de contenu</source>
-        <translation type="unfinished" />
+        <translation>content provider</translation>
     </message>
     <message>
         <source>contrôleur technique</source>
-        <translation type="unfinished" />
+        <translation>technical validator</translation>
     </message>
     <message>
         <source>contrôleur pédagogique</source>
-        <translation type="unfinished" />
+        <translation>educational validator</translation>
     </message>
     <message>
         <source>rédacteur</source>
-        <translation type="unfinished" />
+        <translation>script writer</translation>
     </message>
     <message>
         <source>concepteur didactique</source>
-        <translation type="unfinished" />
+        <translation>instructional designer</translation>
     </message>
     <message>
         <source>expert conseil</source>
-        <translation type="unfinished" />
+        <translation>subject matter expert</translation>
     </message>
     <message>
         <source>actif</source>
-        <translation type="unfinished" />
+        <translation>active</translation>
     </message>
     <message>
         <source>explicatif</source>
-        <translation type="unfinished" />
+        <translation>expositive</translation>
     </message>
     <message>
         <source>mixte</source>
-        <translation type="unfinished" />
+        <translation>mixed</translation>
     </message>
     <message>
         <source>exercice</source>
-        <translation type="unfinished" />
+        <translation>exercise</translation>
     </message>
     <message>
         <source>simulation</source>
-        <translation type="unfinished" />
+        <translation>simulation</translation>
     </message>
     <message>
         <source>questionnaire</source>
-        <translation type="unfinished" />
+        <translation>questionnaire</translation>
     </message>
     <message>
         <source>diagramme</source>
-        <translation type="unfinished" />
+        <translation>diagram</translation>
     </message>
     <message>
         <source>figure</source>
-        <translation type="unfinished" />
+        <translation>figure</translation>
     </message>
     <message>
         <source>graphique</source>
-        <translation type="unfinished" />
+        <translation>graph</translation>
     </message>
     <message>
         <source>index</source>
-        <translation type="unfinished" />
+        <translation>index</translation>
     </message>
     <message>
         <source>diapositive</source>
-        <translation type="unfinished" />
+        <translation>slide</translation>
     </message>
     <message>
         <source>tableau</source>
-        <translation type="unfinished" />
+        <translation>table</translation>
     </message>
     <message>
         <source>texte narratif</source>
-        <translation type="unfinished" />
+        <translation>narrative text</translation>
     </message>
     <message>
         <source>examen</source>
-        <translation type="unfinished" />
+        <translation>exam</translation>
     </message>
     <message>
         <source>expérience</source>
-        <translation type="unfinished" />
+        <translation>experiment</translation>
     </message>
     <message>
         <source>énoncé</source>
-        <translation type="unfinished" />
+        <translation>problem statement</translation>
     </message>
     <message>
         <source>auto-évaluation</source>
-        <translation type="unfinished" />
+        <translation>self assessment</translation>
     </message>
     <message>
         <source>lecture</source>
-        <translation type="unfinished" />
+        <translation>lecture</translation>
     </message>
     <message>
         <source>enseignant</source>
-        <translation type="unfinished" />
+        <translation>teacher</translation>
     </message>
     <message>
         <source>apprenant</source>
-        <translation type="unfinished" />
+        <translation>learner</translation>
     </message>
     <message>
         <source>directeur</source>
-        <translation type="unfinished" />
+        <translation>manager</translation>
     </message>
     <message>
         <source>école</source>
-        <translation type="unfinished" />
+        <translation>school</translation>
     </message>
     <message>
         <source>enseignement supérieur</source>
-        <translation type="unfinished" />
+        <translation>higher education</translation>
     </message>
     <message>
         <source>entraînement</source>
-        <translation type="unfinished" />
+        <translation>training</translation>
     </message>
     <message>
         <source>autre</source>
-        <translation type="unfinished" />
+        <translation>other</translation>
     </message>
     <message>
         <source>très facile</source>
-        <translation type="unfinished" />
+        <translation>very easy</translation>
     </message>
     <message>
         <source>facile</source>
-        <translation type="unfinished" />
+        <translation>easy</translation>
     </message>
     <message>
         <source>moyen</source>
-        <translation type="unfinished" />
+        <translation>medium</translation>
     </message>
     <message>
         <source>difficile</source>
-        <translation type="unfinished" />
+        <translation>difficult</translation>
     </message>
     <message>
         <source>très difficile</source>
-        <translation type="unfinished" />
+        <translation>very difficult</translation>
     </message>
     <message>
         <source>Non renseigné</source>
-        <translation type="unfinished" />
+        <translation>Not specified</translation>
     </message>
     <message>
         <source>oui</source>
-        <translation type="unfinished" />
+        <translation>yes</translation>
     </message>
     <message>
         <source>non</source>
-        <translation type="unfinished" />
+        <translation>no</translation>
     </message>
     <message>
         <source>fait partie de</source>
-        <translation type="unfinished" />
+        <translation>is part of</translation>
     </message>
     <message>
         <source>a des parties</source>
-        <translation type="unfinished" />
+        <translation>has part</translation>
     </message>
     <message>
         <source>est une version de</source>
-        <translation type="unfinished" />
+        <translation>is version of</translation>
     </message>
     <message>
         <source>est versionné</source>
-        <translation type="unfinished" />
+        <translation>has version</translation>
     </message>
     <message>
         <source>est le format de</source>
-        <translation type="unfinished" />
+        <translation>is format of</translation>
     </message>
     <message>
         <source>a un format</source>
-        <translation type="unfinished" />
+        <translation>has format</translation>
     </message>
     <message>
         <source>référence</source>
-        <translation type="unfinished" />
+        <translation>references</translation>
     </message>
     <message>
         <source>est référencé par</source>
-        <translation type="unfinished" />
+        <translation>is referenced by</translation>
     </message>
     <message>
         <source>est fondé sur</source>
-        <translation type="unfinished" />
+        <translation>is based on</translation>
     </message>
     <message>
         <source>est la base de</source>
-        <translation type="unfinished" />
+        <translation>is basis for</translation>
     </message>
     <message>
         <source>nécessite</source>
-        <translation type="unfinished" />
+        <translation>requires</translation>
     </message>
     <message>
         <source>est nécessaire pour</source>
-        <translation type="unfinished" />
+        <translation>is required by</translation>
     </message>
     <message>
         <source>pré-requis</source>
-        <translation type="unfinished" />
+        <translation>prerequisite</translation>
     </message>
     <message>
         <source>objectif pédagogique</source>
-        <translation type="unfinished" />
+        <translation>educational objective</translation>
     </message>
     <message>
         <source>niveau de compétence</source>
-        <translation type="unfinished" />
+        <translation>skill level</translation>
     </message>
     <message>
         <source>niveau de sécurité</source>
-        <translation type="unfinished" />
+        <translation>security level</translation>
     </message>
     <message>
         <source>compétence</source>
-        <translation type="unfinished" />
+        <translation>competency</translation>
     </message>
     <message>
         <source>champ disciplinaire</source>
-        <translation type="unfinished" />
+        <translation>discipline</translation>
     </message>
     <message>
         <source>notion</source>
-        <translation type="unfinished" />
+        <translation>idea</translation>
     </message>
     <message>
         <source>restriction d'accessibilité</source>
-        <translation type="unfinished" />
+        <translation>accessibility restrictions</translation>
     </message>
     <message>
         <source>niveau éducatif détaillé</source>
-        <translation type="unfinished" />
+        <translation>educational level</translation>
+    </message>
+    <message>
+        <source>ensemble de données</source>
+        <translation>dataset</translation>
+    </message>
+    <message>
+        <source>évènement</source>
+        <translation>event</translation>
+    </message>
+    <message>
+        <source>logiciel</source>
+        <translation>software</translation>
+    </message>
+    <message>
+        <source>objet physique</source>
+        <translation>physical object</translation>
+    </message>
+    <message>
+        <source>ressource interactive</source>
+        <translation>interactive resource</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>service</translation>
+    </message>
+    <message>
+        <source>son</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>texte</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>image fixe</source>
+        <translation>still image</translation>
+    </message>
+    <message>
+        <source>image en mouvement</source>
+        <translation>moving image</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>démonstration</source>
+        <translation>demonstration</translation>
+    </message>
+    <message>
+        <source>évaluation</source>
+        <translation>assessment</translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation>animation</translation>
+    </message>
+    <message>
+        <source>tutoriel</source>
+        <translation>tutorial</translation>
+    </message>
+    <message>
+        <source>glossaire</source>
+        <translation>glossary</translation>
+    </message>
+    <message>
+        <source>guide</source>
+        <translation>guide</translation>
+    </message>
+    <message>
+        <source>matériel de référence</source>
+        <translation>reference material</translation>
+    </message>
+    <message>
+        <source>méthodologie</source>
+        <translation>methodology</translation>
+    </message>
+    <message>
+        <source>outil</source>
+        <translation>tool</translation>
+    </message>
+    <message>
+        <source>scénario pédagogique</source>
+        <translation>learning scenario</translation>
+    </message>
+    <message>
+        <source>enseignement primaire</source>
+        <translation>primary education</translation>
+    </message>
+    <message>
+        <source>enseignement secondaire</source>
+        <translation>secondary education</translation>
+    </message>
+    <message>
+        <source>licence</source>
+        <translation>bachelor's degree</translation>
+    </message>
+    <message>
+        <source>master</source>
+        <translation>master's degree</translation>
+    </message>
+    <message>
+        <source>doctorat</source>
+        <translation>doctorate</translation>
+    </message>
+    <message>
+        <source>formation continue</source>
+        <translation>continuing education</translation>
+    </message>
+    <message>
+        <source>formation en entreprise</source>
+        <translation>in-company training</translation>
+    </message>
+    <message>
+        <source>animer</source>
+        <translation>lead</translation>
+    </message>
+    <message>
+        <source>apprendre</source>
+        <translation>learn</translation>
+    </message>
+    <message>
+        <source>collaborer</source>
+        <translation>collaborate</translation>
+    </message>
+    <message>
+        <source>communiquer</source>
+        <translation>communicate</translation>
+    </message>
+    <message>
+        <source>coopérer</source>
+        <translation>cooperate</translation>
+    </message>
+    <message>
+        <source>créer</source>
+        <translation>create</translation>
+    </message>
+    <message>
+        <source>échanger</source>
+        <translation>exchange</translation>
+    </message>
+    <message>
+        <source>lire</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>observer</source>
+        <translation>observe</translation>
+    </message>
+    <message>
+        <source>organiser</source>
+        <translation>organise</translation>
+    </message>
+    <message>
+        <source>produire</source>
+        <translation>produce</translation>
+    </message>
+    <message>
+        <source>publier</source>
+        <translation>publish</translation>
+    </message>
+    <message>
+        <source>rechercher</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>s'auto-former</source>
+        <translation>self-train</translation>
+    </message>
+    <message>
+        <source>s'exercer</source>
+        <translation>practise</translation>
+    </message>
+    <message>
+        <source>s'informer</source>
+        <translation>get informed</translation>
+    </message>
+    <message>
+        <source>se former</source>
+        <translation>train</translation>
+    </message>
+    <message>
+        <source>simuler</source>
+        <translation>simulate</translation>
+    </message>
+    <message>
+        <source>s'évaluer</source>
+        <translation>self-assess</translation>
+    </message>
+    <message>
+        <source>est associée à</source>
+        <translation>is associated with</translation>
+    </message>
+    <message>
+        <source>est la traduction de</source>
+        <translation>is translation of</translation>
+    </message>
+    <message>
+        <source>fait l'objet d'une traduction</source>
+        <translation>has translation</translation>
+    </message>
+    <message>
+        <source>est la localisation de</source>
+        <translation>is localisation of</translation>
+    </message>
+    <message>
+        <source>fait l'objet d'une localisation</source>
+        <translation>has localisation</translation>
+    </message>
+    <message>
+        <source>est prérequis de</source>
+        <translation>is prerequisite for</translation>
+    </message>
+    <message>
+        <source> a pour prérequis</source>
+        <translation> has prerequisite</translation>
+    </message>
+    <message>
+        <source>Non renseignée</source>
+        <translation>Not specified</translation>
+    </message>
+    <message>
+        <source>annuaire</source>
+        <translation>directory</translation>
+    </message>
+    <message>
+        <source>article</source>
+        <translation>article</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>banque de vidéos</source>
+        <translation>video bank</translation>
+    </message>
+    <message>
+        <source>banque d'images</source>
+        <translation>image bank</translation>
+    </message>
+    <message>
+        <source>base de données</source>
+        <translation>database</translation>
+    </message>
+    <message>
+        <source>bibliographie/sitographie</source>
+        <translation>bibliography/webography</translation>
+    </message>
+    <message>
+        <source>carte</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>carte heuristique et conceptuelle</source>
+        <translation>mind map and concept map</translation>
+    </message>
+    <message>
+        <source>chronologie</source>
+        <translation>timeline</translation>
+    </message>
+    <message>
+        <source>collection de documents</source>
+        <translation>document collection</translation>
+    </message>
+    <message>
+        <source>collection de données</source>
+        <translation>data collection</translation>
+    </message>
+    <message>
+        <source>compte rendu</source>
+        <translation>account</translation>
+    </message>
+    <message>
+        <source>conférence</source>
+        <translation>conference</translation>
+    </message>
+    <message>
+        <source>diaporama</source>
+        <translation>slide show</translation>
+    </message>
+    <message>
+        <source>dossier technique</source>
+        <translation>technical file</translation>
+    </message>
+    <message>
+        <source>feuille de calcul</source>
+        <translation>spreadsheet</translation>
+    </message>
+    <message>
+        <source>image numérique</source>
+        <translation>digital image</translation>
+    </message>
+    <message>
+        <source>livre numérique</source>
+        <translation>e-book</translation>
+    </message>
+    <message>
+        <source>maquette/prototype</source>
+        <translation>mock-up/prototype</translation>
+    </message>
+    <message>
+        <source>norme</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>jeu de données</source>
+        <translation>data set</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>objet</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>objet 3D</source>
+        <translation>3D object</translation>
+    </message>
+    <message>
+        <source>ouvrage</source>
+        <translation>book</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>photographie</source>
+        <translation>photograph</translation>
+    </message>
+    <message>
+        <source>podcast</source>
+        <translation>podcast</translation>
+    </message>
+    <message>
+        <source>présentation multimédia</source>
+        <translation>multimedia presentation</translation>
+    </message>
+    <message>
+        <source>programme scolaire</source>
+        <translation>curriculum</translation>
+    </message>
+    <message>
+        <source>rapport</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>référentiel de compétences</source>
+        <translation>competency framework</translation>
+    </message>
+    <message>
+        <source>schéma/graphique</source>
+        <translation>diagram/chart</translation>
+    </message>
+    <message>
+        <source>site web</source>
+        <translation>website</translation>
+    </message>
+    <message>
+        <source>web média</source>
+        <translation>web media</translation>
+    </message>
+    <message>
+        <source>bande dessinée</source>
+        <translation>comic</translation>
+    </message>
+    <message>
+        <source>biographie</source>
+        <translation>biography</translation>
+    </message>
+    <message>
+        <source>dossier documentaire</source>
+        <translation>resource pack</translation>
+    </message>
+    <message>
+        <source>exposition</source>
+        <translation>exhibition</translation>
+    </message>
+    <message>
+        <source>film</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>partition musicale</source>
+        <translation>sheet music</translation>
+    </message>
+    <message>
+        <source>périodique</source>
+        <translation>periodical</translation>
+    </message>
+    <message>
+        <source>tableau (art)</source>
+        <translation>painting</translation>
+    </message>
+    <message>
+        <source>diffuseur/distributeur</source>
+        <translation>publisher/distributor</translation>
+    </message>
+    <message>
+        <source>étude de cas</source>
+        <translation>case study</translation>
+    </message>
+    <message>
+        <source>jeu éducatif</source>
+        <translation>educational game</translation>
+    </message>
+    <message>
+        <source>manuel d'enseignement</source>
+        <translation>textbook</translation>
+    </message>
+    <message>
+        <source>production d'élève</source>
+        <translation>pupil's work</translation>
+    </message>
+    <message>
+        <source>annales</source>
+        <translation>past exam papers</translation>
+    </message>
+    <message>
+        <source>cyberquête</source>
+        <translation>webquest</translation>
+    </message>
+    <message>
+        <source>méthode de langues</source>
+        <translation>language course</translation>
+    </message>
+    <message>
+        <source>témoignage pédagogique</source>
+        <translation>teaching testimony</translation>
+    </message>
+    <message>
+        <source>expérimenter</source>
+        <translation>experiment</translation>
+    </message>
+    <message>
+        <source>en amphithéâtre</source>
+        <translation>in a lecture theatre</translation>
+    </message>
+    <message>
+        <source>en atelier</source>
+        <translation>in a workshop</translation>
+    </message>
+    <message>
+        <source>en atelier de pédagogie personnalisée</source>
+        <translation>in a personalised learning workshop</translation>
+    </message>
+    <message>
+        <source>en CDI</source>
+        <translation>in the school library (CDI)</translation>
+    </message>
+    <message>
+        <source>en salle de classe</source>
+        <translation>in the classroom</translation>
+    </message>
+    <message>
+        <source>en établissement</source>
+        <translation>on school premises</translation>
+    </message>
+    <message>
+        <source>espace dédié à une pratique spécifique</source>
+        <translation>space dedicated to a specific activity</translation>
+    </message>
+    <message>
+        <source>en établissement socioculturel</source>
+        <translation>in a sociocultural centre</translation>
+    </message>
+    <message>
+        <source>en bibliothèque médiathèque</source>
+        <translation>in a library or media library</translation>
+    </message>
+    <message>
+        <source>en musée</source>
+        <translation>in a museum</translation>
+    </message>
+    <message>
+        <source>hors établissement</source>
+        <translation>off school premises</translation>
+    </message>
+    <message>
+        <source>en installation de loisirs</source>
+        <translation>in a leisure facility</translation>
+    </message>
+    <message>
+        <source>en installation sportive</source>
+        <translation>in a sports facility</translation>
+    </message>
+    <message>
+        <source>en laboratoire</source>
+        <translation>in a laboratory</translation>
+    </message>
+    <message>
+        <source>en laboratoire de langues</source>
+        <translation>in a language laboratory</translation>
+    </message>
+    <message>
+        <source>en milieu familial</source>
+        <translation>at home</translation>
+    </message>
+    <message>
+        <source>en milieu professionnel</source>
+        <translation>in the workplace</translation>
+    </message>
+    <message>
+        <source>en entreprise</source>
+        <translation>in a company</translation>
+    </message>
+    <message>
+        <source>non précisé</source>
+        <translation>unspecified</translation>
+    </message>
+    <message>
+        <source>en salle informatique</source>
+        <translation>in a computer room</translation>
+    </message>
+    <message>
+        <source>en salle multimédia</source>
+        <translation>in a multimedia room</translation>
+    </message>
+    <message>
+        <source>en mobilité</source>
+        <translation>on the move</translation>
+    </message>
+    <message>
+        <source>PAC</source>
+        <translation>PAC</translation>
+    </message>
+    <message>
+        <source>partenariat électronique interécoles</source>
+        <translation>inter-school e-partnership</translation>
+    </message>
+    <message>
+        <source>projets interétablissement</source>
+        <translation>inter-school projects</translation>
+    </message>
+    <message>
+        <source>liaison primaire-collège</source>
+        <translation>primary to lower secondary transition</translation>
+    </message>
+    <message>
+        <source>liaison collège-lycée</source>
+        <translation>lower to upper secondary transition</translation>
+    </message>
+    <message>
+        <source>séjour pédagogique</source>
+        <translation>educational stay</translation>
+    </message>
+    <message>
+        <source>sortie culturelle</source>
+        <translation>cultural outing</translation>
+    </message>
+    <message>
+        <source>spectacle</source>
+        <translation>show</translation>
+    </message>
+    <message>
+        <source>sortie pédagogique</source>
+        <translation>field trip</translation>
+    </message>
+    <message>
+        <source>TIPE</source>
+        <translation>TIPE</translation>
+    </message>
+    <message>
+        <source>TPE</source>
+        <translation>TPE</translation>
+    </message>
+    <message>
+        <source>travail de recherche</source>
+        <translation>research work</translation>
+    </message>
+    <message>
+        <source>travail en interdisciplinarité</source>
+        <translation>interdisciplinary work</translation>
+    </message>
+    <message>
+        <source>IDD</source>
+        <translation>IDD</translation>
+    </message>
+    <message>
+        <source>PPCP</source>
+        <translation>PPCP</translation>
+    </message>
+    <message>
+        <source>travaux dirigés</source>
+        <translation>tutorial sessions</translation>
+    </message>
+    <message>
+        <source>travaux pratiques</source>
+        <translation>practical work</translation>
+    </message>
+    <message>
+        <source>à distance</source>
+        <translation>remotely</translation>
+    </message>
+    <message>
+        <source>aide didactique</source>
+        <translation>learning support</translation>
+    </message>
+    <message>
+        <source>aide didactique individualisée</source>
+        <translation>individual learning support</translation>
+    </message>
+    <message>
+        <source>échange pédagogique de classes</source>
+        <translation>class exchange</translation>
+    </message>
+    <message>
+        <source>en alternance</source>
+        <translation>work-study</translation>
+    </message>
+    <message>
+        <source>en autonomie</source>
+        <translation>independently</translation>
+    </message>
+    <message>
+        <source>en classe entière</source>
+        <translation>whole class</translation>
+    </message>
+    <message>
+        <source>en collaboration</source>
+        <translation>collaboratively</translation>
+    </message>
+    <message>
+        <source>PFMP (CAP)</source>
+        <translation>PFMP (CAP)</translation>
+    </message>
+    <message>
+        <source>PFE (BTS)</source>
+        <translation>PFE (BTS)</translation>
+    </message>
+    <message>
+        <source>visite d'entreprise</source>
+        <translation>company visit</translation>
+    </message>
+    <message>
+        <source>en groupe</source>
+        <translation>in groups</translation>
+    </message>
+    <message>
+        <source>en groupe de compétences</source>
+        <translation>in skill groups</translation>
+    </message>
+    <message>
+        <source>en ligne</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>étude dirigée</source>
+        <translation>supervised study</translation>
+    </message>
+    <message>
+        <source>modalité mixte</source>
+        <translation>blended learning</translation>
+    </message>
+    <message>
+        <source>en milieu professionel</source>
+        <translation>in the workplace</translation>
+    </message>
+    <message>
+        <source>en tutorat</source>
+        <translation>with tutoring</translation>
+    </message>
+    <message>
+        <source>logiciels RIP</source>
+        <translation>RIP software</translation>
+    </message>
+    <message>
+        <source>logiciel système et de programmation</source>
+        <translation>system and programming software</translation>
+    </message>
+    <message>
+        <source>système d'exploitation</source>
+        <translation>operating system</translation>
+    </message>
+    <message>
+        <source>logiciel de développement d'application</source>
+        <translation>application development software</translation>
+    </message>
+    <message>
+        <source>navigateurs Web</source>
+        <translation>web browsers</translation>
+    </message>
+    <message>
+        <source>logiciel d'application</source>
+        <translation>application software</translation>
+    </message>
+    <message>
+        <source>didacticiel</source>
+        <translation>tutorial software</translation>
+    </message>
+    <message>
+        <source>exerciseur</source>
+        <translation>drill-and-practice software</translation>
+    </message>
+    <message>
+        <source>suite bureautique</source>
+        <translation>office suite</translation>
+    </message>
+    <message>
+        <source>logiciel d'aide à l'orientation</source>
+        <translation>career guidance software</translation>
+    </message>
+    <message>
+        <source>logiciel d'animation 2D</source>
+        <translation>2D animation software</translation>
+    </message>
+    <message>
+        <source>logiciel d'animation 3D</source>
+        <translation>3D animation software</translation>
+    </message>
+    <message>
+        <source>logiciel de communication et d'échange</source>
+        <translation>communication and exchange software</translation>
+    </message>
+    <message>
+        <source>logiciel de dessin assisté par ordinateur</source>
+        <translation>computer-aided drawing software</translation>
+    </message>
+    <message>
+        <source>logiciel de gestion de contenu</source>
+        <translation>content management software</translation>
+    </message>
+    <message>
+        <source>logiciel de gestion de projet</source>
+        <translation>project management software</translation>
+    </message>
+    <message>
+        <source>logiciel de messagerie</source>
+        <translation>messaging software</translation>
+    </message>
+    <message>
+        <source>logiciel de montage vidéo</source>
+        <translation>video editing software</translation>
+    </message>
+    <message>
+        <source>logiciel de présentation</source>
+        <translation>presentation software</translation>
+    </message>
+    <message>
+        <source>logiciel de recherche documentaire</source>
+        <translation>information retrieval software</translation>
+    </message>
+    <message>
+        <source>logiciel de traitement de son</source>
+        <translation>sound processing software</translation>
+    </message>
+    <message>
+        <source>logiciel de traitement de tableaux et calculs</source>
+        <translation>spreadsheet software</translation>
+    </message>
+    <message>
+        <source>logiciel de traitement de texte</source>
+        <translation>word processing software</translation>
+    </message>
+    <message>
+        <source>logiciel de traitement d'enquête</source>
+        <translation>survey processing software</translation>
+    </message>
+    <message>
+        <source>logiciel de traitement d'image fixe</source>
+        <translation>still image processing software</translation>
+    </message>
+    <message>
+        <source>logiciel de traitement vidéo</source>
+        <translation>video processing software</translation>
+    </message>
+    <message>
+        <source>logiciel de travail collaboratif</source>
+        <translation>collaborative work software</translation>
+    </message>
+    <message>
+        <source>logiciel d'édition Web</source>
+        <translation>web authoring software</translation>
+    </message>
+    <message>
+        <source>logiciel d'image de synthèse</source>
+        <translation>computer-generated imagery software</translation>
+    </message>
+    <message>
+        <source>logiciel organisateur des idées</source>
+        <translation>idea organiser software</translation>
+    </message>
+    <message>
+        <source>logiciel ou application de lecture</source>
+        <translation>reader or player software or app</translation>
+    </message>
+    <message>
+        <source>logiciel PAO</source>
+        <translation>DTP software</translation>
+    </message>
+    <message>
+        <source>logiciel d’édition et de gestion d’exercices</source>
+        <translation>exercise authoring and management software</translation>
+    </message>
+    <message>
+        <source>logiciel text-to-speech</source>
+        <translation>text-to-speech software</translation>
+    </message>
+    <message>
+        <source>moteur de recherche</source>
+        <translation>search engine</translation>
+    </message>
+    <message>
+        <source>outil blogue</source>
+        <translation>blogging tool</translation>
+    </message>
+    <message>
+        <source>outil de mise en ligne</source>
+        <translation>upload tool</translation>
+    </message>
+    <message>
+        <source>outil de modélisation</source>
+        <translation>modelling tool</translation>
+    </message>
+    <message>
+        <source>outil d'encodage</source>
+        <translation>encoding tool</translation>
+    </message>
+    <message>
+        <source>SGBD</source>
+        <translation>DBMS</translation>
+    </message>
+    <message>
+        <source>SIG</source>
+        <translation>GIS</translation>
+    </message>
+    <message>
+        <source>matériel</source>
+        <translation>hardware</translation>
+    </message>
+    <message>
+        <source>appareil photographique</source>
+        <translation>camera</translation>
+    </message>
+    <message>
+        <source>baladeur</source>
+        <translation>portable media player</translation>
+    </message>
+    <message>
+        <source>borne informatique</source>
+        <translation>computer kiosk</translation>
+    </message>
+    <message>
+        <source>calculatrice</source>
+        <translation>calculator</translation>
+    </message>
+    <message>
+        <source>camescope</source>
+        <translation>camcorder</translation>
+    </message>
+    <message>
+        <source>classe mobile</source>
+        <translation>mobile classroom</translation>
+    </message>
+    <message>
+        <source>écran tactile</source>
+        <translation>touch screen</translation>
+    </message>
+    <message>
+        <source>machine à commande numérique</source>
+        <translation>CNC machine</translation>
+    </message>
+    <message>
+        <source>matériel de lecture livre numérique</source>
+        <translation>e-book reader</translation>
+    </message>
+    <message>
+        <source>ordinateur</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>outil de microscopie</source>
+        <translation>microscopy tool</translation>
+    </message>
+    <message>
+        <source>PDA</source>
+        <translation>PDA</translation>
+    </message>
+    <message>
+        <source>rétroprojecteur</source>
+        <translation>overhead projector</translation>
+    </message>
+    <message>
+        <source>tablette informatique</source>
+        <translation>tablet computer</translation>
+    </message>
+    <message>
+        <source>TBI</source>
+        <translation>IWB</translation>
+    </message>
+    <message>
+        <source>vidéoprojecteur</source>
+        <translation>video projector</translation>
+    </message>
+    <message>
+        <source>outil de compensation</source>
+        <translation>assistive tool</translation>
+    </message>
+    <message>
+        <source>ressource d'information</source>
+        <translation>information resource</translation>
+    </message>
+    <message>
+        <source>carte heuristique</source>
+        <translation>mind map</translation>
+    </message>
+    <message>
+        <source>cédérom</source>
+        <translation>CD-ROM</translation>
+    </message>
+    <message>
+        <source>dictionnaire</source>
+        <translation>dictionary</translation>
+    </message>
+    <message>
+        <source>documentation technique</source>
+        <translation>technical documentation</translation>
+    </message>
+    <message>
+        <source>encyclopédie</source>
+        <translation>encyclopaedia</translation>
+    </message>
+    <message>
+        <source>ENT</source>
+        <translation>VLE</translation>
+    </message>
+    <message>
+        <source>a pour vignette</source>
+        <translation>has thumbnail</translation>
+    </message>
+    <message>
+        <source>a pour logo</source>
+        <translation>has logo</translation>
+    </message>
+    <message>
+        <source>a pour aperçu</source>
+        <translation>has preview</translation>
+    </message>
+    <message>
+        <source>est l'aperçu de</source>
+        <translation>is preview of</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>type de diffusion</source>
+        <translation>distribution type</translation>
+    </message>
+    <message>
+        <source>enseignement</source>
+        <translation>teaching</translation>
+    </message>
+    <message>
+        <source>compétences du socle commun</source>
+        <translation>common core skills</translation>
+    </message>
+    <message>
+        <source>public cible détaillé</source>
+        <translation>detailed target audience</translation>
+    </message>
+    <message>
+        <source>domaine d'enseignement</source>
+        <translation>subject area</translation>
+    </message>
+</context>
+<context>
+    <name>VireloControlAudioV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Vitesse</source>
+        <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>VireloDownloadProgressBar</name>
+    <message>
+        <source>Téléchargement en cours ...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Temps restant : 5 minutes -- 23 sur 25 Mo (1,2 Mo/s)</source>
+        <translation>Time remaining: 5 minutes -- 23 of 25 MB (1.2 MB/s)</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Temps restant : %1 %2 -- %3 sur %4 %5 (%6 Ko/s)</source>
+        <translation>Time remaining: %1 %2 -- %3 of %4 %5 (%6 KB/s)</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours : %1 Ko/s</source>
+        <translation>Downloading: %1 KB/s</translation>
     </message>
 </context>
 <context>
     <name>VireloFileV1</name>
     <message>
         <source>Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
-        <translation type="unfinished" />
+        <translation>Export error, please check that you are allowed to write this file (%1) and try again.</translation>
     </message>
     <message>
         <source>Erreur de création du fichier d'export !</source>
-        <translation type="unfinished" />
+        <translation>Error while creating the export file!</translation>
     </message>
     <message>
         <source>Erreur d'écriture de « %1 » dans le fichier %2 : le fichier précédent est conservé.</source>
-        <translation type="unfinished" />
+        <translation>Error while writing “%1” into the file %2: the previous file is kept.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier temporaire pour ouvrir le fichier %1.</source>
-        <translation type="unfinished" />
+        <translation>Unable to create the temporary folder to open the file %1.</translation>
     </message>
     <message>
         <source>Impossible de créer le dossier %1.</source>
-        <translation type="unfinished" />
+        <translation>Unable to create the folder %1.</translation>
     </message>
     <message>
         <source>Le fichier %1 n'est pas un module lisible (archive zip invalide ou tronquée).</source>
-        <translation type="unfinished" />
+        <translation>The file %1 is not a readable module (invalid or truncated zip archive).</translation>
     </message>
     <message>
         <source>Le fichier %1 est endommagé : sa table des fichiers est illisible.</source>
-        <translation type="unfinished" />
+        <translation>The file %1 is damaged: its table of files cannot be read.</translation>
     </message>
     <message>
         <source>Le fichier %1 est refusé : il se décompresserait en plus de %2.</source>
-        <translation type="unfinished" />
+        <translation>The file %1 is refused: it would unpack to more than %2.</translation>
     </message>
     <message>
         <source>Le dossier « %1 » du module ne peut pas être créé.</source>
-        <translation type="unfinished" />
+        <translation>The module folder “%1” cannot be created.</translation>
     </message>
     <message>
         <source>L'élément « %1 » du fichier %2 ne peut pas être lu.</source>
-        <translation type="unfinished" />
+        <translation>The item “%1” of the file %2 cannot be read.</translation>
     </message>
     <message>
         <source>L'élément « %1 » du fichier %2 est endommagé.</source>
-        <translation type="unfinished" />
+        <translation>The item “%1” of the file %2 is damaged.</translation>
     </message>
     <message>
         <source>Le dossier de « %1 » ne peut pas être créé.</source>
-        <translation type="unfinished" />
+        <translation>The folder of “%1” cannot be created.</translation>
     </message>
     <message>
         <source>L'élément « %1 » ne peut pas être écrit sur le disque.</source>
-        <translation type="unfinished" />
+        <translation>The item “%1” cannot be written to the disk.</translation>
     </message>
     <message>
         <source>L'élément « %1 » du fichier %2 est tronqué ou ne peut pas être écrit.</source>
-        <translation type="unfinished" />
+        <translation>The item “%1” of the file %2 is truncated or cannot be written.</translation>
     </message>
     <message>
         <source>L'élément « %1 » du fichier %2 est endommagé (somme de contrôle fausse ou contenu tronqué).</source>
-        <translation type="unfinished" />
+        <translation>The item “%1” of the file %2 is damaged (wrong checksum or truncated content).</translation>
     </message>
     <message>
         <source>Le fichier %1 est endommagé.</source>
-        <translation type="unfinished" />
+        <translation>The file %1 is damaged.</translation>
     </message>
     <message>
         <source>Fichier VRO non conforme</source>
-        <translation type="unfinished" />
+        <translation>Non-compliant VRO file</translation>
     </message>
     <message>
         <source>Votre fichier vro ne respecte pas la norme, il ne contient pas de vignette.
 
 Nom du fichier:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Your vro file does not comply with the standard, it contains no thumbnail.
+
+File name:
+%1</translation>
     </message>
     <message>
         <source>fournisseur de contenu</source>
-        <translation type="unfinished" />
+        <translation>content provider</translation>
     </message>
     <message>
         <source>%1TB</source>
-        <translation type="unfinished" />
+        <translation>%1TB</translation>
     </message>
     <message>
         <source>%1GB</source>
-        <translation type="unfinished" />
+        <translation>%1GB</translation>
     </message>
     <message>
         <source>%1MB</source>
-        <translation type="unfinished" />
+        <translation>%1MB</translation>
     </message>
     <message>
         <source>%1KB</source>
-        <translation type="unfinished" />
+        <translation>%1KB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished" />
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloInstructionV1</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>Titre consigne</source>
+        <translation>Instruction title</translation>
+    </message>
+    <message>
+        <source>Consigne unique en début de séquence</source>
+        <translation>Single instruction at the start of the sequence</translation>
     </message>
 </context>
 <context>
     <name>VireloLOMV1</name>
     <message>
         <source>Non renseignée</source>
-        <translation type="unfinished" />
+        <translation>Not specified</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished" />
+        <translation>French</translation>
     </message>
     <message>
         <source>Anglais</source>
-        <translation type="unfinished" />
+        <translation>English</translation>
     </message>
     <message>
         <source>Espagnol</source>
-        <translation type="unfinished" />
+        <translation>Spanish</translation>
     </message>
     <message>
         <source>Italien</source>
-        <translation type="unfinished" />
+        <translation>Italian</translation>
     </message>
     <message>
         <source>Allemand</source>
-        <translation type="unfinished" />
+        <translation>German</translation>
     </message>
     <message>
         <source>Arabe</source>
-        <translation type="unfinished" />
+        <translation>Arabic</translation>
     </message>
     <message>
         <source>Néerlandais</source>
-        <translation type="unfinished" />
+        <translation>Dutch</translation>
     </message>
     <message>
         <source>Occitan</source>
-        <translation type="unfinished" />
+        <translation>Occitan</translation>
     </message>
     <message>
         <source>Non renseigné</source>
-        <translation type="unfinished" />
+        <translation>Not specified</translation>
     </message>
 </context>
 <context>
     <name>VireloMessageBoxV1</name>
     <message>
         <source>VireloMessageBoxV1</source>
-        <translation type="unfinished" />
+        <translation>VireloMessageBoxV1</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished" />
+        <translation>cancel</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished" />
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished" />
+        <translation>close</translation>
     </message>
     <message>
         <source>&amp;Fermer</source>
-        <translation type="unfinished" />
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished" />
+        <translation>ok</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished" />
+        <translation>no</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>yes</translation>
     </message>
     <message>
         <source>Oui</source>
-        <translation type="unfinished" />
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloMultiMediaDeviceChooserV1</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>Vous pouvez choisir en cochant :</source>
+        <translation>You can choose by ticking:</translation>
+    </message>
+    <message>
+        <source>Choix du périphérique de sortie</source>
+        <translation>Choice of the output device</translation>
+    </message>
+    <message>
+        <source>Choix du périphérique d'entrée</source>
+        <translation>Choice of the input device</translation>
+    </message>
+    <message>
+        <source>de sortie</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>d'entrée</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>Aucun périphérique %1 n'a été détecté pour le son...</source>
+        <translation>No %1 device was detected for sound...</translation>
+    </message>
+    <message>
+        <source>Attention : aucun périphérique %1 n'a été automatiquement sélectionné pour le son.</source>
+        <translation>Warning: no %1 device was automatically selected for sound.</translation>
+    </message>
+    <message>
+        <source>Le périphérique %1 par défaut été sélectionné pour le son.</source>
+        <translation>The default %1 device was selected for sound.</translation>
+    </message>
+</context>
+<context>
+    <name>VireloMultiMediaV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>VireloNetworkAccessManagerV1</name>
+    <message>
+        <source>Configuration enregistrée</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <source>La configuration du proxy est enregistrée 
+ Host : %1 
+ Port : %2</source>
+        <translation>The proxy configuration is saved 
+ Host: %1 
+ Port: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VireloNetworkProxySettings</name>
+    <message>
+        <source>Configuration du proxy</source>
+        <translation>Proxy configuration</translation>
+    </message>
+    <message>
+        <source>Configuration du serveur proxy pour accéder à Internet</source>
+        <translation>Proxy server configuration to access the Internet</translation>
+    </message>
+    <message>
+        <source>Pas de proxy</source>
+        <translation>No proxy</translation>
+    </message>
+    <message>
+        <source>Détection automatique des paramètres de proxy</source>
+        <translation>Automatic detection of the proxy settings</translation>
+    </message>
+    <message>
+        <source>Utiliser la configuration du système d'exploitation</source>
+        <translation>Use the operating system configuration</translation>
+    </message>
+    <message>
+        <source>Adresse de configuration automatique du proxy</source>
+        <translation>Automatic proxy configuration address</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Configuration manuelle du proxy</source>
+        <translation>Manual proxy configuration</translation>
+    </message>
+    <message>
+        <source>Proxy HTTP :</source>
+        <translation>HTTP proxy:</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Utiliser ce serveur pour tous les protocoles</source>
+        <translation>Use this server for all protocols</translation>
+    </message>
+    <message>
+        <source>Proxy SSL :</source>
+        <translation>SSL proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy FTP :</source>
+        <translation>FTP proxy:</translation>
+    </message>
+    <message>
+        <source>Hôte SOCKS :</source>
+        <translation>SOCKS host:</translation>
+    </message>
+    <message>
+        <source>SOCKS v4</source>
+        <translation>SOCKS v4</translation>
+    </message>
+    <message>
+        <source>SOCKS v5</source>
+        <translation>SOCKS v5</translation>
+    </message>
+    <message>
+        <source>Pas de proxy pour :</source>
+        <translation>No proxy for:</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(233, 234, 234);</source>
+        <translation>background-color: rgb(233, 234, 234);</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VireloProxyPasswordDialog</name>
+    <message>
+        <source>Authentification requise</source>
+        <translation>Authentication required</translation>
+    </message>
+    <message>
+        <source>Votre connexion internet nécessite une authentification :</source>
+        <translation>Your Internet connection requires authentication:</translation>
+    </message>
+    <message>
+        <source>Identifiant :</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+</context>
+<context>
+    <name>VireloSSOLoginV1</name>
+    <message>
+        <source>Identification</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Se connecter</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Identifiant :</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Identifiant ou mot de passe incorrect.</source>
+        <translation>Incorrect username or password.</translation>
+    </message>
+</context>
+<context>
+    <name>XmlRpcClient</name>
+    <message>
+        <source>Pas de gestionnaire réseau</source>
+        <translation>No network manager</translation>
+    </message>
+    <message>
+        <source>Réponse du serveur trop volumineuse (plus de %1 octets)</source>
+        <translation>Server response too large (more than %1 bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>XmlRpcObject</name>
+    <message>
+        <source>parse error: invalid xml-rpc. not conforming to spec.</source>
+        <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
     </message>
 </context>
 <context>
