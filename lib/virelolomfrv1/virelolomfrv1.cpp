@@ -100,14 +100,7 @@ QList<QDate> VireloLOMFrV1::vroLOMgetLifeCycleContributionDates(QString role)
         key = role;
     if (key.isEmpty())
         return VireloLOMV1::vroLOMgetLifeCycleContributionDates(role);
-    // The keys of this very role only.
-    QList<QDate> dates;
-    const QString head = key + QLatin1Char(':');
-    for (auto it = lifeCycleContributions.constBegin(); it != lifeCycleContributions.constEnd(); ++it) {
-        if (it.key().startsWith(head))
-            dates.append(QDate::fromString(it.key().mid(head.size()), QStringLiteral("yyyy-MM-dd")));
-    }
-    return dates;
+    return vroLOMlifeCycleContributionDatesOf(key);
 }
 
 bool VireloLOMFrV1::vroLOMaddEducationalLearningResourceType(QString value)
@@ -206,36 +199,11 @@ QMap<QString, QString> VireloLOMFrV1::vroLOMFrgetExtraVocabulary() const { retur
 
 // ---------------------------------------------------------------- XML form
 
-QDomElement VireloLOMFrV1::vroLOMFrcreateEntryElement(const QString &prefix, const QString &name, const QString &entry)
-{
-    const int semicolon = entry.indexOf(QLatin1Char(';'));
-    const QString source = semicolon < 0 ? entry : entry.left(semicolon);
-    const QString value = semicolon < 0 ? QString() : entry.mid(semicolon + 1);
-    QDomElement element = document.createElement(prefix + name);
-    QDomElement sourceElement = document.createElement(prefix + QStringLiteral("source"));
-    sourceElement.appendChild(document.createTextNode(source.isNull() ? QStringLiteral("") : source));
-    element.appendChild(sourceElement);
-    QDomElement valueElement = document.createElement(prefix + QStringLiteral("value"));
-    valueElement.appendChild(document.createTextNode(value.isNull() ? QStringLiteral("") : value));
-    element.appendChild(valueElement);
-    return element;
-}
-
 QByteArray VireloLOMFrV1::vroLOMexportAsXML()
 {
     if (generalIdentifierCatalog.isEmpty() || generalIdentifierEntry.isEmpty())
         return QByteArray();
-    vroLOMwriteHeader();
-    vroLOMwriteGeneral();
-    vroLOMwriteLifeCycle();
-    vroLOMwriteMetaMetadata();
-    vroLOMwriteTechnical();
-    vroLOMwriteEducational();
-    vroLOMwriteRights();
-    vroLOMwriteRelation();
-    vroLOMwriteAnnotation();
-    vroLOMwriteClassification();
-    return vroLOMserialised();
+    return VireloLOMV1::vroLOMexportAsXML();
 }
 
 QByteArray VireloLOMFrV1::vroLOMwriteHeader()
@@ -256,7 +224,7 @@ QByteArray VireloLOMFrV1::vroLOMwriteGeneral()
 {
     VireloLOMV1::vroLOMwriteGeneral();
     for (const QString &entry : qAsConst(lomfrDocumentTypes))
-        currentCategoryElement.appendChild(vroLOMFrcreateEntryElement(lomfrElementPrefix, QStringLiteral("documentType"), entry));
+        currentCategoryElement.appendChild(vroLOMcreateEntryElement(lomfrElementPrefix, QStringLiteral("documentType"), entry));
     return vroLOMserialised();
 }
 
@@ -273,7 +241,7 @@ QByteArray VireloLOMFrV1::vroLOMwriteEducational()
     if (lomfrActivities.isEmpty() && lomfrEducationalCredit.isEmpty())
         return vroLOMserialised();
     for (const QString &entry : qAsConst(lomfrActivities))
-        currentCategoryElement.appendChild(vroLOMFrcreateEntryElement(lomfrElementPrefix, QStringLiteral("activity"), entry));
+        currentCategoryElement.appendChild(vroLOMcreateEntryElement(lomfrElementPrefix, QStringLiteral("activity"), entry));
     for (const QString &lang : lomfrEducationalCredit.keys()) {
         for (const QString &text : vroLOMFrgetEducationalCredit(lang)) {
             QDomElement credit = document.createElement(lomfrElementPrefix + QStringLiteral("credit"));

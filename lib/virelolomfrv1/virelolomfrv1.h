@@ -63,8 +63,6 @@ public:
     QMap<QString, QString> vroLOMFrgetExtraVocabulary() const;
 
 protected:
-    // "<prefix><name>" holding "<prefix>source" and "<prefix>value" cut from the entry at its first ";".
-    QDomElement vroLOMFrcreateEntryElement(const QString &prefix, const QString &name, const QString &entry);
     // The namespaces the root declares.
     static QString vroLOMFrLomNamespace();
     static QString vroLOMFrNamespace();
