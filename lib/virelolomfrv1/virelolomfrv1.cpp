@@ -199,6 +199,29 @@ QMap<QString, QString> VireloLOMFrV1::vroLOMFrgetExtraVocabulary() const { retur
 
 // ---------------------------------------------------------------- XML form
 
+void VireloLOMFrV1::vroLOMFrkeepEducational(const QDomElement &before)
+{
+    if (currentCategoryElement != before)
+        return;
+    QDomElement educational = document.createElement(elementPrefix + QStringLiteral("educational"));
+    rootElement.appendChild(educational);
+    currentCategoryElement = educational;
+}
+
+QStringList VireloLOMFrV1::vroLOMFrentryValues(const QDomElement &parent, const QString &prefix,
+                                              const QString &name) const
+{
+    QStringList values;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() != prefix + name)
+            continue;
+        const QDomElement value = child.firstChildElement(prefix + QStringLiteral("value"));
+        if (!value.isNull())
+            values.append(value.text());
+    }
+    return values;
+}
+
 QByteArray VireloLOMFrV1::vroLOMexportAsXML()
 {
     if (generalIdentifierCatalog.isEmpty() || generalIdentifierEntry.isEmpty())
@@ -232,14 +255,9 @@ QByteArray VireloLOMFrV1::vroLOMwriteEducational()
 {
     const QDomElement before = currentCategoryElement;
     VireloLOMV1::vroLOMwriteEducational();
-    const bool written = currentCategoryElement != before;
-    if (!written && (!lomfrActivities.isEmpty() || !lomfrEducationalCredit.isEmpty())) {
-        QDomElement educational = document.createElement(elementPrefix + QStringLiteral("educational"));
-        rootElement.appendChild(educational);
-        currentCategoryElement = educational;
-    }
     if (lomfrActivities.isEmpty() && lomfrEducationalCredit.isEmpty())
         return vroLOMserialised();
+    vroLOMFrkeepEducational(before);
     for (const QString &entry : qAsConst(lomfrActivities))
         currentCategoryElement.appendChild(vroLOMcreateEntryElement(lomfrElementPrefix, QStringLiteral("activity"), entry));
     for (const QString &lang : lomfrEducationalCredit.keys()) {
@@ -258,14 +276,8 @@ QByteArray VireloLOMFrV1::vroLOMwriteEducational()
 bool VireloLOMFrV1::vroLOMreadGeneral(QDomElement element)
 {
     VireloLOMV1::vroLOMreadGeneral(element);
-    const QString name = lomfrElementPrefix + QStringLiteral("documentType");
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() != name)
-            continue;
-        const QDomElement value = child.firstChildElement(lomfrElementPrefix + QStringLiteral("value"));
-        if (!value.isNull())
-            vroLOMFraddGeneralDocumentType(value.text());
-    }
+    for (const QString &value : vroLOMFrentryValues(element, lomfrElementPrefix, QStringLiteral("documentType")))
+        vroLOMFraddGeneralDocumentType(value);
     return true;
 }
 

@@ -153,14 +153,9 @@ QByteArray VireloSCOLOMFrV1::vroLOMwriteEducational()
 {
     const QDomElement before = currentCategoryElement;
     VireloLOMFrV1::vroLOMwriteEducational();
-    const bool written = currentCategoryElement != before;
     if (scolomfrPlaces.isEmpty() && scolomfrMethods.isEmpty() && scolomfrTools.isEmpty())
         return vroLOMserialised();
-    if (!written) {
-        QDomElement educational = document.createElement(elementPrefix + QStringLiteral("educational"));
-        rootElement.appendChild(educational);
-        currentCategoryElement = educational;
-    }
+    vroLOMFrkeepEducational(before);
     for (const QString &entry : qAsConst(scolomfrPlaces))
         currentCategoryElement.appendChild(vroLOMcreateEntryElement(scolomfrElementPrefix, QStringLiteral("place"), entry));
     for (const QString &entry : qAsConst(scolomfrMethods))
@@ -174,14 +169,9 @@ QByteArray VireloSCOLOMFrV1::vroLOMwriteEducational()
 bool VireloSCOLOMFrV1::vroLOMreadGeneral(QDomElement element)
 {
     VireloLOMFrV1::vroLOMreadGeneral(element);
-    const QString name = scolomfrElementPrefix + QStringLiteral("generalResourceType");
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() != name)
-            continue;
-        const QDomElement value = child.firstChildElement(scolomfrElementPrefix + QStringLiteral("value"));
-        if (!value.isNull())
-            vroSCOLOMFraddGeneralResourceType(value.text());
-    }
+    for (const QString &value :
+         vroLOMFrentryValues(element, scolomfrElementPrefix, QStringLiteral("generalResourceType")))
+        vroSCOLOMFraddGeneralResourceType(value);
     return true;
 }
 
