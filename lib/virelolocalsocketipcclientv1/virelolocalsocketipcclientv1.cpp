@@ -1,28 +1,11 @@
 #include "virelolocalsocketipcclientv1.h"
 
+#include "localsocketpeer.h"
 #include "simplecrypt.h"
 
 #include <QDataStream>
 #include <QTimer>
 #include <QtDebug>
-
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-// True when the server at the other end runs as this program's user: the sign-on travels
-// in these messages, so a socket put there by another user gets nothing.
-bool peerIsSameUser(QLocalSocket *socket)
-{
-    struct ucred credentials {};
-    socklen_t length = sizeof(credentials);
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return false;
-    return credentials.uid == ::geteuid();
-}
-
-} // namespace
 
 VireloLocalSocketIpcClientV1::VireloLocalSocketIpcClientV1(QString remoteServername, QObject *parent)
     : QObject(parent)
@@ -98,7 +81,8 @@ void VireloLocalSocketIpcClientV1::vroSlotSocketConnected()
     if (!m_busy)
         return;
     m_timeout->stop();
-    if (!peerIsSameUser(m_socket)) {
+    // The sign-on travels in these messages: a socket put there by another user gets nothing.
+    if (!LocalSocketPeer::isSameUser(m_socket)) {
         qWarning() << "Local message not sent: the server" << m_current << "runs as another user.";
         m_socket->abort();
         finishCurrent();

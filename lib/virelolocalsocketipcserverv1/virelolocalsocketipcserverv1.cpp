@@ -1,5 +1,6 @@
 #include "virelolocalsocketipcserverv1.h"
 
+#include "localsocketpeer.h"
 #include "simplecrypt.h"
 
 #include <QCoreApplication>
@@ -14,24 +15,11 @@
 #include <QTimer>
 #include <QtDebug>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
 const char keyName[] = "VireloLocalSocketIpcServerV1";
 const char keyPid[] = "VireloLocalSocketIpcServerV1-PID";
 const char bufferProperty[] = "vroIpcBuffer";
-
-// True when the process at the other end of the connection runs as this program's user.
-bool peerIsSameUser(QLocalSocket *socket)
-{
-    struct ucred credentials {};
-    socklen_t length = sizeof(credentials);
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return false;
-    return credentials.uid == ::geteuid();
-}
 
 } // namespace
 
@@ -107,7 +95,7 @@ void VireloLocalSocketIpcServerV1::vroSlotSocketNewConnection()
         if (!connection)
             return;
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        if (!peerIsSameUser(connection)) {
+        if (!LocalSocketPeer::isSameUser(connection)) {
             qWarning() << "Local message refused: the peer runs as another user.";
             connection->abort();
             connection->deleteLater();

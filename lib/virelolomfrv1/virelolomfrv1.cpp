@@ -100,14 +100,7 @@ QList<QDate> VireloLOMFrV1::vroLOMgetLifeCycleContributionDates(QString role)
         key = role;
     if (key.isEmpty())
         return VireloLOMV1::vroLOMgetLifeCycleContributionDates(role);
-    // The keys of this very role only.
-    QList<QDate> dates;
-    const QString head = key + QLatin1Char(':');
-    for (auto it = lifeCycleContributions.constBegin(); it != lifeCycleContributions.constEnd(); ++it) {
-        if (it.key().startsWith(head))
-            dates.append(QDate::fromString(it.key().mid(head.size()), QStringLiteral("yyyy-MM-dd")));
-    }
-    return dates;
+    return vroLOMlifeCycleContributionDatesOf(key);
 }
 
 bool VireloLOMFrV1::vroLOMaddEducationalLearningResourceType(QString value)
@@ -206,36 +199,34 @@ QMap<QString, QString> VireloLOMFrV1::vroLOMFrgetExtraVocabulary() const { retur
 
 // ---------------------------------------------------------------- XML form
 
-QDomElement VireloLOMFrV1::vroLOMFrcreateEntryElement(const QString &prefix, const QString &name, const QString &entry)
+void VireloLOMFrV1::vroLOMFrkeepEducational(const QDomElement &before)
 {
-    const int semicolon = entry.indexOf(QLatin1Char(';'));
-    const QString source = semicolon < 0 ? entry : entry.left(semicolon);
-    const QString value = semicolon < 0 ? QString() : entry.mid(semicolon + 1);
-    QDomElement element = document.createElement(prefix + name);
-    QDomElement sourceElement = document.createElement(prefix + QStringLiteral("source"));
-    sourceElement.appendChild(document.createTextNode(source.isNull() ? QStringLiteral("") : source));
-    element.appendChild(sourceElement);
-    QDomElement valueElement = document.createElement(prefix + QStringLiteral("value"));
-    valueElement.appendChild(document.createTextNode(value.isNull() ? QStringLiteral("") : value));
-    element.appendChild(valueElement);
-    return element;
+    if (currentCategoryElement != before)
+        return;
+    QDomElement educational = document.createElement(elementPrefix + QStringLiteral("educational"));
+    rootElement.appendChild(educational);
+    currentCategoryElement = educational;
+}
+
+QStringList VireloLOMFrV1::vroLOMFrentryValues(const QDomElement &parent, const QString &prefix,
+                                              const QString &name) const
+{
+    QStringList values;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() != prefix + name)
+            continue;
+        const QDomElement value = child.firstChildElement(prefix + QStringLiteral("value"));
+        if (!value.isNull())
+            values.append(value.text());
+    }
+    return values;
 }
 
 QByteArray VireloLOMFrV1::vroLOMexportAsXML()
 {
     if (generalIdentifierCatalog.isEmpty() || generalIdentifierEntry.isEmpty())
         return QByteArray();
-    vroLOMwriteHeader();
-    vroLOMwriteGeneral();
-    vroLOMwriteLifeCycle();
-    vroLOMwriteMetaMetadata();
-    vroLOMwriteTechnical();
-    vroLOMwriteEducational();
-    vroLOMwriteRights();
-    vroLOMwriteRelation();
-    vroLOMwriteAnnotation();
-    vroLOMwriteClassification();
-    return vroLOMserialised();
+    return VireloLOMV1::vroLOMexportAsXML();
 }
 
 QByteArray VireloLOMFrV1::vroLOMwriteHeader()
@@ -256,7 +247,7 @@ QByteArray VireloLOMFrV1::vroLOMwriteGeneral()
 {
     VireloLOMV1::vroLOMwriteGeneral();
     for (const QString &entry : qAsConst(lomfrDocumentTypes))
-        currentCategoryElement.appendChild(vroLOMFrcreateEntryElement(lomfrElementPrefix, QStringLiteral("documentType"), entry));
+        currentCategoryElement.appendChild(vroLOMcreateEntryElement(lomfrElementPrefix, QStringLiteral("documentType"), entry));
     return vroLOMserialised();
 }
 
@@ -264,16 +255,11 @@ QByteArray VireloLOMFrV1::vroLOMwriteEducational()
 {
     const QDomElement before = currentCategoryElement;
     VireloLOMV1::vroLOMwriteEducational();
-    const bool written = currentCategoryElement != before;
-    if (!written && (!lomfrActivities.isEmpty() || !lomfrEducationalCredit.isEmpty())) {
-        QDomElement educational = document.createElement(elementPrefix + QStringLiteral("educational"));
-        rootElement.appendChild(educational);
-        currentCategoryElement = educational;
-    }
     if (lomfrActivities.isEmpty() && lomfrEducationalCredit.isEmpty())
         return vroLOMserialised();
+    vroLOMFrkeepEducational(before);
     for (const QString &entry : qAsConst(lomfrActivities))
-        currentCategoryElement.appendChild(vroLOMFrcreateEntryElement(lomfrElementPrefix, QStringLiteral("activity"), entry));
+        currentCategoryElement.appendChild(vroLOMcreateEntryElement(lomfrElementPrefix, QStringLiteral("activity"), entry));
     for (const QString &lang : lomfrEducationalCredit.keys()) {
         for (const QString &text : vroLOMFrgetEducationalCredit(lang)) {
             QDomElement credit = document.createElement(lomfrElementPrefix + QStringLiteral("credit"));
@@ -290,14 +276,8 @@ QByteArray VireloLOMFrV1::vroLOMwriteEducational()
 bool VireloLOMFrV1::vroLOMreadGeneral(QDomElement element)
 {
     VireloLOMV1::vroLOMreadGeneral(element);
-    const QString name = lomfrElementPrefix + QStringLiteral("documentType");
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() != name)
-            continue;
-        const QDomElement value = child.firstChildElement(lomfrElementPrefix + QStringLiteral("value"));
-        if (!value.isNull())
-            vroLOMFraddGeneralDocumentType(value.text());
-    }
+    for (const QString &value : vroLOMFrentryValues(element, lomfrElementPrefix, QStringLiteral("documentType")))
+        vroLOMFraddGeneralDocumentType(value);
     return true;
 }
 

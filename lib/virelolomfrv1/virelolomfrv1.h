@@ -63,8 +63,11 @@ public:
     QMap<QString, QString> vroLOMFrgetExtraVocabulary() const;
 
 protected:
-    // "<prefix><name>" holding "<prefix>source" and "<prefix>value" cut from the entry at its first ";".
-    QDomElement vroLOMFrcreateEntryElement(const QString &prefix, const QString &name, const QString &entry);
+    // After the LOM writer's educational category: its element when it wrote one (the current
+    // category then differs from before), else a new one, so that extensions have somewhere to go.
+    void vroLOMFrkeepEducational(const QDomElement &before);
+    // The texts of the "<prefix>value" of the children "<prefix><name>" that hold one.
+    QStringList vroLOMFrentryValues(const QDomElement &parent, const QString &prefix, const QString &name) const;
     // The namespaces the root declares.
     static QString vroLOMFrLomNamespace();
     static QString vroLOMFrNamespace();

@@ -177,24 +177,35 @@ QDomElement VireloLOMV1::vroLOMcreateElement(const QString &name, const QString 
     return element;
 }
 
+QDomElement VireloLOMV1::vroLOMcreateSourceValueElement(const QString &prefix, const QString &name,
+                                                        const QString &source, const QString &value)
+{
+    QDomElement element = document.createElement(prefix + name);
+    QDomElement sourceElement = document.createElement(prefix + QStringLiteral("source"));
+    sourceElement.appendChild(document.createTextNode(source.isNull() ? QStringLiteral("") : source));
+    element.appendChild(sourceElement);
+    QDomElement valueElement = document.createElement(prefix + QStringLiteral("value"));
+    valueElement.appendChild(document.createTextNode(value.isNull() ? QStringLiteral("") : value));
+    element.appendChild(valueElement);
+    return element;
+}
+
+QDomElement VireloLOMV1::vroLOMcreateEntryElement(const QString &prefix, const QString &name, const QString &entry)
+{
+    const int semicolon = entry.indexOf(QLatin1Char(';'));
+    const QString source = semicolon < 0 ? entry : entry.left(semicolon);
+    const QString value = semicolon < 0 ? QString() : entry.mid(semicolon + 1);
+    return vroLOMcreateSourceValueElement(prefix, name, source, value);
+}
+
 QDomElement VireloLOMV1::vroLOMcreateVocabularyElement(const QString &name, const QString &stored)
 {
-    const QString text = stored.isNull() ? QStringLiteral("") : stored;
-    const int semicolon = text.indexOf(QLatin1Char(';'));
-    const QString source = semicolon < 0 ? text : text.left(semicolon);
-    const QString value = semicolon < 0 ? QStringLiteral("") : text.mid(semicolon + 1);
-    QDomElement element = vroLOMcreateElement(name);
-    element.appendChild(vroLOMcreateElement(QStringLiteral("source"), source));
-    element.appendChild(vroLOMcreateElement(QStringLiteral("value"), value));
-    return element;
+    return vroLOMcreateEntryElement(elementPrefix, name, stored);
 }
 
 QDomElement VireloLOMV1::vroLOMcreateFixedSourceElement(const QString &name, const QString &value)
 {
-    QDomElement element = vroLOMcreateElement(name);
-    element.appendChild(vroLOMcreateElement(QStringLiteral("source"), LOM_SOURCE));
-    element.appendChild(vroLOMcreateElement(QStringLiteral("value"), value.isNull() ? QStringLiteral("") : value));
-    return element;
+    return vroLOMcreateSourceValueElement(elementPrefix, name, LOM_SOURCE, value);
 }
 
 QDomElement VireloLOMV1::vroLOMcreateLangStringElement(const QString &name,

@@ -295,10 +295,18 @@ protected:
         for (const char *key : keys)
             vocabulary.insert(QString::fromUtf8(key), QObject::tr(key));
     }
+    // The dates of the contributions stored under that role key, in key order.
+    QList<QDate> vroLOMlifeCycleContributionDatesOf(const QString &key) const;
     // The placeholder contributor "Non renseigné".
     vCard vroLOMplaceholderEntity() const;
     // Creates "<prefix><name>", with a text child when text is not null.
     QDomElement vroLOMcreateElement(const QString &name, const QString &text = QString());
+    // "<prefix><name>" holding "<prefix>source" and "<prefix>value"; a null text is written empty.
+    QDomElement vroLOMcreateSourceValueElement(const QString &prefix, const QString &name,
+                                               const QString &source, const QString &value);
+    // The same, the entry cut at its first ";" into source and value (the whole entry is the source
+    // when it holds none).
+    QDomElement vroLOMcreateEntryElement(const QString &prefix, const QString &name, const QString &entry);
     // "<name>" with "source" (before the first ";") and "value" (the rest).
     QDomElement vroLOMcreateVocabularyElement(const QString &name, const QString &stored);
     // "<name>" with "source" LOMv1.0 and "value" the text whole.

@@ -52,6 +52,11 @@ QList<QDate> VireloLOMV1::vroLOMgetLifeCycleContributionDates(QString role)
             return QList<QDate>();
         key = role;
     }
+    return vroLOMlifeCycleContributionDatesOf(key);
+}
+
+QList<QDate> VireloLOMV1::vroLOMlifeCycleContributionDatesOf(const QString &key) const
+{
     // Only the keys of this very role: "validator" must not pick up "technical validator".
     QList<QDate> dates;
     const QString head = key + QLatin1Char(':');

@@ -5,9 +5,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-#include "vireloapplicationv1.h"
 #include "vireloaudioplayerv1.h"
-#include "virelomultimediasettingsv1.h"
 
 VireloAnimatedGifViewerV1::VireloAnimatedGifViewerV1(QString picture, QString sound, QString text)
     : m_picture(picture)
@@ -26,20 +24,7 @@ VireloAnimatedGifViewerV1::VireloAnimatedGifViewerV1(QString picture, QString so
 
     m_textPrefix = QStringLiteral("<div align=\"left\">");
     m_textSuffix = QStringLiteral("</div>");
-    if (VireloApplicationV1 *app = vroApp())
-        m_settings = app->getMultiMediaSettings();
-
-    m_audioPlayer = new VireloAudioPlayerV1(nullptr);
-    m_audioPlayer->setVolume(m_settings ? m_settings->volume() : 1.0);
-    m_audioPlayer->setFileName(m_sound);
-    connect(m_audioPlayer, SIGNAL(stateChanged(QAudio::State)), this,
-            SLOT(slotVroStateChanged(QAudio::State)), Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(durationChanged(qint64)), this,
-            SIGNAL(signalVroMediaDuration(qint64)), Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(positionChanged(qint64)), this,
-            SIGNAL(signalVroMediaPositionChanged(qint64)), Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(signalVroAudioPlayerMediaFinished()), this,
-            SIGNAL(signalVroMediaFinished()), Qt::UniqueConnection);
+    m_audioPlayer = createAudioPlayer(m_sound);
 
     m_movie = new QMovie();
 }
@@ -112,12 +97,7 @@ void VireloAnimatedGifViewerV1::vroMediaViewerSetSound(QString sound)
 
 void VireloAnimatedGifViewerV1::vroMediaViewerSetTextPosition(enumAlignment position)
 {
-    switch (position) {
-    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
-    }
+    m_layout->setDirection(directionOfTextPosition(position));
 }
 
 QBoxLayout *VireloAnimatedGifViewerV1::vroMediaViewerGetLayout()
@@ -132,20 +112,17 @@ Qt::Alignment VireloAnimatedGifViewerV1::vroMediaViewerGetTextAlignment()
 
 void VireloAnimatedGifViewerV1::vroMediaViewerSetTextAlignment(Qt::Alignment alignment)
 {
-    m_textPrefix = prefixOfAlignment(alignment);
-    m_textSuffix = QStringLiteral("</div>");
+    setTextAlignmentPrefix(alignment);
 }
 
 int VireloAnimatedGifViewerV1::vroMediaViewerGetFontSize()
 {
-    return m_textEdit->font().pointSize();
+    return fontSizeOf(m_textEdit);
 }
 
 void VireloAnimatedGifViewerV1::vroMediaViewerSetFontSize(int size)
 {
-    QFont font = m_textEdit->font();
-    font.setPointSize(size);
-    m_textEdit->setFont(font);
+    setFontSizeOf(m_textEdit, size);
 }
 
 void VireloAnimatedGifViewerV1::slotVroMediaViewerPlay()
@@ -185,9 +162,7 @@ void VireloAnimatedGifViewerV1::showEvent(QShowEvent *event)
 
 void VireloAnimatedGifViewerV1::slotVroMediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
-        emit signalVroMediaFinished();
-    emit signalVroMediaViewerMediaStatusChanged(status);
+    passMediaStatus(status);
 }
 
 void VireloAnimatedGifViewerV1::slotVroStateChanged(QAudio::State state)

@@ -1,7 +1,6 @@
 #include "virelomediabuttonv1.h"
 
-#include "vireloapplicationv1.h"
-#include "virelomultimediasettingsv1.h"
+#include "virelomediabuttonfacade.h"
 #include "virelomultimediav1.h"
 
 VireloMediaButtonV1::VireloMediaButtonV1(QWidget *parent, QWidget *multimediaParent,
@@ -32,18 +31,8 @@ void VireloMediaButtonV1::setTaille(int width, int height)
 void VireloMediaButtonV1::slotVroShowMultiMedia()
 {
     if (!m_multimedia) {
-        // The button's text flag is a choice for its own façade: the settings keep the one
-        // the exercises that follow rely on.
-        QSharedPointer<VireloMultiMediaSettingsV1> settings =
-            vroApp() ? vroApp()->getMultiMediaSettings() : QSharedPointer<VireloMultiMediaSettingsV1>();
-        const bool settingsTextVisible = settings ? settings->isTextVisible() : true;
-        m_multimedia = new VireloMultiMediaV1(m_medias, VireloMultiMediaV1::Diapos, m_ttsLanguage, m_textVisible,
-                                              VireloMultiMediaSettingsV1::Automatic, m_multimediaParent.data());
-        if (settings)
-            settings->setTextVisible(settingsTextVisible);
-        m_multimedia->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::BtnPrevious | VireloMultiMediaV1::BtnNext
-                                                        | VireloMultiMediaV1::BtnMagnifyingGlass,
-                                                    false);
+        m_multimedia = VireloMediaButtonFacade::createSlidesFacade(m_medias, m_ttsLanguage, m_textVisible,
+                                                                   m_multimediaParent.data());
         m_multimedia->move(0, 0);
     }
     m_multimedia->show();

@@ -3,9 +3,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-#include "vireloapplicationv1.h"
 #include "virelocontrolaudiov1.h"
-#include "virelomultimediasettingsv1.h"
+#include "virelomediabuttonfacade.h"
 #include "virelomultimediav1.h"
 
 VireloMediaGraphicsButtonV1::VireloMediaGraphicsButtonV1(QGraphicsItem *parent, QWidget *multimediaParent,
@@ -91,18 +90,8 @@ void VireloMediaGraphicsButtonV1::hoverLeaveEvent(QGraphicsSceneHoverEvent *even
 void VireloMediaGraphicsButtonV1::slotVroCreateMultiMedia()
 {
     if (!m_multimedia) {
-        // The item's text flag is a choice for its own façade: the settings keep the one the
-        // exercises that follow rely on.
-        QSharedPointer<VireloMultiMediaSettingsV1> settings =
-            vroApp() ? vroApp()->getMultiMediaSettings() : QSharedPointer<VireloMultiMediaSettingsV1>();
-        const bool settingsTextVisible = settings ? settings->isTextVisible() : true;
-        m_multimedia = new VireloMultiMediaV1(m_medias, VireloMultiMediaV1::Diapos, m_ttsLanguage, m_textVisible,
-                                              VireloMultiMediaSettingsV1::Automatic, m_multimediaParent.data());
-        if (settings)
-            settings->setTextVisible(settingsTextVisible);
-        m_multimedia->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::BtnPrevious | VireloMultiMediaV1::BtnNext
-                                                        | VireloMultiMediaV1::BtnMagnifyingGlass,
-                                                    false);
+        m_multimedia = VireloMediaButtonFacade::createSlidesFacade(m_medias, m_ttsLanguage, m_textVisible,
+                                                                   m_multimediaParent.data());
         if (m_multimediaParent) {
             connect(m_multimedia->getControlAudio(), SIGNAL(signalVroControlAudioBtnHideClicked()),
                     m_multimediaParent.data(), SLOT(hide()), Qt::UniqueConnection);

@@ -1,5 +1,7 @@
 #include "virelomediaviewerinterface.h"
 
+#include "vireloapplicationv1.h"
+#include "vireloaudioplayerv1.h"
 #include "virelomultimediasettingsv1.h"
 
 #include <QDebug>
@@ -50,4 +52,59 @@ QString VireloMediaViewerInterface::prefixOfAlignment(Qt::Alignment alignment)
     if (int(alignment) == int(Qt::AlignRight))
         return QStringLiteral("<div align=\"right\">");
     return QStringLiteral("<div align=\"left\">");
+}
+
+QBoxLayout::Direction VireloMediaViewerInterface::directionOfTextPosition(enumAlignment position)
+{
+    switch (position) {
+    case Top: return QBoxLayout::TopToBottom;
+    case Right: return QBoxLayout::RightToLeft;
+    case Bottom: return QBoxLayout::BottomToTop;
+    case Left: return QBoxLayout::LeftToRight;
+    }
+    return QBoxLayout::BottomToTop;
+}
+
+void VireloMediaViewerInterface::setTextAlignmentPrefix(Qt::Alignment alignment)
+{
+    m_textPrefix = prefixOfAlignment(alignment);
+    m_textSuffix = QStringLiteral("</div>");
+}
+
+int VireloMediaViewerInterface::fontSizeOf(const QTextEdit *textEdit)
+{
+    return textEdit->font().pointSize();
+}
+
+void VireloMediaViewerInterface::setFontSizeOf(QTextEdit *textEdit, int size)
+{
+    QFont font = textEdit->font();
+    font.setPointSize(size);
+    textEdit->setFont(font);
+}
+
+VireloAudioPlayerV1 *VireloMediaViewerInterface::createAudioPlayer(const QString &sound)
+{
+    if (VireloApplicationV1 *app = vroApp())
+        m_settings = app->getMultiMediaSettings();
+
+    auto *player = new VireloAudioPlayerV1(nullptr);
+    player->setVolume(m_settings ? m_settings->volume() : 1.0);
+    player->setFileName(sound);
+    connect(player, SIGNAL(stateChanged(QAudio::State)), this, SLOT(slotVroStateChanged(QAudio::State)),
+            Qt::UniqueConnection);
+    connect(player, SIGNAL(durationChanged(qint64)), this, SIGNAL(signalVroMediaDuration(qint64)),
+            Qt::UniqueConnection);
+    connect(player, SIGNAL(positionChanged(qint64)), this, SIGNAL(signalVroMediaPositionChanged(qint64)),
+            Qt::UniqueConnection);
+    connect(player, SIGNAL(signalVroAudioPlayerMediaFinished()), this, SIGNAL(signalVroMediaFinished()),
+            Qt::UniqueConnection);
+    return player;
+}
+
+void VireloMediaViewerInterface::passMediaStatus(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::EndOfMedia)
+        emit signalVroMediaFinished();
+    emit signalVroMediaViewerMediaStatusChanged(status);
 }

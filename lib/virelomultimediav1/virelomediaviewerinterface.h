@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+class VireloAudioPlayerV1;
 class VireloMultiMediaSettingsV1;
 
 // The widget behind which a multimedia façade holds its one viewer: what every viewer
@@ -93,6 +94,19 @@ protected:
     static Qt::Alignment alignmentOfPrefix(const QString &prefix);
     // The prefix of an alignment: exactly centre, exactly right, else left.
     static QString prefixOfAlignment(Qt::Alignment alignment);
+    // The layout direction that puts the text on this side of the picture.
+    static QBoxLayout::Direction directionOfTextPosition(enumAlignment position);
+    // The prefix and suffix of the next text shown, for this alignment.
+    void setTextAlignmentPrefix(Qt::Alignment alignment);
+    // The point size of a text box's font, and its change.
+    static int fontSizeOf(const QTextEdit *textEdit);
+    static void setFontSizeOf(QTextEdit *textEdit, int size);
+    // Reads the multimedia settings, then makes the viewer's sound player at their volume for this
+    // sound, its duration, position and end passed on as the viewer's own and its state to the
+    // viewer's slot slotVroStateChanged(QAudio::State). The viewer owns the player.
+    VireloAudioPlayerV1 *createAudioPlayer(const QString &sound);
+    // Passes a media status on, the end of the media first.
+    void passMediaStatus(QMediaPlayer::MediaStatus status);
 
     QSharedPointer<VireloMultiMediaSettingsV1> m_settings;
     QString m_textPrefix;

@@ -1,5 +1,6 @@
 #include "virelorecordingfilev1.h"
 
+#include <QAudioEncoderSettings>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,13 @@ bool isOggFileWithSound(const QString &path)
 }
 
 } // namespace
+
+void VireloRecordingFileV1::setVorbisInOgg(QAudioRecorder *recorder)
+{
+    QAudioEncoderSettings settings;
+    settings.setCodec(QStringLiteral("audio/x-vorbis"));
+    recorder->setEncodingSettings(settings, QVideoEncoderSettings(), QStringLiteral("audio/ogg"));
+}
 
 VireloRecordingFileV1::VireloRecordingFileV1(QAudioRecorder *recorder)
     : QObject(recorder), m_recorder(recorder)

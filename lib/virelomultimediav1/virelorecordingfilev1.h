@@ -17,6 +17,9 @@ public:
     // A recording still being finished is settled: kept when it is a whole Ogg file.
     ~VireloRecordingFileV1() override;
 
+    // Sets the recorder to Vorbis in Ogg, the format the recordings are kept in: "audio/vorbis"
+    // in "ogg" is refused by this platform's recorder, "audio/x-vorbis" in "audio/ogg" is taken.
+    static void setVorbisInOgg(QAudioRecorder *recorder);
     // Creates the folder of the path (with its missing parents) when it does not exist.
     static void makeFolderOf(const QString &path);
     // Points the recorder to a fresh file beside the target; false when none could be made.

@@ -3,7 +3,6 @@
 #include "virelomultimediasettingsv1.h"
 #include "virelorecordingfilev1.h"
 
-#include <QAudioEncoderSettings>
 #include <QDebug>
 #include <QDir>
 #include <QVector>
@@ -96,14 +95,9 @@ void VireloSlidesRecorderV1::init()
         m_audioRecorder->setAudioInput(m_settings->inputDevice().deviceName());
     if (m_outputFile.isEmpty())
         m_outputFile = QDir::tempPath() + QStringLiteral("/essai.ogg");
-    // "audio/vorbis" in "ogg" is refused by this platform's recorder; this pair records
-    // Vorbis in Ogg.
-    QAudioEncoderSettings settings;
-    settings.setCodec(QStringLiteral("audio/x-vorbis"));
-    m_audioRecorder->setAudioSettings(settings);
+    VireloRecordingFileV1::setVorbisInOgg(m_audioRecorder);
     qDebug() << (m_audioRecorder->isAvailable() ? "true" : "false") << m_audioRecorder->supportedAudioCodecs()
              << m_audioRecorder->supportedContainers();
-    m_audioRecorder->setContainerFormat(QStringLiteral("audio/ogg"));
     vroMediaViewerSetOutputFile(m_outputFile);
     vroMediaViewerSetSound(m_outputFile);
     m_audioProbe = new QAudioProbe(nullptr);

@@ -1,7 +1,5 @@
 #include "vireloslidesviewerv1.h"
 
-#include "vireloapplicationv1.h"
-#include "virelomultimediasettingsv1.h"
 
 #include <QPixmap>
 
@@ -38,20 +36,7 @@ void VireloSlidesViewerV1::build()
     m_textPrefix = QStringLiteral("<div align=\"left\">");
     m_textSuffix = QStringLiteral("</div>");
 
-    if (VireloApplicationV1 *app = vroApp())
-        m_settings = app->getMultiMediaSettings();
-
-    m_audioPlayer = new VireloAudioPlayerV1(nullptr);
-    m_audioPlayer->setVolume(m_settings ? m_settings->volume() : 1.0);
-    m_audioPlayer->setFileName(m_sound);
-    connect(m_audioPlayer, SIGNAL(stateChanged(QAudio::State)), this, SLOT(slotVroStateChanged(QAudio::State)),
-            Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(durationChanged(qint64)), this, SIGNAL(signalVroMediaDuration(qint64)),
-            Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(positionChanged(qint64)), this, SIGNAL(signalVroMediaPositionChanged(qint64)),
-            Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(signalVroAudioPlayerMediaFinished()), this, SIGNAL(signalVroMediaFinished()),
-            Qt::UniqueConnection);
+    m_audioPlayer = createAudioPlayer(m_sound);
 }
 
 VireloSlidesViewerV1::~VireloSlidesViewerV1()
@@ -116,12 +101,7 @@ void VireloSlidesViewerV1::vroMediaViewerSetSound(QString sound)
 
 void VireloSlidesViewerV1::vroMediaViewerSetTextPosition(enumAlignment position)
 {
-    switch (position) {
-    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
-    }
+    m_layout->setDirection(directionOfTextPosition(position));
 }
 
 void VireloSlidesViewerV1::vroMediaViewerSetTextVisible(bool visible)
@@ -163,21 +143,18 @@ Qt::Alignment VireloSlidesViewerV1::vroMediaViewerGetTextAlignment()
 
 void VireloSlidesViewerV1::vroMediaViewerSetTextAlignment(Qt::Alignment alignment)
 {
-    m_textPrefix = prefixOfAlignment(alignment);
-    m_textSuffix = QStringLiteral("</div>");
+    setTextAlignmentPrefix(alignment);
     m_textEdit->setAlignment(alignment);
 }
 
 int VireloSlidesViewerV1::vroMediaViewerGetFontSize()
 {
-    return m_textEdit->font().pointSize();
+    return fontSizeOf(m_textEdit);
 }
 
 void VireloSlidesViewerV1::vroMediaViewerSetFontSize(int size)
 {
-    QFont font = m_textEdit->font();
-    font.setPointSize(size);
-    m_textEdit->setFont(font);
+    setFontSizeOf(m_textEdit, size);
 }
 
 void VireloSlidesViewerV1::slotVroMediaViewerPlay() { m_audioPlayer->play(); }
@@ -187,9 +164,7 @@ void VireloSlidesViewerV1::slotVroMediaViewerResume() { m_audioPlayer->resume();
 
 void VireloSlidesViewerV1::slotVroMediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
-        emit signalVroMediaFinished();
-    emit signalVroMediaViewerMediaStatusChanged(status);
+    passMediaStatus(status);
 }
 
 void VireloSlidesViewerV1::slotVroStateChanged(QAudio::State state) { Q_UNUSED(state) }

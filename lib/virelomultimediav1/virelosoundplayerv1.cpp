@@ -1,7 +1,5 @@
 #include "virelosoundplayerv1.h"
 
-#include "vireloapplicationv1.h"
-#include "virelomultimediasettingsv1.h"
 
 VireloSoundPlayerV1::VireloSoundPlayerV1(QString picture, QString sound, QString text)
     : m_text(text), m_sound(sound)
@@ -15,20 +13,7 @@ VireloSoundPlayerV1::VireloSoundPlayerV1(QString picture, QString sound, QString
     m_textPrefix = QStringLiteral("<div align=\"right\">");
     m_textSuffix = QStringLiteral("</div>");
 
-    if (VireloApplicationV1 *app = vroApp())
-        m_settings = app->getMultiMediaSettings();
-
-    m_audioPlayer = new VireloAudioPlayerV1(nullptr);
-    m_audioPlayer->setVolume(m_settings ? m_settings->volume() : 1.0);
-    m_audioPlayer->setFileName(m_sound);
-    connect(m_audioPlayer, SIGNAL(stateChanged(QAudio::State)), this, SLOT(slotVroStateChanged(QAudio::State)),
-            Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(durationChanged(qint64)), this, SIGNAL(signalVroMediaDuration(qint64)),
-            Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(positionChanged(qint64)), this, SIGNAL(signalVroMediaPositionChanged(qint64)),
-            Qt::UniqueConnection);
-    connect(m_audioPlayer, SIGNAL(signalVroAudioPlayerMediaFinished()), this, SIGNAL(signalVroMediaFinished()),
-            Qt::UniqueConnection);
+    m_audioPlayer = createAudioPlayer(m_sound);
 }
 
 VireloSoundPlayerV1::~VireloSoundPlayerV1()
@@ -99,20 +84,17 @@ Qt::Alignment VireloSoundPlayerV1::vroMediaViewerGetTextAlignment()
 
 void VireloSoundPlayerV1::vroMediaViewerSetTextAlignment(Qt::Alignment alignment)
 {
-    m_textPrefix = prefixOfAlignment(alignment);
-    m_textSuffix = QStringLiteral("</div>");
+    setTextAlignmentPrefix(alignment);
 }
 
 int VireloSoundPlayerV1::vroMediaViewerGetFontSize()
 {
-    return m_textEdit->font().pointSize();
+    return fontSizeOf(m_textEdit);
 }
 
 void VireloSoundPlayerV1::vroMediaViewerSetFontSize(int size)
 {
-    QFont font = m_textEdit->font();
-    font.setPointSize(size);
-    m_textEdit->setFont(font);
+    setFontSizeOf(m_textEdit, size);
 }
 
 void VireloSoundPlayerV1::slotVroMediaViewerPlay() { m_audioPlayer->play(); }
@@ -125,9 +107,7 @@ void VireloSoundPlayerV1::slotVroPlayingFinished() {}
 
 void VireloSoundPlayerV1::slotVroMediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
-        emit signalVroMediaFinished();
-    emit signalVroMediaViewerMediaStatusChanged(status);
+    passMediaStatus(status);
 }
 
 void VireloSoundPlayerV1::slotVroStateChanged(QAudio::State state) { Q_UNUSED(state) }

@@ -3,20 +3,11 @@
 #include "virelomultimediasettingsv1.h"
 #include "virelorecordingfilev1.h"
 
-#include <QAudioEncoderSettings>
 #include <QDir>
 #include <QtEndian>
 #include <QtMath>
 
 namespace {
-
-// The recording format that gives Vorbis in Ogg with this platform's recorder.
-void setVorbisInOgg(QAudioRecorder *recorder)
-{
-    QAudioEncoderSettings settings;
-    settings.setCodec(QStringLiteral("audio/x-vorbis"));
-    recorder->setEncodingSettings(settings, QVideoEncoderSettings(), QStringLiteral("audio/ogg"));
-}
 
 template<typename T>
 qreal largestAbsolute(const QAudioBuffer &buffer)
@@ -77,7 +68,7 @@ VireloSoundRecorderV1::VireloSoundRecorderV1(QString sound)
     m_recordingFile = new VireloRecordingFileV1(m_audioRecorder);
     if (m_settings)
         m_audioRecorder->setAudioInput(m_settings->inputDevice().deviceName());
-    setVorbisInOgg(m_audioRecorder);
+    VireloRecordingFileV1::setVorbisInOgg(m_audioRecorder);
     if (!sound.isEmpty()) {
         vroMediaViewerSetOutputFile(sound);
         VireloSoundPlayerV1::vroMediaViewerSetSound(sound);

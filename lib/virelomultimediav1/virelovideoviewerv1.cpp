@@ -101,12 +101,7 @@ void VireloVideoViewerV1::vroMediaViewerSetSound(QString sound)
 
 void VireloVideoViewerV1::vroMediaViewerSetTextPosition(enumAlignment position)
 {
-    switch (position) {
-    case Top: m_layout->setDirection(QBoxLayout::TopToBottom); break;
-    case Right: m_layout->setDirection(QBoxLayout::RightToLeft); break;
-    case Bottom: m_layout->setDirection(QBoxLayout::BottomToTop); break;
-    case Left: m_layout->setDirection(QBoxLayout::LeftToRight); break;
-    }
+    m_layout->setDirection(directionOfTextPosition(position));
 }
 
 QBoxLayout *VireloVideoViewerV1::vroMediaViewerGetLayout()
@@ -121,20 +116,17 @@ Qt::Alignment VireloVideoViewerV1::vroMediaViewerGetTextAlignment()
 
 void VireloVideoViewerV1::vroMediaViewerSetTextAlignment(Qt::Alignment alignment)
 {
-    m_textPrefix = prefixOfAlignment(alignment);
-    m_textSuffix = QStringLiteral("</div>");
+    setTextAlignmentPrefix(alignment);
 }
 
 int VireloVideoViewerV1::vroMediaViewerGetFontSize()
 {
-    return m_textEdit->font().pointSize();
+    return fontSizeOf(m_textEdit);
 }
 
 void VireloVideoViewerV1::vroMediaViewerSetFontSize(int size)
 {
-    QFont font = m_textEdit->font();
-    font.setPointSize(size);
-    m_textEdit->setFont(font);
+    setFontSizeOf(m_textEdit, size);
 }
 
 void VireloVideoViewerV1::slotVroMediaViewerPlay()

@@ -2,10 +2,11 @@
 
 #include <QtEndian>
 
+#include "wavepcmheader.h"
+
 namespace {
 
 void putLe32(char *at, quint32 value) { qToLittleEndian<quint32>(value, at); }
-void putLe16(char *at, quint16 value) { qToLittleEndian<quint16>(value, at); }
 
 } // namespace
 
@@ -50,25 +51,9 @@ bool WaveFileWriter::writeHeader(const QAudioFormat &format)
 {
     if (format.byteOrder() == QAudioFormat::BigEndian || format.sampleType() != QAudioFormat::SignedInt)
         return false;
-    char header[HeaderSize];
-    memset(header, 0, sizeof header);
-    const quint32 channels = quint32(format.channelCount());
-    const quint32 rate = quint32(format.sampleRate());
-    const quint32 bits = quint32(format.sampleSize());
-    memcpy(header, "RIFF", 4);
-    putLe32(header + 4, quint32(m_dataLength + 36));
-    memcpy(header + 8, "WAVE", 4);
-    memcpy(header + 12, "fmt ", 4);
-    putLe32(header + 16, 16);
-    putLe16(header + 20, 1);
-    putLe16(header + 22, quint16(channels));
-    putLe32(header + 24, rate);
-    putLe32(header + 28, rate * channels * bits / 8);
-    putLe16(header + 32, quint16(channels * bits / 8));
-    putLe16(header + 34, quint16(bits));
-    memcpy(header + 36, "data", 4);
-    putLe32(header + 40, quint32(m_dataLength));
-    return modeDevice()->write(header, HeaderSize) == HeaderSize;
+    const QByteArray header = WavePcmHeader::make(quint32(format.channelCount()), quint32(format.sampleRate()),
+                                                  quint32(format.sampleSize()), quint32(m_dataLength));
+    return modeDevice()->write(header) == HeaderSize;
 }
 
 bool WaveFileWriter::write(const QAudioBuffer &buffer)

@@ -11,6 +11,7 @@
 #include "virelonetworksettingsv1.h"
 #include "vireloproxypassworddialog.h"
 #include "vireloproxypasswordstorev1.h"
+#include "vireloproxysettingsfile.h"
 
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -27,13 +28,6 @@ const char detectingProperty[] = "vroProxyDetecting";
 const char noDetectionProperty[] = "vroProxyNoDetection";
 const char overrideCursorProperty[] = "vroProxyTestCursors";
 
-QSettings *proxySettings(QObject *parent)
-{
-    auto *settings = new QSettings(QStringLiteral("virelo"), QStringLiteral("VireloProxySettings"), parent);
-    settings->beginGroup(QStringLiteral("proxy"));
-    return settings;
-}
-
 void useProxy(QNetworkAccessManager *manager, const QNetworkProxy &proxy)
 {
     QNetworkProxy::setApplicationProxy(proxy);
@@ -45,14 +39,14 @@ void useProxy(QNetworkAccessManager *manager, const QNetworkProxy &proxy)
 void saveProxySettings(VireloNetworkAccessManagerV1 *manager)
 {
     {
-        QScopedPointer<QSettings> settings(proxySettings(nullptr));
+        QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
         settings->setValue(QStringLiteral("configuration"), manager->vroGetProxyMode());
         settings->setValue(QStringLiteral("HTTPserver"), manager->proxy().hostName());
         settings->setValue(QStringLiteral("HTTPport"), int(manager->proxy().port()));
         settings->sync();
     }
     manager->setProperty(noDetectionProperty, true);
-    QScopedPointer<QSettings> settings(proxySettings(nullptr));
+    QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
     bool ok = false;
     const int stored = settings->value(QStringLiteral("configuration"), -1).toInt(&ok);
     if (ok && (stored == 0 || stored == 2 || stored == 3 || stored == 4))
@@ -131,7 +125,7 @@ void restoreOneCursor(QObject *manager)
 
 void VireloNetworkAccessManagerV1::applyStoredProxyMode()
 {
-    QScopedPointer<QSettings> settings(proxySettings(nullptr));
+    QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
     bool ok = false;
     const int stored = settings->value(QStringLiteral("configuration"), -1).toInt(&ok);
     if (!ok)
@@ -170,7 +164,7 @@ void VireloNetworkAccessManagerV1::vroApplyProxyMode(int mode)
         break;
     }
     case vroProxyManual: {
-        QScopedPointer<QSettings> settings(proxySettings(nullptr));
+        QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
         const QString host = settings->value(QStringLiteral("HTTPserver"), QStringLiteral("proxy")).toString();
         const int port = settings->value(QStringLiteral("HTTPport"), QStringLiteral("3128")).toInt();
         const QString login = settings->value(QStringLiteral("login")).toString();
@@ -267,7 +261,7 @@ void VireloNetworkAccessManagerV1::slotFinishedWPADReplies(QNetworkReply *reply)
 void VireloNetworkAccessManagerV1::slotProxyAuthenticationRequired(QNetworkProxy proxy, QAuthenticator *authenticator)
 {
     Q_UNUSED(proxy)
-    QScopedPointer<QSettings> settings(proxySettings(nullptr));
+    QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
     const QString host = this->proxy().hostName();
     if (m_proxyChallengeCount == 0) {
         m_proxyChallengeCount = 1;

@@ -4,6 +4,7 @@
 #include "vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1.h"
 #include "vireloproxypasswordstorev1.h"
+#include "vireloproxysettingsfile.h"
 
 #include <QAuthenticator>
 #include <QNetworkProxy>
@@ -58,12 +59,12 @@ void VireloProxyPasswordDialog::on_buttonBox_accepted()
     if (!manager && application)
         manager = application->getNetworkAccessManager();
     const QString host = manager ? manager->proxy().hostName() : QNetworkProxy::applicationProxy().hostName();
-    QSettings settings(QStringLiteral("virelo"), QStringLiteral("VireloProxySettings"));
-    settings.beginGroup(QStringLiteral("proxy"));
-    settings.setValue(QStringLiteral("login"), login);
-    settings.setValue(QStringLiteral("server"), host);
-    settings.endGroup();
-    settings.sync();
+    {
+        QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
+        settings->setValue(QStringLiteral("login"), login);
+        settings->setValue(QStringLiteral("server"), host);
+        settings->sync();
+    }
     VireloProxyPasswordStoreV1::storePassword(host, login, password.toUtf8());
 
     if (!manager)

@@ -1,6 +1,9 @@
 #include "vireloproxypasswordstorev1.h"
 
+#include "vireloproxysettingsfile.h"
+
 #include <QEventLoop>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QtDebug>
@@ -95,10 +98,11 @@ QByteArray VireloProxyPasswordStoreV1::readPassword(const QString &host, const Q
     if (backend()->read(keyOf(host, login), &password))
         return password;
 
-    QSettings settings(QStringLiteral("virelo"), QStringLiteral("VireloProxySettings"));
-    settings.beginGroup(QStringLiteral("proxy"));
-    const QString legacy = settings.value(QStringLiteral("pass")).toString();
-    settings.endGroup();
+    QString legacy;
+    {
+        QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
+        legacy = settings->value(QStringLiteral("pass")).toString();
+    }
     if (legacy.isEmpty())
         return QByteArray();
     password = decodeLegacy(legacy);
@@ -110,11 +114,9 @@ bool VireloProxyPasswordStoreV1::storePassword(const QString &host, const QStrin
 {
     if (!backend()->write(keyOf(host, login), password))
         return false;
-    QSettings settings(QStringLiteral("virelo"), QStringLiteral("VireloProxySettings"));
-    settings.beginGroup(QStringLiteral("proxy"));
-    if (settings.contains(QStringLiteral("pass")))
-        settings.remove(QStringLiteral("pass"));
-    settings.endGroup();
-    settings.sync();
+    QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
+    if (settings->contains(QStringLiteral("pass")))
+        settings->remove(QStringLiteral("pass"));
+    settings->sync();
     return true;
 }

@@ -128,31 +128,15 @@ QMap<QString, QString> VireloSCOLOMFrV1::vroSCOLOMFrgetClassificationPurposeVoca
 
 QByteArray VireloSCOLOMFrV1::vroLOMexportAsXML()
 {
-    vroLOMwriteHeader();
-    vroLOMwriteGeneral();
-    vroLOMwriteLifeCycle();
-    vroLOMwriteMetaMetadata();
-    vroLOMwriteTechnical();
-    vroLOMwriteEducational();
-    vroLOMwriteRights();
-    vroLOMwriteRelation();
-    vroLOMwriteAnnotation();
-    vroLOMwriteClassification();
-    return vroLOMserialised();
+    // Straight to the LOM writers: the LOMFR record's refusal of a record without identifier is
+    // not the ScoLOMFR record's.
+    return VireloLOMV1::vroLOMexportAsXML();
 }
 
 QByteArray VireloSCOLOMFrV1::vroLOMwriteHeader()
 {
-    document = QDomDocument();
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
-                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    rootElement = document.createElement(lomfrElementPrefix + QStringLiteral("lom"));
-    rootElement.setAttribute(QStringLiteral("xmlns:lom"), vroLOMFrLomNamespace());
-    rootElement.setAttribute(QStringLiteral("xmlns:lomfr"), vroLOMFrNamespace());
+    VireloLOMFrV1::vroLOMwriteHeader();
     rootElement.setAttribute(QStringLiteral("xmlns:scolomfr"), vroSCOLOMFrNamespace());
-    rootElement.setAttribute(QStringLiteral("xmlns:xsi"), vroLOMFrXsiNamespace());
-    rootElement.setAttribute(QStringLiteral("xsi:schemaLocation"), vroLOMFrSchemaLocation());
-    document.appendChild(rootElement);
     return vroLOMserialised();
 }
 
@@ -161,7 +145,7 @@ QByteArray VireloSCOLOMFrV1::vroLOMwriteGeneral()
     VireloLOMFrV1::vroLOMwriteGeneral();
     for (const QString &entry : qAsConst(scolomfrGeneralResourceTypes))
         currentCategoryElement.appendChild(
-            vroLOMFrcreateEntryElement(scolomfrElementPrefix, QStringLiteral("generalResourceType"), entry));
+            vroLOMcreateEntryElement(scolomfrElementPrefix, QStringLiteral("generalResourceType"), entry));
     return vroLOMserialised();
 }
 
@@ -169,35 +153,25 @@ QByteArray VireloSCOLOMFrV1::vroLOMwriteEducational()
 {
     const QDomElement before = currentCategoryElement;
     VireloLOMFrV1::vroLOMwriteEducational();
-    const bool written = currentCategoryElement != before;
     if (scolomfrPlaces.isEmpty() && scolomfrMethods.isEmpty() && scolomfrTools.isEmpty())
         return vroLOMserialised();
-    if (!written) {
-        QDomElement educational = document.createElement(elementPrefix + QStringLiteral("educational"));
-        rootElement.appendChild(educational);
-        currentCategoryElement = educational;
-    }
+    vroLOMFrkeepEducational(before);
     for (const QString &entry : qAsConst(scolomfrPlaces))
-        currentCategoryElement.appendChild(vroLOMFrcreateEntryElement(scolomfrElementPrefix, QStringLiteral("place"), entry));
+        currentCategoryElement.appendChild(vroLOMcreateEntryElement(scolomfrElementPrefix, QStringLiteral("place"), entry));
     for (const QString &entry : qAsConst(scolomfrMethods))
         currentCategoryElement.appendChild(
-            vroLOMFrcreateEntryElement(scolomfrElementPrefix, QStringLiteral("educationalMethod"), entry));
+            vroLOMcreateEntryElement(scolomfrElementPrefix, QStringLiteral("educationalMethod"), entry));
     for (const QString &entry : qAsConst(scolomfrTools))
-        currentCategoryElement.appendChild(vroLOMFrcreateEntryElement(scolomfrElementPrefix, QStringLiteral("tool"), entry));
+        currentCategoryElement.appendChild(vroLOMcreateEntryElement(scolomfrElementPrefix, QStringLiteral("tool"), entry));
     return vroLOMserialised();
 }
 
 bool VireloSCOLOMFrV1::vroLOMreadGeneral(QDomElement element)
 {
     VireloLOMFrV1::vroLOMreadGeneral(element);
-    const QString name = scolomfrElementPrefix + QStringLiteral("generalResourceType");
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() != name)
-            continue;
-        const QDomElement value = child.firstChildElement(scolomfrElementPrefix + QStringLiteral("value"));
-        if (!value.isNull())
-            vroSCOLOMFraddGeneralResourceType(value.text());
-    }
+    for (const QString &value :
+         vroLOMFrentryValues(element, scolomfrElementPrefix, QStringLiteral("generalResourceType")))
+        vroSCOLOMFraddGeneralResourceType(value);
     return true;
 }
 

@@ -1,29 +1,15 @@
 #include "virelospeechenginev1.h"
 
 #include <QIODevice>
-#include <QtEndian>
 
 #include "virelospeechespeakv1.h"
+#include "wavepcmheader.h"
 
 namespace {
 QSharedPointer<VireloSpeechEngineV1> &installedEngine()
 {
     static QSharedPointer<VireloSpeechEngineV1> engine;
     return engine;
-}
-
-void appendLe32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian<quint32>(value, raw);
-    bytes.append(raw, 4);
-}
-
-void appendLe16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian<quint16>(value, raw);
-    bytes.append(raw, 2);
 }
 } // namespace
 
@@ -46,23 +32,7 @@ bool VireloSpeechEngineV1::writeWave(QIODevice *output, const QByteArray &sample
 {
     if (!output || !output->isWritable() || sampleRate <= 0)
         return false;
-    const quint16 channels = 1;
-    const quint16 bitsPerSample = 16;
-    const quint16 blockAlign = channels * bitsPerSample / 8;
-    QByteArray header;
-    header.reserve(44);
-    header.append("RIFF", 4);
-    appendLe32(header, quint32(36 + samples.size()));
-    header.append("WAVE", 4);
-    header.append("fmt ", 4);
-    appendLe32(header, 16);
-    appendLe16(header, 1); // linear PCM
-    appendLe16(header, channels);
-    appendLe32(header, quint32(sampleRate));
-    appendLe32(header, quint32(sampleRate) * blockAlign);
-    appendLe16(header, blockAlign);
-    appendLe16(header, bitsPerSample);
-    header.append("data", 4);
-    appendLe32(header, quint32(samples.size()));
+    // One channel of 16-bit samples.
+    const QByteArray header = WavePcmHeader::make(1, quint32(sampleRate), 16, quint32(samples.size()));
     return output->write(header) == header.size() && output->write(samples) == samples.size();
 }

@@ -11,22 +11,12 @@
 
 PlatformExtras::PlatformExtras(const QStringList &arguments)
 {
-    m_process.start(QStringLiteral("python3"),
-                    QStringList { TestSupport::sourcePath(QStringLiteral("tools/localplatform/platformextras.py")),
-                                  QStringLiteral("--lifetime"), QStringLiteral("120") }
-                        + arguments);
-    if (!m_process.waitForReadyRead(10000))
-        return;
-    const QByteArray line = m_process.readLine().trimmed();
-    if (line.startsWith("PORT "))
-        m_port = quint16(line.mid(5).toUInt());
+    if (m_server.start(TestSupport::sourcePath(QStringLiteral("tools/localplatform/platformextras.py")),
+                       QStringList { QStringLiteral("--lifetime"), QStringLiteral("120") } + arguments, 10000))
+        m_port = m_server.port();
 }
 
-PlatformExtras::~PlatformExtras()
-{
-    m_process.kill();
-    m_process.waitForFinished(5000);
-}
+PlatformExtras::~PlatformExtras() = default;
 
 QString PlatformExtras::url(const QString &path) const
 {

@@ -2,8 +2,10 @@
 #define PLATFORMEXTRAS_H
 
 #include <QJsonArray>
-#include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include "localplatform.h"
 
 // tools/localplatform/platformextras.py on 127.0.0.1 for the length of a test: the update
 // server, the proxy detection file and the proxy test page (and a fake HTTP proxy).
@@ -21,7 +23,7 @@ public:
     QJsonArray requests() const;
 
 private:
-    QProcess m_process;
+    TestSupport::LocalServerProcess m_server;
     quint16 m_port = 0;
 };
 

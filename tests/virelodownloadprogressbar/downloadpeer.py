@@ -5,9 +5,13 @@ GET  /headers?l2=N      ten bytes, "Content-length: 10" and "Content-length2: N"
 GET  /slow?n=N&s=S      N bytes sent in 20 pieces over S seconds
 POST /rpc?delay=S       an XML-RPC answer (the int 1) after S seconds"""
 
-import argparse, sys, threading, time, xmlrpc.client
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+import os, sys, time, xmlrpc.client
+from http.server import BaseHTTPRequestHandler
 from urllib.parse import parse_qs, urlsplit
+
+# The shared serving side stands in tests/support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import localhttppeer  # noqa: E402
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -60,17 +64,7 @@ class Handler(BaseHTTPRequestHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--lifetime", type=float, default=120)
-    args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
-    timer = threading.Timer(args.lifetime, server.shutdown)
-    timer.daemon = True
-    timer.start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    server.serve_forever(poll_interval=0.2)
-    server.server_close()
+    localhttppeer.serve(Handler)
 
 
 if __name__ == "__main__":

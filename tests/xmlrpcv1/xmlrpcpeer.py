@@ -6,9 +6,13 @@ Paths: /RPC2 (sample, describe, echo, fault), /auth (Basic authentication requir
 "whoami" answers the user name), /hang (never answers), /big?n=BYTES (a string result of
 that size), /redirect (302), /missing (404)."""
 
-import argparse, base64, datetime, json, sys, threading, time, xmlrpc.client
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+import base64, datetime, json, os, sys, time, xmlrpc.client
+from http.server import BaseHTTPRequestHandler
 from xmlrpc.server import SimpleXMLRPCDispatcher
+
+# The shared serving side stands in tests/support.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import localhttppeer  # noqa: E402
 
 FIXTURES = {
     "int": 42,
@@ -102,17 +106,7 @@ class Handler(BaseHTTPRequestHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--lifetime", type=float, default=120)
-    args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
-    timer = threading.Timer(args.lifetime, server.shutdown)
-    timer.daemon = True
-    timer.start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    server.serve_forever(poll_interval=0.2)
-    server.server_close()
+    localhttppeer.serve(Handler)
 
 
 if __name__ == "__main__":
