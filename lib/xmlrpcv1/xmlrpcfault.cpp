@@ -48,6 +48,6 @@ QString XmlRpcFault::toString() const
     doc.appendChild(root);
     QDomElement fault = doc.createElement(QStringLiteral("fault"));
     root.appendChild(fault);
-    fault.appendChild(doc.importNode(XmlRpcObject::marshalValue(faultMap), true));
+    fault.appendChild(XmlRpcObject::marshalValue(doc, faultMap));
     return doc.toString(1);
 }

@@ -203,8 +203,16 @@ XmlRpcObject::~XmlRpcObject() = default;
 
 QDomElement XmlRpcObject::marshalValue(const QVariant &value)
 {
-    QDomDocument scratch;
+    // A DOM node must not outlive the document that made it: the one scratch document of
+    // the process lives as long as the process, and its free-standing nodes go with their
+    // last handle.
+    static QDomDocument scratch;
     return marshalInto(scratch, value);
+}
+
+QDomElement XmlRpcObject::marshalValue(QDomDocument &doc, const QVariant &value)
+{
+    return marshalInto(doc, value);
 }
 
 QVariant XmlRpcObject::demarshalValue(const QDomElement &element)

@@ -30,6 +30,8 @@ public:
 
     // The "value" element of one value; a null element for a type that cannot be written.
     static QDomElement marshalValue(const QVariant &value);
+    // The same element, made by (and owned by) the given document.
+    static QDomElement marshalValue(QDomDocument &doc, const QVariant &value);
     // The value of one "value" element (invalid for anything else).
     static QVariant demarshalValue(const QDomElement &element);
     // The text of a methodCall document.
