@@ -11,6 +11,25 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+namespace {
+
+// The sign-on credentials go only to the platform's own services: a client pointed at any
+// other host never hands them out.
+bool isPlatformHost(const QString &host)
+{
+    if (host.isEmpty())
+        return false;
+    const QString bases[] = { VireloNetworkSettingsV1::webadminXml(), VireloNetworkSettingsV1::webadminFiles(),
+                              VireloNetworkSettingsV1::schoolWebadminXml(),
+                              VireloNetworkSettingsV1::schoolWebadminFiles() };
+    for (const QString &base : bases)
+        if (QUrl(base).host().compare(host, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 XmlRpcClient::XmlRpcClient(QObject *parent)
     : QObject(parent)
 {
@@ -101,7 +120,7 @@ QNetworkReply *XmlRpcClient::call(const QString &method, const QVariantList &arg
 
     QNetworkRequest callRequest(request);
     callRequest.setTransferTimeout(VireloNetworkSettingsV1::transferTimeoutMs());
-    if (manager->vroGetSSOStatus() > 0) {
+    if (manager->vroGetSSOStatus() > 0 && isPlatformHost(callRequest.url().host())) {
         QUrl url = callRequest.url();
         url.setUserName(manager->vroGetLogin(), QUrl::DecodedMode);
         url.setPassword(manager->vroGetPassword(), QUrl::DecodedMode);

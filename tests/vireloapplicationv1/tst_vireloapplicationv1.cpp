@@ -126,8 +126,13 @@ void TestVireloApplicationV1::startUpConstantsFollowTheSettings()
     QCOMPARE(vroSchoolWebadminXml(), QStringLiteral("http://ecole.test:8082/solvane-webadmin-xml/"));
     QCOMPARE(vroSchoolWebadminFiles(), QStringLiteral("http://ecole.test/solvane-webadmin-files/"));
     qunsetenv("VIRELO_NETWORK_SCHOOLSERVERHOST");
+    // The built-in default, without the test run's local address.
+    const QByteArray local = qgetenv("VIRELO_NETWORK_WEBADMINXML");
+    qunsetenv("VIRELO_NETWORK_WEBADMINXML");
     QVERIFY(vroWebadminXml().startsWith(QLatin1String("https://")));
     QVERIFY(vroWebadminXml().endsWith(QLatin1Char('/')));
+    if (!local.isNull())
+        qputenv("VIRELO_NETWORK_WEBADMINXML", local);
 }
 
 VIRELO_TEST_MAIN(TestVireloApplicationV1)

@@ -44,6 +44,8 @@ void TestStartUpSignIn::signsInAtStartUp()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    // The address comes from the settings file, not from the test run's environment.
+    environment.remove(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(TestSupport::programPath(), { QStringLiteral("-n"), QStringLiteral("-u"), user,

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "virelonetworkaccessmanagerv1.h"
 #include "virelonetworkproxysettings.h"
+#include "vireloproxypasswordstorev1.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -13,11 +14,22 @@
 #include <QSettings>
 #include <QSpinBox>
 
+// The secret store of the tests: the manual mode reads the proxy password, and a test run
+// must not reach the desktop's real secret store.
+class EmptySecretStore : public VireloProxyPasswordStoreV1::Backend
+{
+public:
+    bool read(const QString &, QByteArray *) override { return false; }
+    bool write(const QString &, const QByteArray &) override { return true; }
+};
+
 // The proxy settings form driving a network access manager of its own.
 class TestVireloNetworkProxySettings : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void hostAndPortAreCopied();
@@ -33,7 +45,18 @@ private:
         return form->findChild<T *>(QString::fromLatin1(name));
     }
     QScopedPointer<VireloNetworkAccessManagerV1> m_manager;
+    EmptySecretStore m_store;
 };
+
+void TestVireloNetworkProxySettings::initTestCase()
+{
+    VireloProxyPasswordStoreV1::setBackend(&m_store);
+}
+
+void TestVireloNetworkProxySettings::cleanupTestCase()
+{
+    VireloProxyPasswordStoreV1::setBackend(nullptr);
+}
 
 void TestVireloNetworkProxySettings::init()
 {

@@ -307,6 +307,19 @@ void TestXmlRpcClient::credentialsTravelOnlyWhileSignedInAndAreMasked()
     QCOMPARE(signedIn.faults, 0);
     QCOMPARE(signedIn.value, QVariant(login.toLatin1()));
 
+    // A client pointed at a host that is none of the platform's services hands nothing out,
+    // not even when that host asks for credentials.
+    TestSupport::LocalPlatform stranger;
+    QVERIFY(stranger.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) },
+                           QStringLiteral("127.0.0.3")));
+    XmlRpcClient elsewhere(QUrl(stranger.baseUrl() + QStringLiteral("login.php")));
+    Receiver refused;
+    callAndWait(elsewhere, refused, QStringLiteral("virelo.sso.login"), {});
+    QCOMPARE(refused.code, -32300);
+    QVERIFY(!stranger.requests().isEmpty());
+    for (const QJsonObject &request : stranger.requests())
+        QVERIFY(request.value(QStringLiteral("user")).isNull());
+
     // The error text of a failed call carrying the credentials shows neither of them.
     client.setUrl(peer(QStringLiteral("/missing")));
     Receiver failed;

@@ -29,6 +29,7 @@ import datetime
 import ipaddress
 import json
 import os
+import socketserver
 import ssl
 import sys
 import threading
@@ -191,6 +192,16 @@ class SSOLogoutEndpoint(Endpoint):
         return 200, {"Content-Type": "text/plain"}, b"OK\n"
 
 
+class LoopbackHTTPServer(ThreadingHTTPServer):
+    """ThreadingHTTPServer without the reverse host-name lookup of its bound address:
+    only loopback addresses are served, and a lookup of 127.0.0.2 would ask the
+    network's name server."""
+
+    def server_bind(self):
+        socketserver.TCPServer.server_bind(self)
+        self.server_name, self.server_port = self.server_address[:2]
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "VireloLocalPlatform/1.0"
@@ -243,7 +254,7 @@ def main(argv=None):
         parser.error("only loopback addresses are served")
     os.makedirs(args.data, exist_ok=True)
 
-    server = ThreadingHTTPServer((args.host, args.port), Handler)
+    server = LoopbackHTTPServer((args.host, args.port), Handler)
     server.daemon_threads = True
     server.platform = Platform(args.data)
     if args.cert:
