@@ -12,6 +12,7 @@
 #include "virelomessageboxv1.h"
 #include "virelolomv1.h"
 #include "vireloscolomfrv1.h"
+#include "lomtestrecords.h"
 
 namespace {
 
@@ -393,6 +394,60 @@ private slots:
         QCOMPARE(g.date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(g.lom->vroLOMgetTechnicalSize(), QStringLiteral(" 3 Ko"));
         QCOMPARE(g.lom->vroLOMexportAsXML(), f.lom->vroLOMexportAsXML());
+    }
+
+    void fullRecordTravelsInTheLomEntry()
+    {
+        // The record of a module, filled in every category and with values of every profile,
+        // written into a package and read back by another package object.
+        VireloFileV1 f;
+        auto *sa = static_cast<VireloSCOLOMFrV1 *>(f.lom.data());
+        LomTestRecords::fillLom(sa);
+        sa->vroLOMFraddGeneralDocumentType(QStringLiteral("image"));
+        sa->vroSCOLOMFraddGeneralResourceType(QStringLiteral("diaporama"));
+        sa->vroLOMaddEducationalLearningResourceType(QStringLiteral("annales"));
+        sa->vroLOMaddEducationalLearningResourceType(QStringLiteral("tutoriel"));
+        sa->vroLOMaddEducationalContext(QStringLiteral("enseignement primaire"));
+        sa->vroLOMFraddEducationalActivity(QStringLiteral("expérimenter"));
+        sa->vroLOMFraddEducationalActivity(QStringLiteral("lire"));
+        sa->vroLOMFraddEducationalCredit(QStringLiteral("fre"), QStringLiteral("Atelier"));
+        sa->vroSCOLOMFraddEducationalPlace(QStringLiteral("en salle de classe"));
+        sa->vroSCOLOMFraddEducationalMethod(QStringLiteral("en autonomie"));
+        sa->vroSCOLOMFraddEducationalTool(QStringLiteral("TBI"));
+        sa->vroLOMsetRelationKind(QStringLiteral("a pour vignette"));
+        sa->vroLOMaddLifeCycleContribution(QStringLiteral("diffuseur/distributeur"), LomTestRecords::illustratorCard(),
+                                           QDate(2018, 4, 5));
+        QMap<QString, QStringList> source, entry;
+        source.insert(QStringLiteral("fre"), { QStringLiteral("ScoLOMFR") });
+        entry.insert(QStringLiteral("fre"), { QStringLiteral("CP") });
+        entry.insert(QStringLiteral("eng"), { QStringLiteral("First grade") });
+        QVERIFY(sa->vroLOMaddClassificationTaxon(QStringLiteral("public cible détaillé"), source,
+                                                 QStringLiteral("scolomfr-voc-021-num-001"), entry));
+        const QByteArray before = f.lom->vroLOMexportAsXML();
+
+        const QString target = m_work.filePath(QStringLiteral("notice.vro"));
+        QVERIFY(f.vroFileExport(target, moduleFiles(), m_module, QStringLiteral("vro"), false));
+        const QByteArray lom = entryBytes(target, QStringLiteral("lom.xml"));
+        QCOMPARE(LomTestRecords::pythonRootAndNamespaces(lom),
+                 QStringLiteral("{http://www.lom-fr.fr/xsd/LOMFR}lom|lom=http://ltsc.ieee.org/xsd/LOM "
+                                "lomfr=http://www.lom-fr.fr/xsd/LOMFR scolomfr=http://www.lom-fr.fr/xsd/SCOLOMFR "
+                                "xsi=http://www.w3.org/2001/XMLSchema-instance"));
+
+        VireloFileV1 g;
+        // What an earlier package left in the record must not survive the open.
+        static_cast<VireloSCOLOMFrV1 *>(g.lom.data())->vroSCOLOMFraddEducationalPlace(QStringLiteral("en CDI"));
+        QVERIFY(g.vroFileOpen(target, QStringLiteral("zip")));
+        auto *sb = static_cast<VireloSCOLOMFrV1 *>(g.lom.data());
+        const QStringList diff = LomTestRecords::differences(sa, sb);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
+        QCOMPARE(sb->vroLOMFrgetGeneralDocumentTypes(), sa->vroLOMFrgetGeneralDocumentTypes());
+        QCOMPARE(sb->vroSCOLOMFrgetGeneralResourceTypes(), sa->vroSCOLOMFrgetGeneralResourceTypes());
+        QCOMPARE(sb->vroLOMFrgetEducationalActivities(), sa->vroLOMFrgetEducationalActivities());
+        QCOMPARE(sb->vroLOMFrgetEducationalCredit(QStringLiteral("fre")), QStringList { QStringLiteral("Atelier") });
+        QCOMPARE(sb->vroSCOLOMFrgetEducationalPlaces(), QStringList { QStringLiteral("ScoLOMFRv1.0;en salle de classe") });
+        QCOMPARE(sb->vroSCOLOMFrgetEducationalMethods(), sa->vroSCOLOMFrgetEducationalMethods());
+        QCOMPARE(sb->vroSCOLOMFrgetEducationalTools(), sa->vroSCOLOMFrgetEducationalTools());
+        QCOMPARE(g.lom->vroLOMexportAsXML(), before);
     }
 
     void writerHandsOverTheTeachersFolderWithoutOwningIt()
