@@ -236,6 +236,16 @@ private slots:
         const TestSupport::Run zi = TestSupport::run(QStringLiteral("unzip"), { QStringLiteral("-Z"), target });
         QVERIFY(zi.out.contains("-rw-r--r--"));
         QVERIFY(zi.out.contains("stor") && zi.out.contains("defN"));
+        // unzip's own listing: the same order, the three first entries stored, the rest deflated.
+        QStringList unzipNames;
+        for (const QByteArray &row : zi.out.split('\n')) {
+            const QList<QByteArray> cols = row.simplified().split(' ');
+            if (cols.size() < 9 || !cols.first().startsWith('-'))
+                continue;
+            unzipNames << QString::fromUtf8(cols.mid(8).join(' '));
+            QCOMPARE(cols.at(5), QByteArray(unzipNames.size() <= 3 ? "stor" : "defN"));
+        }
+        QCOMPARE(unzipNames, names(entries));
 
         // The side documents, read by Python's XML parser.
         const TestSupport::Run x = zipTool({ QStringLiteral("sidedocs"), target });
