@@ -442,6 +442,19 @@ private slots:
                  QStringLiteral("{http://www.lom-fr.fr/xsd/LOMFR}lom|lom=http://ltsc.ieee.org/xsd/LOM "
                                 "lomfr=http://www.lom-fr.fr/xsd/LOMFR scolomfr=http://www.lom-fr.fr/xsd/SCOLOMFR "
                                 "xsi=http://www.w3.org/2001/XMLSchema-instance"));
+        // Each profile's elements sit in their own namespace, under the LOM categories.
+        const TestSupport::Run ns = TestSupport::python(QStringLiteral(
+            "import sys, xml.etree.ElementTree as ET\n"
+            "L, F, S = '{http://ltsc.ieee.org/xsd/LOM}', '{http://www.lom-fr.fr/xsd/LOMFR}', '{http://www.lom-fr.fr/xsd/SCOLOMFR}'\n"
+            "r = ET.fromstring(sys.argv[1].encode())\n"
+            "out = [r.find(f'{L}general/{F}documentType/{F}value').text,\n"
+            "       r.find(f'{L}general/{S}generalResourceType/{S}value').text,\n"
+            "       r.find(f'{L}educational/{F}activity/{F}source').text,\n"
+            "       r.find(f'{L}educational/{S}tool/{S}value').text,\n"
+            "       r.find(f'{L}relation/{L}kind/{L}source').text]\n"
+            "print('|'.join(out), end='')\n"), { QString::fromUtf8(lom) });
+        QCOMPARE(ns.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(ns.out), QStringLiteral("image|diaporama|ScoLOMFRv1.0|TBI|ScoLOMFRv1.0"));
 
         VireloFileV1 g;
         // What an earlier package left in the record must not survive the open.
