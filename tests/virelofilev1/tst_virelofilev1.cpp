@@ -334,6 +334,33 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    void fallbackThumbnailFollowsTheMimeType_data()
+    {
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("none") << QString() << ":/virelofilev1/fond-vide";
+        QTest::newRow("text") << "text/plain" << ":/virelofilev1/fond-text";
+        QTest::newRow("audio") << "audio/ogg" << ":/virelofilev1/fond-music";
+        QTest::newRow("video") << "video/ogg" << ":/virelofilev1/fond-video";
+        QTest::newRow("other") << "application/pdf" << ":/virelofilev1/fond-vide";
+    }
+    void fallbackThumbnailFollowsTheMimeType()
+    {
+        QFETCH(QString, mimeType);
+        QFETCH(QString, background);
+        const QImage expected = QImage(background).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(expected.size(), QSize(128, 128));
+        VireloFileV1 f;
+        f.mimeType = mimeType;
+        QVERIFY(f.vroFileExport(m_work.filePath(QStringLiteral("repli-") + QString::fromLatin1(QTest::currentDataTag())),
+                                { m_module + QStringLiteral("/data/son1.ogg"), m_module + QStringLiteral("/data/notes.txt") },
+                                m_module, QStringLiteral("vro"), true));
+        QCOMPARE(names(pythonEntries(f.fileName)).last(), QStringLiteral("Thumbnails/thumbnail.png"));
+        const QImage thumb = QImage::fromData(entryBytes(f.fileName, QStringLiteral("Thumbnails/thumbnail.png")), "PNG")
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(thumb, expected);
+    }
+
     void failedSaveKeepsThePreviousPackage()
     {
         const QString target = m_work.filePath(QStringLiteral("garde.vro"));
