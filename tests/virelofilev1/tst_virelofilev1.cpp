@@ -120,6 +120,11 @@ private slots:
         writePicture(m_module + QStringLiteral("/data/chat.png"), 62, 31);
         writePicture(m_module + QStringLiteral("/data/chien.JPG"), 40, 40, "JPG");
         writeFile(m_module + QStringLiteral("/data/doc.pdf"), "%PDF-1.4");
+        // Two videos, one with the picture the video tools prepared beside it.
+        writeFile(m_module + QStringLiteral("/data/film.ogv"), noise);
+        writeFile(m_module + QStringLiteral("/data/sans.ogv"), noise);
+        QDir().mkpath(m_module + QStringLiteral("/data/.thumbnails"));
+        writePicture(m_module + QStringLiteral("/data/.thumbnails/film.png"), 128, 128);
     }
 
     void freshObjectsGetDistinctUncreatedDirectories()
@@ -316,6 +321,9 @@ private slots:
         QTest::newRow("module, picture third")
             << QStringList { "data/son1.ogg", "data/notes.txt", "data/chien.JPG", "data/chat.png" } << "vro"
             << QStringList { "data/son1.ogg", "data/notes.txt", "data/chien.JPG", "Thumbnails/thumbnail.png", "data/chat.png" };
+        QTest::newRow("module, prepared video picture")
+            << QStringList { "data/son1.ogg", "data/sans.ogv", "data/film.ogv", "data/chat.png" } << "vro"
+            << QStringList { "data/son1.ogg", "data/sans.ogv", "data/film.ogv", "Thumbnails/thumbnail.png", "data/chat.png" };
     }
     void thumbnailPlacement()
     {
