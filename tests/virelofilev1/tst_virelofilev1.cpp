@@ -12,6 +12,7 @@
 #include "virelomessageboxv1.h"
 #include "virelolomv1.h"
 #include "vireloscolomfrv1.h"
+#include "lomtestrecords.h"
 
 namespace {
 
@@ -119,6 +120,11 @@ private slots:
         writePicture(m_module + QStringLiteral("/data/chat.png"), 62, 31);
         writePicture(m_module + QStringLiteral("/data/chien.JPG"), 40, 40, "JPG");
         writeFile(m_module + QStringLiteral("/data/doc.pdf"), "%PDF-1.4");
+        // Two videos, one with the picture the video tools prepared beside it.
+        writeFile(m_module + QStringLiteral("/data/film.ogv"), noise);
+        writeFile(m_module + QStringLiteral("/data/sans.ogv"), noise);
+        QDir().mkpath(m_module + QStringLiteral("/data/.thumbnails"));
+        writePicture(m_module + QStringLiteral("/data/.thumbnails/film.png"), 128, 128);
     }
 
     void freshObjectsGetDistinctUncreatedDirectories()
@@ -235,6 +241,16 @@ private slots:
         const TestSupport::Run zi = TestSupport::run(QStringLiteral("unzip"), { QStringLiteral("-Z"), target });
         QVERIFY(zi.out.contains("-rw-r--r--"));
         QVERIFY(zi.out.contains("stor") && zi.out.contains("defN"));
+        // unzip's own listing: the same order, the three first entries stored, the rest deflated.
+        QStringList unzipNames;
+        for (const QByteArray &row : zi.out.split('\n')) {
+            const QList<QByteArray> cols = row.simplified().split(' ');
+            if (cols.size() < 9 || !cols.first().startsWith('-'))
+                continue;
+            unzipNames << QString::fromUtf8(cols.mid(8).join(' '));
+            QCOMPARE(cols.at(5), QByteArray(unzipNames.size() <= 3 ? "stor" : "defN"));
+        }
+        QCOMPARE(unzipNames, names(entries));
 
         // The side documents, read by Python's XML parser.
         const TestSupport::Run x = zipTool({ QStringLiteral("sidedocs"), target });
@@ -305,6 +321,9 @@ private slots:
         QTest::newRow("module, picture third")
             << QStringList { "data/son1.ogg", "data/notes.txt", "data/chien.JPG", "data/chat.png" } << "vro"
             << QStringList { "data/son1.ogg", "data/notes.txt", "data/chien.JPG", "Thumbnails/thumbnail.png", "data/chat.png" };
+        QTest::newRow("module, prepared video picture")
+            << QStringList { "data/son1.ogg", "data/sans.ogv", "data/film.ogv", "data/chat.png" } << "vro"
+            << QStringList { "data/son1.ogg", "data/sans.ogv", "data/film.ogv", "Thumbnails/thumbnail.png", "data/chat.png" };
     }
     void thumbnailPlacement()
     {
@@ -321,6 +340,33 @@ private slots:
         if (ext == QLatin1String("vro"))
             got = got.mid(8);
         QCOMPARE(got, expected);
+    }
+
+    void fallbackThumbnailFollowsTheMimeType_data()
+    {
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("none") << QString() << ":/virelofilev1/fond-vide";
+        QTest::newRow("text") << "text/plain" << ":/virelofilev1/fond-text";
+        QTest::newRow("audio") << "audio/ogg" << ":/virelofilev1/fond-music";
+        QTest::newRow("video") << "video/ogg" << ":/virelofilev1/fond-video";
+        QTest::newRow("other") << "application/pdf" << ":/virelofilev1/fond-vide";
+    }
+    void fallbackThumbnailFollowsTheMimeType()
+    {
+        QFETCH(QString, mimeType);
+        QFETCH(QString, background);
+        const QImage expected = QImage(background).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(expected.size(), QSize(128, 128));
+        VireloFileV1 f;
+        f.mimeType = mimeType;
+        QVERIFY(f.vroFileExport(m_work.filePath(QStringLiteral("repli-") + QString::fromLatin1(QTest::currentDataTag())),
+                                { m_module + QStringLiteral("/data/son1.ogg"), m_module + QStringLiteral("/data/notes.txt") },
+                                m_module, QStringLiteral("vro"), true));
+        QCOMPARE(names(pythonEntries(f.fileName)).last(), QStringLiteral("Thumbnails/thumbnail.png"));
+        const QImage thumb = QImage::fromData(entryBytes(f.fileName, QStringLiteral("Thumbnails/thumbnail.png")), "PNG")
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(thumb, expected);
     }
 
     void failedSaveKeepsThePreviousPackage()
@@ -393,6 +439,73 @@ private slots:
         QCOMPARE(g.date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(g.lom->vroLOMgetTechnicalSize(), QStringLiteral(" 3 Ko"));
         QCOMPARE(g.lom->vroLOMexportAsXML(), f.lom->vroLOMexportAsXML());
+    }
+
+    void fullRecordTravelsInTheLomEntry()
+    {
+        // The record of a module, filled in every category and with values of every profile,
+        // written into a package and read back by another package object.
+        VireloFileV1 f;
+        auto *sa = static_cast<VireloSCOLOMFrV1 *>(f.lom.data());
+        LomTestRecords::fillLom(sa);
+        sa->vroLOMFraddGeneralDocumentType(QStringLiteral("image"));
+        sa->vroSCOLOMFraddGeneralResourceType(QStringLiteral("diaporama"));
+        sa->vroLOMaddEducationalLearningResourceType(QStringLiteral("annales"));
+        sa->vroLOMaddEducationalLearningResourceType(QStringLiteral("tutoriel"));
+        sa->vroLOMaddEducationalContext(QStringLiteral("enseignement primaire"));
+        sa->vroLOMFraddEducationalActivity(QStringLiteral("expérimenter"));
+        sa->vroLOMFraddEducationalActivity(QStringLiteral("lire"));
+        sa->vroLOMFraddEducationalCredit(QStringLiteral("fre"), QStringLiteral("Atelier"));
+        sa->vroSCOLOMFraddEducationalPlace(QStringLiteral("en salle de classe"));
+        sa->vroSCOLOMFraddEducationalMethod(QStringLiteral("en autonomie"));
+        sa->vroSCOLOMFraddEducationalTool(QStringLiteral("TBI"));
+        sa->vroLOMsetRelationKind(QStringLiteral("a pour vignette"));
+        sa->vroLOMaddLifeCycleContribution(QStringLiteral("diffuseur/distributeur"), LomTestRecords::illustratorCard(),
+                                           QDate(2018, 4, 5));
+        QMap<QString, QStringList> source, entry;
+        source.insert(QStringLiteral("fre"), { QStringLiteral("ScoLOMFR") });
+        entry.insert(QStringLiteral("fre"), { QStringLiteral("CP") });
+        entry.insert(QStringLiteral("eng"), { QStringLiteral("First grade") });
+        QVERIFY(sa->vroLOMaddClassificationTaxon(QStringLiteral("public cible détaillé"), source,
+                                                 QStringLiteral("scolomfr-voc-021-num-001"), entry));
+        const QByteArray before = f.lom->vroLOMexportAsXML();
+
+        const QString target = m_work.filePath(QStringLiteral("notice.vro"));
+        QVERIFY(f.vroFileExport(target, moduleFiles(), m_module, QStringLiteral("vro"), false));
+        const QByteArray lom = entryBytes(target, QStringLiteral("lom.xml"));
+        QCOMPARE(LomTestRecords::pythonRootAndNamespaces(lom),
+                 QStringLiteral("{http://www.lom-fr.fr/xsd/LOMFR}lom|lom=http://ltsc.ieee.org/xsd/LOM "
+                                "lomfr=http://www.lom-fr.fr/xsd/LOMFR scolomfr=http://www.lom-fr.fr/xsd/SCOLOMFR "
+                                "xsi=http://www.w3.org/2001/XMLSchema-instance"));
+        // Each profile's elements sit in their own namespace, under the LOM categories.
+        const TestSupport::Run ns = TestSupport::python(QStringLiteral(
+            "import sys, xml.etree.ElementTree as ET\n"
+            "L, F, S = '{http://ltsc.ieee.org/xsd/LOM}', '{http://www.lom-fr.fr/xsd/LOMFR}', '{http://www.lom-fr.fr/xsd/SCOLOMFR}'\n"
+            "r = ET.fromstring(sys.argv[1].encode())\n"
+            "out = [r.find(f'{L}general/{F}documentType/{F}value').text,\n"
+            "       r.find(f'{L}general/{S}generalResourceType/{S}value').text,\n"
+            "       r.find(f'{L}educational/{F}activity/{F}source').text,\n"
+            "       r.find(f'{L}educational/{S}tool/{S}value').text,\n"
+            "       r.find(f'{L}relation/{L}kind/{L}source').text]\n"
+            "print('|'.join(out), end='')\n"), { QString::fromUtf8(lom) });
+        QCOMPARE(ns.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(ns.out), QStringLiteral("image|diaporama|ScoLOMFRv1.0|TBI|ScoLOMFRv1.0"));
+
+        VireloFileV1 g;
+        // What an earlier package left in the record must not survive the open.
+        static_cast<VireloSCOLOMFrV1 *>(g.lom.data())->vroSCOLOMFraddEducationalPlace(QStringLiteral("en CDI"));
+        QVERIFY(g.vroFileOpen(target, QStringLiteral("zip")));
+        auto *sb = static_cast<VireloSCOLOMFrV1 *>(g.lom.data());
+        const QStringList diff = LomTestRecords::differences(sa, sb);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
+        QCOMPARE(sb->vroLOMFrgetGeneralDocumentTypes(), sa->vroLOMFrgetGeneralDocumentTypes());
+        QCOMPARE(sb->vroSCOLOMFrgetGeneralResourceTypes(), sa->vroSCOLOMFrgetGeneralResourceTypes());
+        QCOMPARE(sb->vroLOMFrgetEducationalActivities(), sa->vroLOMFrgetEducationalActivities());
+        QCOMPARE(sb->vroLOMFrgetEducationalCredit(QStringLiteral("fre")), QStringList { QStringLiteral("Atelier") });
+        QCOMPARE(sb->vroSCOLOMFrgetEducationalPlaces(), QStringList { QStringLiteral("ScoLOMFRv1.0;en salle de classe") });
+        QCOMPARE(sb->vroSCOLOMFrgetEducationalMethods(), sa->vroSCOLOMFrgetEducationalMethods());
+        QCOMPARE(sb->vroSCOLOMFrgetEducationalTools(), sa->vroSCOLOMFrgetEducationalTools());
+        QCOMPARE(g.lom->vroLOMexportAsXML(), before);
     }
 
     void writerHandsOverTheTeachersFolderWithoutOwningIt()

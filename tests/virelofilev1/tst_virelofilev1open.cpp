@@ -227,6 +227,26 @@ private slots:
         for (const char *key : { "typeImagesEnOrdre", "typeImagesEnOrdreAvecTexte", "typeAssocieTexte",
                                  "typeEnregistre", "typeEcoute" })
             QVERIFY2(conf.value(QLatin1String(key)).toBool(), key);
+        // Every key the editor writes is there, in the form the editor gives it.
+        for (const char *key : { "version", "titre", "auteur", "langage", "montrerImagesEnOrdre",
+                                 "dureeMontreImagesEnOrdre", "afficherImagesBienPlacees", "niveauDifficulte",
+                                 "enregistreaffichertexte", "lireTexte", "associeliretexte", "typeImagesEnOrdre",
+                                 "typeImagesEnOrdreAvecTexte", "typeAssocieTexte", "typeEnregistre", "typeEcoute",
+                                 "consigneOrdre", "consigneAssocie", "consigneEnregistre", "consigneEcoute" })
+            QVERIFY2(conf.contains(QLatin1String(key)), key);
+        for (const char *key : { "montrerImagesEnOrdre", "afficherImagesBienPlacees", "enregistreaffichertexte",
+                                 "lireTexte", "associeliretexte" })
+            QVERIFY2(QStringList({ "true", "false" }).contains(conf.value(QLatin1String(key)).toString()), key);
+        const int duration = conf.value(QStringLiteral("dureeMontreImagesEnOrdre")).toInt();
+        QVERIFY(duration >= 5000 && duration <= 99000 && duration % 1000 == 0);
+        const int level = conf.value(QStringLiteral("niveauDifficulte")).toInt();
+        QVERIFY(level >= 0 && level <= 4);
+        QVERIFY(f.lom->vroLOMgetLanguageVocabulary().values().contains(conf.value(QStringLiteral("langage")).toString()));
+        for (const char *key : { "consigneOrdre", "consigneAssocie", "consigneEnregistre", "consigneEcoute" })
+            QVERIFY2(conf.value(QLatin1String(key)).toString().contains(QStringLiteral("<html>")), key);
+        QVERIFY(conf.contains(QStringLiteral("sequence/exercice/1/reponsesAlternatives")));
+        QVERIFY(QRegularExpression(QStringLiteral("^((\\d+,)*\\d+;){0,4}$"))
+                    .match(conf.value(QStringLiteral("sequence/exercice/1/reponsesAlternatives")).toString()).hasMatch());
         conf.beginGroup(QStringLiteral("sequence"));
         QCOMPARE(conf.beginReadArray(QStringLiteral("exercice")), 1);
         conf.setArrayIndex(0);

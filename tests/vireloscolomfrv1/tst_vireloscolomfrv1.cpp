@@ -6,6 +6,31 @@
 #include "testsupport.h"
 #include "vireloscolomfrv1.h"
 
+// Translates a few vocabulary keys, as the English interface does, so that labels differ
+// from their keys.
+class EnglishLabels : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("diaporama"))
+            return QStringLiteral("slide show");
+        if (text == QStringLiteral("en CDI"))
+            return QStringLiteral("in the school library");
+        if (text == QStringLiteral("en autonomie"))
+            return QStringLiteral("on one's own");
+        if (text == QStringLiteral("TBI"))
+            return QStringLiteral("interactive whiteboard");
+        if (text == QStringLiteral("licence"))
+            return QStringLiteral("bachelor");
+        return QString();
+    }
+};
+
 static const QString SCOLOMFR_ROOT_AND_NAMESPACES =
     "{http://www.lom-fr.fr/xsd/LOMFR}lom|lom=http://ltsc.ieee.org/xsd/LOM lomfr=http://www.lom-fr.fr/xsd/LOMFR "
     "scolomfr=http://www.lom-fr.fr/xsd/SCOLOMFR xsi=http://www.w3.org/2001/XMLSchema-instance";
@@ -19,6 +44,7 @@ private slots:
     void storedValues_data();
     void storedValues();
     void ownLists();
+    void translatedLabels();
     void overrides();
     void freshExport();
     void educationalOrder();
@@ -161,6 +187,35 @@ void TestVireloSCOLOMFrV1::ownLists()
     QVERIFY(r.vroSCOLOMFrgetEducationalMethods().isEmpty());
     QVERIFY(r.vroSCOLOMFrgetEducationalTools().isEmpty());
     QVERIFY(r.vroSCOLOMFrgetGeneralResourceTypes().isEmpty());
+}
+
+void TestVireloSCOLOMFrV1::translatedLabels()
+{
+    // The forms hand back the labels they show: under a translation, label and key both
+    // store the key with the profile's source.
+    EnglishLabels english;
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    VireloSCOLOMFrV1 r;
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(r.vroSCOLOMFrgetGeneralResourceTypeVocabulary().value("diaporama"), QString("slide show"));
+    QVERIFY(r.vroSCOLOMFraddGeneralResourceType("slide show"));
+    QVERIFY(r.vroSCOLOMFraddGeneralResourceType("diaporama"));
+    QCOMPARE(r.vroSCOLOMFrgetGeneralResourceTypes(), QStringList() << "ScoLOMFRv1.0;diaporama");
+    QVERIFY(r.vroSCOLOMFraddEducationalPlace("in the school library"));
+    QCOMPARE(r.vroSCOLOMFrgetEducationalPlaces(), QStringList() << "ScoLOMFRv1.0;en CDI");
+    QVERIFY(r.vroSCOLOMFraddEducationalMethod("on one's own"));
+    QCOMPARE(r.vroSCOLOMFrgetEducationalMethods(), QStringList() << "ScoLOMFRv1.0;en autonomie");
+    QVERIFY(r.vroSCOLOMFraddEducationalTool("interactive whiteboard"));
+    QCOMPARE(r.vroSCOLOMFrgetEducationalTools(), QStringList() << "ScoLOMFRv1.0;TBI");
+    // A label of one list is no value of another.
+    QVERIFY(!r.vroSCOLOMFraddEducationalTool("slide show"));
+    QVERIFY(r.vroLOMaddEducationalContext("bachelor"));
+    QCOMPARE(r.vroLOMgetEducationalContexts(), QStringList() << "LOMFRv1.0;licence");
+    // Stored keys travel as keys.
+    VireloSCOLOMFrV1 back;
+    QVERIFY(back.vroLOMimportXML(r.vroLOMexportAsXML()));
+    QCOMPARE(back.vroSCOLOMFrgetGeneralResourceTypes(), QStringList() << "ScoLOMFRv1.0;diaporama");
+    QCOMPARE(back.vroSCOLOMFrgetEducationalTools(), QStringList() << "ScoLOMFRv1.0;TBI");
 }
 
 void TestVireloSCOLOMFrV1::overrides()
