@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -260,6 +261,19 @@ namespace {
 
 // Overwrites a secret in the process's own argument strings, so neither /proc/<pid>/cmdline
 // nor QCoreApplication::arguments() shows it any more.
+// Ends the process at once with the given text on stdout or stderr. The services built
+// with the application object run threads of their own (sound server client, network,
+// logger); running the exit handlers under them can crash the process at its very end, so
+// the text is flushed and the process leaves without them.
+[[noreturn]] void endProcess(const QString &text, FILE *stream, int status)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 void maskInPlace(char *argument, int from)
 {
     for (char *c = argument + from; *c; ++c)
@@ -296,14 +310,14 @@ void VireloApplicationV1::parseCommandLine()
         else if (unknown.size() > 1)
             unknownText = QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(QStringLiteral(", ")));
         if (parser->errorText() != unknownText) {
-            std::fputs(qPrintable(parser->errorText() + QLatin1Char('\n')), stderr);
-            ::exit(1);
+            endProcess(parser->errorText() + QLatin1Char('\n'), stderr, 1);
         }
     }
     if (parser->isSet(helpOption))
-        parser->showHelp(0);
+        endProcess(parser->helpText(), stdout, 0);
     if (parser->isSet(versionOption))
-        parser->showVersion();
+        endProcess(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+                   + QLatin1Char('\n'), stdout, 0);
 
     const QString user = parser->value(userOption);
     const QString password = parser->value(passwordOption);
@@ -311,7 +325,7 @@ void VireloApplicationV1::parseCommandLine()
     if (!user.isEmpty()) {
         QRegExp userTest(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b"), Qt::CaseInsensitive);
         if (!userTest.exactMatch(user) || password.isEmpty())
-            parser->showHelp(0);
+            endProcess(parser->helpText(), stdout, 0);
 
         d->networkAccessManager->setLoginPassword(user, password);
 
@@ -344,7 +358,7 @@ void VireloApplicationV1::parseCommandLine()
         QTimer::singleShot(0, d->networkAccessManager, SLOT(vroSSOLogin()));
         loop.exec();
     } else if (!password.isEmpty()) {
-        parser->showHelp(0);
+        endProcess(parser->helpText(), stdout, 0);
     }
 
     if (!parser->isSet(noLogOption)) {
