@@ -94,6 +94,7 @@ void VireloAudioPlayerV1::play()
     connect(m_decoder, SIGNAL(done(QPointer<QIODevice>, qint64)), this,
             SLOT(play(QPointer<QIODevice>, qint64)), Qt::UniqueConnection);
     m_decoding = true;
+    m_pausedBeforeStart = false;
     m_decoder->start();
 }
 
@@ -144,7 +145,11 @@ void VireloAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
         m_ended = true;
         // The device refused to open: no state change follows, so end the sound here.
         reportFailedEnd();
+    } else if (m_output && m_pausedBeforeStart) {
+        // Paused while it was decoding: the sound waits for resume instead of playing.
+        m_output->suspend();
     }
+    m_pausedBeforeStart = false;
 }
 
 void VireloAudioPlayerV1::stop()
@@ -155,6 +160,7 @@ void VireloAudioPlayerV1::stop()
         m_decoder->stop();
         m_decoding = false;
     }
+    m_pausedBeforeStart = false;
     if (m_output) {
         m_stopping = true;
         m_output->stop();
@@ -166,10 +172,13 @@ void VireloAudioPlayerV1::pause()
 {
     if (m_output)
         m_output->suspend();
+    else if (m_decoding)
+        m_pausedBeforeStart = true;
 }
 
 void VireloAudioPlayerV1::resume()
 {
+    m_pausedBeforeStart = false;
     if (m_output)
         m_output->resume();
 }

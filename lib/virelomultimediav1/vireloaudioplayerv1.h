@@ -42,6 +42,7 @@ public slots:
     void play(QPointer<QIODevice> ioDevice, qint64 duration);
     // Stops the output, or the decoding when the sound has not started yet.
     void stop();
+    // Suspends the output; asked while decoding, the sound starts suspended.
     void pause();
     void resume();
 
@@ -71,6 +72,8 @@ private:
     QSharedPointer<VireloMultiMediaSettingsV1> m_settings;
     bool m_decoding = false;
     bool m_stopping = false;
+    // Pause was asked while the sound was still being decoded: it starts suspended.
+    bool m_pausedBeforeStart = false;
     // The current output's end was already reported after a device failure.
     bool m_ended = false;
 };

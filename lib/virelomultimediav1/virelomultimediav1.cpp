@@ -209,6 +209,20 @@ void VireloMultiMediaV1::initialise()
     if (m_viewerType == Full || m_viewerType == Recorder)
         connect(m_viewer, SIGNAL(signalVroMediaViewerLevel(qreal)), this, SLOT(slotVroViewerLevel(qreal)),
                 Qt::UniqueConnection);
+    // A new recording is put in place only once the recorder has finished its file, after the
+    // bar was last set: the bar then looks again at whether there is a sound to play.
+    QAudioRecorder *recorder = nullptr;
+    if (VireloSlidesRecorderV1 *slides = qobject_cast<VireloSlidesRecorderV1 *>(m_viewer))
+        recorder = slides->audioRecorder();
+    else if (VireloSoundRecorderV1 *sound = qobject_cast<VireloSoundRecorderV1 *>(m_viewer))
+        recorder = sound->audioRecorder();
+    if (recorder)
+        connect(recorder, &QMediaRecorder::statusChanged, this, [this]() {
+            QMetaObject::invokeMethod(this, [this]() {
+                if (m_controlAudio)
+                    m_controlAudio->vroControlAudioSetState(m_controlAudio->vroControlAudioGetState());
+            }, Qt::QueuedConnection);
+        });
 
     vroMultiMediaSetTTS(m_speechLanguage);
     vroMultiMediaSetTextVisible(m_textVisible);

@@ -24,6 +24,7 @@ private slots:
     void manualSlideShow();
     void spokenTextMovesTheShowOn();
     void instructionBoxRecordsPlaysDeletesAndResets();
+    void firstRecordingCanBePlayedBack();
 
 private:
     VireloMultiMediaV1 *facade(const QList<VireloMediaMedias> &medias, int speech, int mode);
@@ -189,6 +190,38 @@ void TestVireloMultiMediaSoundV1::instructionBoxRecordsPlaysDeletesAndResets()
     QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), original.readAll());
     QVERIFY(play->isEnabled());
+}
+
+void TestVireloMultiMediaSoundV1::firstRecordingCanBePlayedBack()
+{
+    // A media whose sound is still to be recorded: once the recording is in place, Play
+    // offers to listen to it.
+    QVERIFY(TestSupport::haveTool(QStringLiteral("ogginfo")));
+    const QString sound = m_dir.filePath(QStringLiteral("first/data/mic_chat.ogg"));
+    QVERIFY(!QFile::exists(sound));
+    VireloMultiMediaV1 *recorder = new VireloMultiMediaV1(VireloMultiMediaV1::Recorder, nullptr);
+    m_widgets << recorder;
+    QStringList *log = &m_log;
+    connect(recorder, &VireloMultiMediaV1::signalVroMultiMediaStateChanged, [log](VireloMultiMediaV1::enumPlayerState s) {
+        log->append(QString::fromLatin1(QMetaEnum::fromType<VireloMultiMediaV1::enumPlayerState>().valueToKey(s)));
+    });
+    recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), sound, QString()));
+    recorder->show();
+    QTest::qWait(50);
+    QAbstractButton *record = barButton(recorder, "btnVireloControlAudioRecord");
+    QAbstractButton *stop = barButton(recorder, "btnVireloControlAudioStop");
+    QAbstractButton *play = barButton(recorder, "btnVireloControlAudioPlay");
+    QVERIFY(record->isEnabled());
+    QVERIFY(!play->isEnabled());
+    record->click();
+    QTest::qWait(2800); // the recorder starts about 1.8 s after the click
+    stop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(TestSupport::run(QStringLiteral("ogginfo"), {sound}).exitCode == 0, 10000);
+    QTRY_VERIFY(play->isEnabled());
+    m_log.clear();
+    play->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Stopped")), 15000);
+    QCOMPARE(m_log.first(), QStringLiteral("Playing"));
 }
 
 VIRELO_TEST_MAIN(TestVireloMultiMediaSoundV1)

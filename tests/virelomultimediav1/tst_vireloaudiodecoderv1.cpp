@@ -14,6 +14,7 @@ private slots:
     void decodesToWaveStream_data();
     void decodesToWaveStream();
     void privateTargetFile();
+    void streamBeingPlayedIsLeftAlone();
     void missingSourceSaysNothing();
     void undecodableSourceEndsWithError();
     void outputModeIgnoresOtherValues();
@@ -104,6 +105,39 @@ void TestVireloAudioDecoderV1::privateTargetFile()
         QCOMPARE(QFileInfo(target).size(), 0);
     }
     QVERIFY(!QFile::exists(target));
+}
+
+namespace {
+QStringList *capturedMessages = nullptr;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (capturedMessages)
+        capturedMessages->append(message);
+}
+} // namespace
+
+void TestVireloAudioDecoderV1::streamBeingPlayedIsLeftAlone()
+{
+    // The player reopens the finished stream read-only; the decoder going afterwards must
+    // neither write into it nor complain about it.
+    QScopedPointer<VireloAudioDecoderV1> decoder(new VireloAudioDecoderV1);
+    decoder->setOutputMode(0);
+    decoder->setSourceFilename(m_dir.filePath(QStringLiteral("mono48.wav")));
+    QSignalSpy done(decoder.data(), SIGNAL(done(QPointer<QIODevice>, qint64)));
+    decoder->start();
+    QVERIFY(done.wait(15000));
+    QPointer<QIODevice> device = done.at(0).at(0).value<QPointer<QIODevice>>();
+    QVERIFY(device);
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    const QByteArray before = device->readAll();
+    QStringList messages;
+    capturedMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    decoder.reset();
+    qInstallMessageHandler(previous);
+    capturedMessages = nullptr;
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY(before.size() > 44);
 }
 
 void TestVireloAudioDecoderV1::missingSourceSaysNothing()

@@ -14,6 +14,7 @@ private slots:
     void initTestCase();
     void playsToTheDevice_data();
     void playsToTheDevice();
+    void pauseWhileDecodingWaitsForResume();
     void cleanupTestCase();
 
 private:
@@ -82,6 +83,26 @@ void TestVireloAudioPlayerV1Sound::playsToTheDevice()
         QVERIFY2(right > 0.1, qPrintable(levels));
     const double length = SoundFixtures::soundingLength(recording);
     QVERIFY2(qAbs(length - 1.5) < 0.25, qPrintable(QString::number(length)));
+}
+
+void TestVireloAudioPlayerV1Sound::pauseWhileDecodingWaitsForResume()
+{
+    // Pause pressed before the decoded sound starts: it must not play until resumed.
+    VireloAudioPlayerV1 player;
+    player.setFileName(m_dir.filePath(QStringLiteral("left48.ogg")));
+    QSignalSpy finished(&player, SIGNAL(signalVroAudioPlayerMediaFinished()));
+    QSignalSpy duration(&player, SIGNAL(durationChanged(qint64)));
+    QSignalSpy state(&player, SIGNAL(stateChanged(QAudio::State)));
+    player.play();
+    player.pause();
+    QVERIFY(duration.wait(15000));
+    QTest::qWait(2500); // longer than the 1.5 s sound
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!state.isEmpty());
+    QCOMPARE(state.last().at(0).value<QAudio::State>(), QAudio::SuspendedState);
+    player.resume();
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestVireloAudioPlayerV1Sound::cleanupTestCase()

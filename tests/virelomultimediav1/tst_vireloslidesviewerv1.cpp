@@ -6,6 +6,7 @@
 #include "vireloslidesrecorderv1.h"
 #include "vireloslidesviewerv1.h"
 #include "virelosoundplayerv1.h"
+#include "virelosoundrecorderv1.h"
 
 // The viewers' show step, text conventions and files, without a sound server.
 class TestVireloSlidesViewerV1 : public QObject
@@ -24,6 +25,7 @@ private slots:
     void slidesRecorderFiles();
     void slidesRecorderLevel_data();
     void slidesRecorderLevel();
+    void recordersLetTheirProbeAndRecorderGo();
     void cleanupTestCase();
 
 private:
@@ -235,6 +237,31 @@ void TestVireloSlidesViewerV1::slidesRecorderLevel()
     format.setCodec(QStringLiteral("audio/x-raw"));
     viewer.slotVroMediaViewerProcessBuffer(QAudioBuffer(data, format));
     QCOMPARE(level.at(1).at(0).toDouble(), 0.0);
+}
+
+void TestVireloSlidesViewerV1::recordersLetTheirProbeAndRecorderGo()
+{
+    // The recorder viewers own their audio probe and recorder: both go with the viewer (only
+    // Qt's own private part of a probe is never freed).
+    for (int slides = 0; slides < 2; ++slides) {
+        QPointer<QAudioProbe> probe;
+        QPointer<QAudioRecorder> recorder;
+        if (slides) {
+            auto *viewer = new VireloSlidesRecorderV1(QString(), QString(), QString());
+            probe = viewer->vroMediaViewerGetAudioProbe();
+            recorder = viewer->audioRecorder();
+            delete viewer;
+        } else {
+            auto *viewer = new VireloSoundRecorderV1(QString());
+            probe = viewer->vroMediaViewerGetAudioProbe();
+            recorder = viewer->audioRecorder();
+            delete viewer;
+        }
+        QVERIFY(probe && recorder);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(probe.isNull(), slides ? "slides recorder" : "sound recorder");
+        QVERIFY2(recorder.isNull(), slides ? "slides recorder" : "sound recorder");
+    }
 }
 
 void TestVireloSlidesViewerV1::cleanupTestCase()
