@@ -127,12 +127,15 @@ VireloApplicationV1::~VireloApplicationV1()
     d->commandLineParser = nullptr;
     d->updateRequest->deleteLater();
     d->multiMediaSettings.clear();
-    delete d;
-    d = nullptr;
 
     // The event loop has ended: deliver the deletions scheduled above now, so the services are
-    // gone (and have written their last lines) before the logger shuts down.
+    // gone (and have written their last lines) before the logger shuts down. Objects released
+    // at the end of the run (the module objects, whose directories are removed) go in the same
+    // pass and still find the application whole.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    delete d;
+    d = nullptr;
 
     if (VireloLoggingV1::VireloLoggerV1::instance().level() == VireloLoggingV1::TraceLevel)
         VireloLoggingV1::VireloLoggerV1::Helper(VireloLoggingV1::TraceLevel).stream() << "~QtSingleApplication";
