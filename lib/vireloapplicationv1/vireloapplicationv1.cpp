@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDomImplementation>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@
 #include <QNetworkInterface>
 #include <QPluginLoader>
 #include <QRegExp>
+#include <QSharedMemory>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -120,6 +122,12 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 VireloApplicationV1::~VireloApplicationV1()
 {
     d->updateRequest->vroDetach();
+    {
+        // The key file outlives this detach only while another instance still holds the memory.
+        const QSharedMemory probe(QStringLiteral("vroUpdateRequest-") + QCoreApplication::applicationName());
+        if (QFile::exists(probe.nativeKey()))
+            VRO_TRACE << "update memory still held by another instance:" << probe.nativeKey();
+    }
 
     d->identities->deleteLater();
     d->networkAccessManager->deleteLater();

@@ -234,6 +234,8 @@ void TestVireloApplicationV1::shutDownLosesNothing()
         ++next[t];
     }
     QCOMPARE(next, QVector<int>(ChildThreads, ChildLinesPerThread));
+    // This test process holds the update memory too, so the child's detach leaves its key file.
+    QVERIFY(logged.contains("update memory still held by another instance:"));
     // The shut-down's own trace comes last, after every line queued before it.
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().startsWith("[T] ") && lines.last().endsWith(" ~QtSingleApplication "),
