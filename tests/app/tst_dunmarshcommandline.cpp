@@ -10,6 +10,8 @@ class TestDunmarshCommandLine : public QObject
     Q_OBJECT
 private slots:
     void versionAndHelp();
+    void helpFollowsTheInterfaceLanguage_data();
+    void helpFollowsTheInterfaceLanguage();
     void refusedOptions_data();
     void refusedOptions();
     void passwordIsMaskedEverywhere();
@@ -45,6 +47,37 @@ void TestDunmarshCommandLine::versionAndHelp()
         QVERIFY(run.out.contains("-u, --user <"));
         QVERIFY(run.out.contains("-p, --password <"));
     }
+}
+
+void TestDunmarshCommandLine::helpFollowsTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("besideTheTranslations");
+    QTest::addColumn<QByteArray>("placeholder");
+    QTest::newRow("English, run beside ./lang") << "en_GB.UTF-8" << true << QByteArray("<firstname.lastname@example.org>");
+    QTest::newRow("English, run elsewhere") << "en_GB.UTF-8" << false << QByteArray("<prenom.nom@exemple.fr>");
+    QTest::newRow("locale without language part") << "C" << true << QByteArray("<prenom.nom@exemple.fr>");
+}
+
+// The program's translation is looked for in "./lang" of the working directory, under the
+// system locale's language.
+void TestDunmarshCommandLine::helpFollowsTheInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, besideTheTranslations);
+    QFETCH(QByteArray, placeholder);
+    QTemporaryDir home;
+    QProcessEnvironment env = programEnvironment(home.path());
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(besideTheTranslations ? TestSupport::binaryPath(QString()) : home.path());
+    program.start(TestSupport::programPath(), { "--help" });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray out = program.readAllStandardOutput();
+    QVERIFY2(out.contains("-u, --user " + placeholder), out.constData());
 }
 
 void TestDunmarshCommandLine::refusedOptions_data()
