@@ -25,6 +25,7 @@ private slots:
     void normalizeFileName_data();
     void normalizeFileName();
     void centerWidgetOnScreen();
+    void pluginsOfTheApplicationFolderAreLoaded();
     void pluginsFromEmptyOrMissingFolder();
     void englishTranslationIsBuilt();
     void domDropsCharactersXmlDoesNotAllow();
@@ -99,6 +100,26 @@ void TestVireloApplicationV1::centerWidgetOnScreen()
     QCOMPARE(large.geometry().topLeft(), QPoint(-50, -25)); // truncated toward zero
 
     vroApp()->centerWidgetOnScreen(nullptr); // no effect, no crash
+}
+
+void TestVireloApplicationV1::pluginsOfTheApplicationFolderAreLoaded()
+{
+    // Loaded by the application object's constructor from "<application directory>/plugins".
+    const QList<QObject *> atStartUp = VireloPluginLoaderV1::instance()->plugins();
+    QCOMPARE(atStartUp.size(), 1);
+    QCOMPARE(atStartUp.first()->metaObject()->className(), "VireloSamplePlugin");
+
+    // A file that is no plugin beside it is skipped silently.
+    QTemporaryDir dir;
+    const QString plugin = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"))
+                                   .entryInfoList(QDir::Files).value(0).absoluteFilePath();
+    QVERIFY(QFile::copy(plugin, dir.filePath(QStringLiteral("sample.so"))));
+    QFile notAPlugin(dir.filePath(QStringLiteral("notes.so")));
+    QVERIFY(notAPlugin.open(QIODevice::WriteOnly));
+    notAPlugin.write("not a plugin");
+    notAPlugin.close();
+    QVERIFY(vroApp()->loadPlugins(dir.path()));
+    QCOMPARE(VireloPluginLoaderV1::instance()->plugins().size(), 1);
 }
 
 void TestVireloApplicationV1::pluginsFromEmptyOrMissingFolder()
