@@ -10,6 +10,7 @@ private slots:
     void init();
     void normalRoadShowsTheTitledMainWindow();
     void unopenableModuleEndsWhenItsBoxIsClosed();
+    void frenchHelpBoxEndsTheProgram();
 };
 
 // Presses Return where the pointer is (the middle of the screen), through the XTEST extension.
@@ -91,6 +92,23 @@ void TestDunmarshDisplay::unopenableModuleEndsWhenItsBoxIsClosed()
             "python3 -c \"$PRESS_RETURN\"\n"
             "wait $P; echo \"program-status:$?\"\n"), home.path());
     QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
+}
+
+void TestDunmarshDisplay::frenchHelpBoxEndsTheProgram()
+{
+    QTemporaryDir home;
+    // An argument holding "--help" beyond the parser's own shows the modal "Aide" box; its OK
+    // ends the program with status 0.
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "timeout 40 \"$PROGRAM\" --helpme & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"Aide\"'; do sleep 0.2; i=$((i+1)); done\n"
+            "xwininfo -root -tree | grep '\"Aide\"'\n"
+            "sleep 0.5\n"
+            "python3 -c \"$PRESS_RETURN\"\n"
+            "wait $P; echo \"program-status:$?\"\n"), home.path());
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("\"Aide\": (\"dunmarsh-marbelune\""), run.out.constData());
     QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
 }
 
