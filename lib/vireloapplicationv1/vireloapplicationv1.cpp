@@ -373,8 +373,9 @@ void VireloApplicationV1::setUpLogging()
 
     const QFileInfo folder(d->homePath + QStringLiteral("/dunmarsh/virelo-tessaly/logs/"));
     if (folder.exists() && folder.isReadable()) {
-        const QString path = folder.absoluteFilePath() + QDir::separator() + QCoreApplication::applicationName()
-                + QStringLiteral(".log");
+        // The folder's path without its trailing "/", so the file name holds no "//".
+        const QString path = QDir(folder.absoluteFilePath()).absolutePath() + QDir::separator()
+                + QCoreApplication::applicationName() + QStringLiteral(".log");
         QFile file(path);
         if (file.open(QIODevice::ReadWrite)) {
             file.close();
