@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDomImplementation>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@
 #include <QNetworkInterface>
 #include <QPluginLoader>
 #include <QRegExp>
+#include <QSharedMemory>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -121,6 +123,12 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 VireloApplicationV1::~VireloApplicationV1()
 {
     d->updateRequest->vroDetach();
+    {
+        // The key file outlives this detach only while another instance still holds the memory.
+        const QSharedMemory probe(QStringLiteral("vroUpdateRequest-") + QCoreApplication::applicationName());
+        if (QFile::exists(probe.nativeKey()))
+            VRO_TRACE << "update memory still held by another instance:" << probe.nativeKey();
+    }
 
     d->identities->deleteLater();
     d->networkAccessManager->deleteLater();
@@ -128,12 +136,15 @@ VireloApplicationV1::~VireloApplicationV1()
     d->commandLineParser = nullptr;
     d->updateRequest->deleteLater();
     d->multiMediaSettings.clear();
-    delete d;
-    d = nullptr;
 
     // The event loop has ended: deliver the deletions scheduled above now, so the services are
-    // gone (and have written their last lines) before the logger shuts down.
+    // gone (and have written their last lines) before the logger shuts down. Objects released
+    // at the end of the run (the module objects, whose directories are removed) go in the same
+    // pass and still find the application whole.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    delete d;
+    d = nullptr;
 
     if (VireloLoggingV1::VireloLoggerV1::instance().level() == VireloLoggingV1::TraceLevel)
         VireloLoggingV1::VireloLoggerV1::Helper(VireloLoggingV1::TraceLevel).stream() << "~QtSingleApplication";
@@ -376,8 +387,9 @@ void VireloApplicationV1::setUpLogging()
 
     const QFileInfo folder(d->homePath + QStringLiteral("/dunmarsh/virelo-tessaly/logs/"));
     if (folder.exists() && folder.isReadable()) {
-        const QString path = folder.absoluteFilePath() + QDir::separator() + QCoreApplication::applicationName()
-                + QStringLiteral(".log");
+        // The folder's path without its trailing "/", so the file name holds no "//".
+        const QString path = QDir(folder.absoluteFilePath()).absolutePath() + QDir::separator()
+                + QCoreApplication::applicationName() + QStringLiteral(".log");
         QFile file(path);
         if (file.open(QIODevice::ReadWrite)) {
             file.close();

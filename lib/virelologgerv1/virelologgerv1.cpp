@@ -30,18 +30,21 @@ void writeToStderr(const QString &text)
 class VireloLogWriterRunnableV1 : public QRunnable
 {
 public:
-    VireloLogWriterRunnableV1(const QString &message, VireloLogLevelV1 level)
-        : mMessage(message), mLevel(level)
+    // The line goes to the logger that queued it: one queued while the shut-down is under
+    // way is still written by that logger (which waits for its pool) and never dropped.
+    VireloLogWriterRunnableV1(VireloLoggerV1 *logger, const QString &message, VireloLogLevelV1 level)
+        : mLogger(logger), mMessage(message), mLevel(level)
     {
         setAutoDelete(true);
     }
     void run() override
     {
         t_onWriterThread = true;
-        VireloLoggerV1::instance().writeLine(mMessage, mLevel);
+        mLogger->writeLine(mMessage, mLevel);
     }
 
 private:
+    VireloLoggerV1 *mLogger;
     QString mMessage;
     VireloLogLevelV1 mLevel;
 };
@@ -288,7 +291,7 @@ void VireloLoggerV1::queueLine(const QString &line, VireloLogLevelV1 level)
 {
     if (m_inert)
         return;
-    m_pool->start(new VireloLogWriterRunnableV1(line, level));
+    m_pool->start(new VireloLogWriterRunnableV1(this, line, level));
 }
 
 void VireloLoggerV1::writeLine(const QString &line, VireloLogLevelV1 level)
@@ -313,7 +316,7 @@ VireloLoggerV1::Helper::~Helper()
 {
     try {
         formatAndQueue();
-    } catch (std::exception &) {
+    } catch (...) {
         Q_ASSERT(!"exception in logger helper destructor");
     }
 }

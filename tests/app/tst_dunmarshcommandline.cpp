@@ -10,9 +10,13 @@ class TestDunmarshCommandLine : public QObject
     Q_OBJECT
 private slots:
     void versionAndHelp();
+    void helpFollowsTheInterfaceLanguage_data();
+    void helpFollowsTheInterfaceLanguage();
     void refusedOptions_data();
     void refusedOptions();
     void passwordIsMaskedEverywhere();
+    void startUpSignInEndsWithTheManagersAnswer_data();
+    void startUpSignInEndsWithTheManagersAnswer();
     void noLogWritesNoLogFile();
 };
 
@@ -23,6 +27,8 @@ static QProcessEnvironment programEnvironment(const QString &home)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    // A start-up sign-in goes to a closed port of this machine unless a test names a server.
+    env.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), QStringLiteral("http://127.0.0.1:9/"));
     return env;
 }
 
@@ -41,6 +47,37 @@ void TestDunmarshCommandLine::versionAndHelp()
         QVERIFY(run.out.contains("-u, --user <"));
         QVERIFY(run.out.contains("-p, --password <"));
     }
+}
+
+void TestDunmarshCommandLine::helpFollowsTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("besideTheTranslations");
+    QTest::addColumn<QByteArray>("placeholder");
+    QTest::newRow("English, run beside ./lang") << "en_GB.UTF-8" << true << QByteArray("<firstname.lastname@example.org>");
+    QTest::newRow("English, run elsewhere") << "en_GB.UTF-8" << false << QByteArray("<prenom.nom@exemple.fr>");
+    QTest::newRow("locale without language part") << "C" << true << QByteArray("<prenom.nom@exemple.fr>");
+}
+
+// The program's translation is looked for in "./lang" of the working directory, under the
+// system locale's language.
+void TestDunmarshCommandLine::helpFollowsTheInterfaceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, besideTheTranslations);
+    QFETCH(QByteArray, placeholder);
+    QTemporaryDir home;
+    QProcessEnvironment env = programEnvironment(home.path());
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(besideTheTranslations ? TestSupport::binaryPath(QString()) : home.path());
+    program.start(TestSupport::programPath(), { "--help" });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray out = program.readAllStandardOutput();
+    QVERIFY2(out.contains("-u, --user " + placeholder), out.constData());
 }
 
 void TestDunmarshCommandLine::refusedOptions_data()
@@ -114,6 +151,73 @@ void TestDunmarshCommandLine::passwordIsMaskedEverywhere()
     QVERIFY(!cmdline.contains(secret));
     QVERIFY(!program.readAllStandardError().contains(secret));
     QVERIFY(!program.readAllStandardOutput().contains(secret));
+}
+
+// A sign-on service on 127.0.0.1 that either never answers or refuses at once; it prints
+// its port, then serves until it is killed.
+static const char *const SignOnServer = R"(
+import socket, sys, threading, time
+mode = sys.argv[1]
+server = socket.socket()
+server.bind(("127.0.0.1", 0))
+server.listen(8)
+print(server.getsockname()[1], flush=True)
+held = []
+while True:
+    connection, _ = server.accept()
+    if mode == "silent":
+        held.append(connection)
+        continue
+    connection.recv(65536)
+    connection.sendall(b"HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+    connection.close()
+)";
+
+void TestDunmarshCommandLine::startUpSignInEndsWithTheManagersAnswer_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("service never answers") << "silent";
+    QTest::newRow("service refuses") << "refuse";
+}
+
+void TestDunmarshCommandLine::startUpSignInEndsWithTheManagersAnswer()
+{
+    QFETCH(QString, mode);
+    QProcess server;
+    server.start(QStringLiteral("python3"), { QStringLiteral("-c"), QString::fromLatin1(SignOnServer), mode });
+    QVERIFY(server.waitForReadyRead(10000));
+    const int port = server.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("dunmarsh/virelo-tessaly/logs")));
+    const QString log = home.filePath(QStringLiteral("dunmarsh/virelo-tessaly/logs/dunmarsh-marbelune.log"));
+    QProcessEnvironment env = programEnvironment(home.path());
+    env.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    env.insert(QStringLiteral("VIRELO_NETWORK_TRANSFERTIMEOUT"), QStringLiteral("1500"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    program.start(TestSupport::programPath(), { "-u", "ana.martin@ecole.fr", "-p", "pw-of-ana",
+                                                "--exercice=ExerciceEcouteHistoire", "--module=/no/such.vro" });
+    QVERIFY(program.waitForStarted());
+    // The program goes on past its nested loop (and sets up its log) once the manager reports.
+    while (!readFile(log).contains("--exercice=ExerciceEcouteHistoire") && clock.elapsed() < 30000)
+        QThread::msleep(50);
+    const qint64 elapsed = clock.elapsed();
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    server.kill();
+    server.waitForFinished(10000);
+
+    QVERIFY2(readFile(log).contains("--exercice=ExerciceEcouteHistoire"), program.readAllStandardError().constData());
+    QVERIFY(running);
+    QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+    if (mode == QLatin1String("silent"))
+        QVERIFY2(elapsed >= 1400, qPrintable(QString::number(elapsed))); // waited for the transfer time-out
 }
 
 void TestDunmarshCommandLine::noLogWritesNoLogFile()

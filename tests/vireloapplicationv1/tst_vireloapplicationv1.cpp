@@ -5,12 +5,17 @@
 #include "virelonetworkaccessmanagerv1.h"
 #include "virelopluginloaderv1.h"
 #include "virelostartupconstantsv1.h"
+#include "virelofilev1.h"
+#include "virelologgerv1.h"
 
 #include <QDomDocument>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 #include <QWidget>
+
+#include <cstdio>
 
 class TestVireloApplicationV1 : public QObject
 {
@@ -20,10 +25,19 @@ private slots:
     void normalizeFileName_data();
     void normalizeFileName();
     void centerWidgetOnScreen();
+    void pluginsOfTheApplicationFolderAreLoaded();
     void pluginsFromEmptyOrMissingFolder();
     void englishTranslationIsBuilt();
     void domDropsCharactersXmlDoesNotAllow();
     void startUpConstantsFollowTheSettings();
+    void shutDownLosesNothing_data();
+    void shutDownLosesNothing();
+    // Run by shutDownLosesNothing in a child process, whose application object then ends.
+    void childLogsAndLeavesAModule();
+
+private:
+    // Released with the test object, after the test run, as main releases its module object.
+    QSharedPointer<VireloFileV1> m_leftModule;
 };
 
 void TestVireloApplicationV1::identityAndServices()
@@ -88,6 +102,26 @@ void TestVireloApplicationV1::centerWidgetOnScreen()
     vroApp()->centerWidgetOnScreen(nullptr); // no effect, no crash
 }
 
+void TestVireloApplicationV1::pluginsOfTheApplicationFolderAreLoaded()
+{
+    // Loaded by the application object's constructor from "<application directory>/plugins".
+    const QList<QObject *> atStartUp = VireloPluginLoaderV1::instance()->plugins();
+    QCOMPARE(atStartUp.size(), 1);
+    QCOMPARE(atStartUp.first()->metaObject()->className(), "VireloSamplePlugin");
+
+    // A file that is no plugin beside it is skipped silently.
+    QTemporaryDir dir;
+    const QString plugin = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"))
+                                   .entryInfoList(QDir::Files).value(0).absoluteFilePath();
+    QVERIFY(QFile::copy(plugin, dir.filePath(QStringLiteral("sample.so"))));
+    QFile notAPlugin(dir.filePath(QStringLiteral("notes.so")));
+    QVERIFY(notAPlugin.open(QIODevice::WriteOnly));
+    notAPlugin.write("not a plugin");
+    notAPlugin.close();
+    QVERIFY(vroApp()->loadPlugins(dir.path()));
+    QCOMPARE(VireloPluginLoaderV1::instance()->plugins().size(), 1);
+}
+
 void TestVireloApplicationV1::pluginsFromEmptyOrMissingFolder()
 {
     QTemporaryDir dir;
@@ -133,6 +167,105 @@ void TestVireloApplicationV1::startUpConstantsFollowTheSettings()
     QVERIFY(vroWebadminXml().endsWith(QLatin1Char('/')));
     if (!local.isNull())
         qputenv("VIRELO_NETWORK_WEBADMINXML", local);
+}
+
+static const int ChildThreads = 8;
+static const int ChildLinesPerThread = 250;
+
+void TestVireloApplicationV1::childLogsAndLeavesAModule()
+{
+    if (qEnvironmentVariableIsEmpty("VIRELO_APPLICATION_CHILD"))
+        QSKIP("run by shutDownLosesNothing in a child process");
+    vroApp()->setUpLogging();
+
+    // A module object released at the end of the run, as main releases its own: its
+    // unpacked directory goes when the application object is destroyed.
+    m_leftModule = QSharedPointer<VireloFileV1>(new VireloFileV1(nullptr), &QObject::deleteLater);
+    QVERIFY(m_leftModule->vroFileOpen(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")),
+                                      QStringLiteral("zip")));
+    std::printf("module-directory:%s\n", qPrintable(m_leftModule->vroFileGetDirectory().absolutePath()));
+    std::fflush(stdout);
+
+    // Lines queued by many threads right before the end, never flushed here.
+    QList<QThread *> workers;
+    for (int t = 0; t < ChildThreads; ++t) {
+        workers << QThread::create([t]() {
+            for (int i = 0; i < ChildLinesPerThread; ++i)
+                VireloLoggingV1::VireloLoggerV1::Helper(VireloLoggingV1::DebugLevel).stream()
+                        << "worker" << t << "line" << i;
+        });
+        workers.last()->start();
+    }
+    for (QThread *worker : workers) {
+        QVERIFY(worker->wait(30000));
+        delete worker;
+    }
+}
+
+void TestVireloApplicationV1::shutDownLosesNothing_data()
+{
+    QTest::addColumn<bool>("logFolder");
+    QTest::newRow("log folder present") << true;
+    QTest::newRow("log folder absent") << false;
+}
+
+void TestVireloApplicationV1::shutDownLosesNothing()
+{
+    QFETCH(bool, logFolder);
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("dunmarsh/virelo-tessaly/logs"));
+    if (logFolder)
+        QVERIFY(QDir().mkpath(folder));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIRELO_APPLICATION_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("childLogsAndLeavesAModule") });
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray err = child.readAllStandardError();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, err.right(2000).constData());
+
+    const int marker = out.indexOf("module-directory:");
+    QVERIFY2(marker >= 0, out.constData());
+    const QString directory = QString::fromLocal8Bit(out.mid(marker + 17).split('\n').first());
+    QVERIFY(!directory.isEmpty());
+    QVERIFY2(!QFileInfo::exists(directory), qPrintable(directory));
+
+    // Every line reaches the standard error stream, and the log file only when its folder exists.
+    QByteArray logged = err;
+    if (logFolder) {
+        QFile file(folder + QStringLiteral("/dunmarsh-marbelune.log"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        logged = file.readAll();
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("dunmarsh-marbelune.log") });
+    } else {
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("dunmarsh"))));
+    }
+    QList<QByteArray> lines;
+    for (const QByteArray &line : logged.split('\n'))
+        if (line.startsWith('['))
+            lines << line;
+    QVector<int> next(ChildThreads, 0);
+    for (const QByteArray &line : lines) {
+        const int at = line.indexOf(" worker ");
+        if (at < 0)
+            continue;
+        const QList<QByteArray> parts = line.mid(at + 1).split(' ');
+        QVERIFY2(parts.size() >= 4, line.constData());
+        const int t = parts.at(1).toInt();
+        QCOMPARE(parts.at(3).toInt(), next[t]);
+        ++next[t];
+    }
+    QCOMPARE(next, QVector<int>(ChildThreads, ChildLinesPerThread));
+    // This test process holds the update memory too, so the child's detach leaves its key file.
+    QVERIFY(logged.contains("update memory still held by another instance:"));
+    // The shut-down's own trace comes last, after every line queued before it.
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().startsWith("[T] ") && lines.last().endsWith(" ~QtSingleApplication "),
+             lines.last().constData());
 }
 
 VIRELO_TEST_MAIN(TestVireloApplicationV1)

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QThread>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@ class TestVireloLoggerV1 : public QObject
 private slots:
     void initTestCase();
     void linesFromManyThreadsKeepTheirOrder();
+    void oneWriterThreadWritesEveryLine();
     void qtMessagesAreRouted();
     void rotationShiftsBackups_data();
     void rotationShiftsBackups();
@@ -89,6 +91,55 @@ void TestVireloLoggerV1::linesFromManyThreadsKeepTheirOrder()
         QCOMPARE(m.captured(2).toInt(), next[t]);
         ++next[t];
     }
+}
+
+namespace {
+
+// Notes the thread each line is written on.
+class ThreadRecordingDestination : public VireloLogDestinationV1
+{
+public:
+    void write(const QString &, VireloLogLevelV1) override
+    {
+        QMutexLocker lock(&mutex);
+        threads.insert(QThread::currentThread());
+        ++lines;
+    }
+    bool isValid() override { return true; }
+
+    QMutex mutex;
+    QSet<QThread *> threads;
+    int lines = 0;
+};
+
+} // namespace
+
+void TestVireloLoggerV1::oneWriterThreadWritesEveryLine()
+{
+    VireloLoggerV1::instance().flush();
+    auto *recorder = new ThreadRecordingDestination;
+    VireloLoggerV1::instance().addDestination(DestinationPtrV1(recorder));
+
+    QSet<QThread *> callers { QThread::currentThread() };
+    QList<QThread *> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers << QThread::create([]() {
+            for (int i = 0; i < 50; ++i)
+                VireloLoggerV1::Helper(InfoLevel).stream() << "from a worker";
+        });
+        callers.insert(workers.last());
+        workers.last()->start();
+    }
+    for (int i = 0; i < 50; ++i)
+        VireloLoggerV1::Helper(InfoLevel).stream() << "from the GUI thread";
+    for (QThread *worker : workers)
+        QVERIFY(worker->wait(30000));
+    VireloLoggerV1::instance().flush();
+
+    QCOMPARE(recorder->lines, 250);
+    QCOMPARE(recorder->threads.size(), 1);
+    QVERIFY(!callers.contains(*recorder->threads.cbegin()));
+    qDeleteAll(workers);
 }
 
 void TestVireloLoggerV1::qtMessagesAreRouted()

@@ -1,0 +1,117 @@
+#include "testsupport.h"
+
+#include <QTemporaryDir>
+
+// The program on a real X server (Xvfb), as a pupil sees it: its windows and how it ends.
+class TestDunmarshDisplay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void normalRoadShowsTheTitledMainWindow();
+    void unopenableModuleEndsWhenItsBoxIsClosed();
+    void frenchHelpBoxEndsTheProgram();
+};
+
+// Presses Return where the pointer is (the middle of the screen), through the XTEST extension.
+static const char *const PressReturn = R"(
+import ctypes, time
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XWarpPointer(display, 0, x11.XDefaultRootWindow(display), 0, 0, 0, 0, 640, 400)
+x11.XFlush(display)
+time.sleep(0.3)
+code = x11.XKeysymToKeycode(display, 0xff0d)
+xtst.XTestFakeKeyEvent(display, code, 1, 0)
+x11.XFlush(display)
+time.sleep(0.05)
+xtst.XTestFakeKeyEvent(display, code, 0, 0)
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+)";
+
+// Runs the shell script under a fresh X server; the program is "$PROGRAM".
+static TestSupport::Run underXvfb(const QString &script, const QString &home)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("PROGRAM"), TestSupport::programPath());
+    env.insert(QStringLiteral("PRESS_RETURN"), QString::fromLatin1(PressReturn));
+    env.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), QStringLiteral("http://127.0.0.1:9/"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"),
+                                                QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
+                                                QStringLiteral("-c"), script });
+    TestSupport::Run run;
+    if (!process.waitForStarted(10000))
+        return run;
+    run.finished = process.waitForFinished(90000);
+    if (!run.finished)
+        process.kill();
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void TestDunmarshDisplay::init()
+{
+    for (const char *tool : { "xvfb-run", "xwininfo", "python3" })
+        if (!TestSupport::haveTool(QString::fromLatin1(tool)))
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+    if (TestSupport::python(QStringLiteral("import ctypes; ctypes.CDLL('libXtst.so.6')")).exitCode != 0)
+        QSKIP("the XTEST library (libxtst6, with x11-utils) is not installed");
+}
+
+void TestDunmarshDisplay::normalRoadShowsTheTitledMainWindow()
+{
+    QTemporaryDir home;
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "\"$PROGRAM\" & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q 'Virelo Dunmarsh'; do sleep 0.2; i=$((i+1)); done\n"
+            "xwininfo -root -tree\n"
+            "kill $P; wait $P\n"), home.path());
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("\"Virelo Dunmarsh -- Marbelune\": (\"dunmarsh-marbelune\" \"dunmarsh-marbelune\")"),
+             run.out.constData());
+}
+
+void TestDunmarshDisplay::unopenableModuleEndsWhenItsBoxIsClosed()
+{
+    QTemporaryDir home;
+    // Return answers the "Impossible d'ouvrir le module..." box (its only button is Fermer);
+    // closing it closes the view, the last window, and the program ends by itself.
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "timeout 40 \"$PROGRAM\" --exercice=ExerciceImagesEnOrdre --module=/no/such.vro & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '1280x800+0+0'; do sleep 0.2; i=$((i+1)); done\n"
+            "sleep 1\n"
+            "python3 -c \"$PRESS_RETURN\"\n"
+            "wait $P; echo \"program-status:$?\"\n"), home.path());
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
+}
+
+void TestDunmarshDisplay::frenchHelpBoxEndsTheProgram()
+{
+    QTemporaryDir home;
+    // An argument holding "--help" beyond the parser's own shows the modal "Aide" box; its OK
+    // ends the program with status 0.
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "timeout 40 \"$PROGRAM\" --helpme & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"Aide\"'; do sleep 0.2; i=$((i+1)); done\n"
+            "xwininfo -root -tree | grep '\"Aide\"'\n"
+            "sleep 0.5\n"
+            "python3 -c \"$PRESS_RETURN\"\n"
+            "wait $P; echo \"program-status:$?\"\n"), home.path());
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("\"Aide\": (\"dunmarsh-marbelune\""), run.out.constData());
+    QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
+}
+
+VIRELO_TEST_MAIN(TestDunmarshDisplay)
+
+#include "tst_dunmarshdisplay.moc"
