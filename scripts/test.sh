@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds twice (plain, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test in both builds.
-# VIRELO_TEST_BUILDS=plain (or asan) limits the run to one build.
+# VIRELO_TEST_BUILDS=plain (or asan) limits the run to one build; VIRELO_JOBS sets how many
+# compilers and tests run at once (default: one per core).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -23,7 +24,7 @@ for b in $builds; do
   "$top/scripts/build.sh" "$dir" "${extra[@]}"
   echo "== tests $b"
   if ! "$top/tests/support/with-pulseaudio.sh" \
-       ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 600; then
+       ctest --test-dir "$dir" --output-on-failure -j"${VIRELO_JOBS:-$(nproc)}" --timeout 600; then
     status=1
   fi
 done
