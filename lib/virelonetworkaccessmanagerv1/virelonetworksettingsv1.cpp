@@ -74,6 +74,12 @@ QString VireloNetworkSettingsV1::schoolWebadminFiles()
                        QStringLiteral("http://%1/solvane-webadmin-files/").arg(schoolServerHost()));
 }
 
+QString VireloNetworkSettingsV1::productServer()
+{
+    return baseAddress(QStringLiteral("network/productServer"),
+                       QStringLiteral("https://produits.virelo.example/"));
+}
+
 int VireloNetworkSettingsV1::transferTimeoutMs()
 {
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));

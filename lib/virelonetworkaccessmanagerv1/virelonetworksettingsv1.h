@@ -20,6 +20,9 @@
 //                                (default "http://<schoolServerHost>:8082/solvane-webadmin-xml/")
 //   network/schoolWebadminFiles  school file service base
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
+//   network/productServer        product server base: exercise log push ("index.php"), account
+//                                creation and password recovery ("resetpassword.php"), activity
+//                                report ("export_logs.php")
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -35,6 +38,7 @@ public:
     static QString schoolServerHost();
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
+    static QString productServer();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();
