@@ -43,6 +43,9 @@ QTextEdit *texteSansInteraction(const QString &nom, QWidget *parent)
     texte->setObjectName(nom);
     texte->setFrameShape(QFrame::NoFrame);
     texte->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Sized on its text, scrolled by dragging: no scroll bars to eat its width.
+    texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return texte;
 }
 
@@ -179,7 +182,8 @@ void VireloExerciceWidgetMessageV1::setTexteExercice(QString html)
 
 void VireloExerciceWidgetMessageV1::setMultimedia(VireloMediaMedias media)
 {
-    const bool visible = isVisible();
+    // "Shown" as the exercise left it, even while the host itself is not on screen yet.
+    const bool visible = !isHidden();
     hide();
     m_lecteur->vroMultiMediaSetTTS(-1);
     m_lecteur->vroMultiMediaSetMedia(media);
