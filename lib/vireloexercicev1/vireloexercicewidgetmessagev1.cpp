@@ -151,6 +151,7 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
 
 VireloExerciceWidgetMessageV1::~VireloExerciceWidgetMessageV1()
 {
+    ui->gvPrincipale->viewport()->removeEventFilter(this);
     // Stop the instruction's sound and let the player announce the end of its list.
     m_lecteur->slotVroViewerPlayingMediaFinished();
     delete ui;
