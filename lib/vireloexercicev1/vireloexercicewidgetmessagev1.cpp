@@ -152,6 +152,8 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
 VireloExerciceWidgetMessageV1::~VireloExerciceWidgetMessageV1()
 {
     ui->gvPrincipale->viewport()->removeEventFilter(this);
+    QScroller::ungrabGesture(m_teConsigne);
+    QScroller::ungrabGesture(m_teTextExercice);
     // Stop the instruction's sound and let the player announce the end of its list.
     m_lecteur->slotVroViewerPlayingMediaFinished();
     delete ui;
