@@ -1,11 +1,9 @@
 #include "virelonetworkaccessmanagerv1.h"
 
-#include "vireloapplicationv1.h"
-#include "vireloidentitesv1.h"
-#include "virelologgerv1.h"
-#include "virelonetworksettingsv1.h"
-#include "virelossologinv1.h"
-#include "xmlrpcobject.h"
+#include "virelocredentialspromptv1.h"
+#include "virelologgerv1/virelologgerv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -195,15 +193,22 @@ void VireloNetworkAccessManagerV1::vroSSOLogin()
         return;
     }
 
+    if (!m_credentialsPrompt)
+        return;
     if (!m_ssoPopup) {
-        m_ssoPopup = new VireloSSOLoginV1(nullptr);
+        m_ssoPopup = m_credentialsPrompt->createSSOPopup(this);
+        if (!m_ssoPopup)
+            return;
         m_popupShown = true;
         connect(m_ssoPopup.data(), &QObject::destroyed, this, &VireloNetworkAccessManagerV1::slotSSOPopupClosed,
                 Qt::UniqueConnection);
-        connect(m_ssoPopup.data(), &VireloSSOLoginV1::signalClosed, this,
-                &VireloNetworkAccessManagerV1::slotSSOPopupClosed, Qt::UniqueConnection);
     }
-    m_ssoPopup->showMaximized();
+    m_credentialsPrompt->showSSOPopup(m_ssoPopup.data());
+}
+
+void VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt)
+{
+    m_credentialsPrompt = prompt;
 }
 
 void VireloNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
@@ -280,10 +285,8 @@ void VireloNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
         const QByteArray body = reply->readAll();
         const QString text = QString::fromUtf8(body);
         if (m_ssoParser) {
-            VireloApplicationV1 *application = vroApp();
-            if (application && application->getIdentities())
-                connect(m_ssoParser.data(), &XmlRpcObject::aresponse, application->getIdentities(),
-                        &VireloIdentitesV1::slotSetFromNetworkReply, Qt::UniqueConnection);
+            connect(m_ssoParser.data(), &XmlRpcObject::aresponse, this,
+                    &VireloNetworkAccessManagerV1::signalSSOResponse, Qt::UniqueConnection);
             m_ssoParser->parseResponse(text, reply);
         }
         propagateSSOLogin();
@@ -311,9 +314,7 @@ void VireloNetworkAccessManagerV1::vroSSOLogout()
         return;
     const bool school = loginNamesSchoolServer(m_login);
     resetSSOState();
-    VireloApplicationV1 *application = vroApp();
-    if (application && application->getIdentities())
-        application->getIdentities()->vroReset();
+    emit signalSSOLoggedOut();
     m_status = -1;
 
     const QNetworkRequest request = ssoRequest(QStringLiteral("logout.php"), school);

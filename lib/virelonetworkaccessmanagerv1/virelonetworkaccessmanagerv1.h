@@ -12,7 +12,7 @@
 #include <QStringList>
 
 class XmlRpcObject;
-class VireloSSOLoginV1;
+class VireloCredentialsPromptV1;
 class VireloLocalSocketIpcServerV1;
 class VireloLocalSocketIpcClientV1;
 class VireloNetworkTests;
@@ -58,6 +58,10 @@ public:
     void setSSOFailureCallback(QObject *receiver, const char *slot);
     // The sign-on reset: status 0, credentials empty, callbacks disarmed.
     void resetSSOState();
+
+    // The window side that asks the user for the sign-on or proxy credentials (the
+    // application object's); null leaves every such question unasked. Not owned.
+    void vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt);
 
     // Applies a proxy mode (enumVireloNetworkAccessManagerProxySettings) and stores it.
     void vroApplyProxyMode(int mode);
@@ -108,6 +112,10 @@ signals:
     void ssoAuthStatus(int ssoAuthErrorValue);
     // Emitted only by the desktop configuration tool's own manager.
     void ssoAuthPropagated(QString login);
+    // The decoded answer of a successful sign-in (the signed-in user's identity).
+    void signalSSOResponse(QVariant &value, QNetworkReply *reply);
+    // A sign-out starts: the signed-in user's identity no longer holds.
+    void signalSSOLoggedOut();
 
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
@@ -147,7 +155,8 @@ private:
     int m_proxyMode = vroProxyDisabled;
     VireloNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;
-    QPointer<VireloSSOLoginV1> m_ssoPopup;
+    QPointer<QObject> m_ssoPopup;
+    VireloCredentialsPromptV1 *m_credentialsPrompt = nullptr;
 };
 
 #endif // VIRELONETWORKACCESSMANAGERV1_H

@@ -1,8 +1,8 @@
 #include "virelonetworkproxysettings.h"
 #include "ui_virelonetworkproxysettings.h"
 
-#include "vireloapplicationv1.h"
-#include "virelonetworkaccessmanagerv1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QGuiApplication>
 

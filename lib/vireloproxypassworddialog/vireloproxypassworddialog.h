@@ -27,7 +27,8 @@ public:
     void setAuthenticator(QAuthenticator *authenticator);
     // The reply whose request is sent again on OK.
     void setReply(QNetworkReply *reply);
-    // The manager whose proxy gets the credentials (the application's unless set).
+    // The manager whose proxy gets the credentials (the application object sets its own;
+    // without one the application-wide proxy gets them).
     void setNetworkAccessManager(QNetworkAccessManager *manager);
 
 public slots:

@@ -1,11 +1,11 @@
 #include "xmlrpcclient.h"
 
-#include "vireloapplicationv1.h"
-#include "virelodownloadprogressbar.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "virelonetworksettingsv1.h"
-#include "xmlrpcfault.h"
-#include "xmlrpcobject.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelodownloadprogressbar/virelodownloadprogressbar.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcv1/xmlrpcfault.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
