@@ -13,6 +13,10 @@ Every folder lib/<component>/ declares, in its CMakeLists.txt, the components it
                                         or by its bare name instead of "<component>/<header>.h"
   components.py --used [--root DIR]     prints, per component, the components its includes use
                                         (a starting point for a new declaration)
+  components.py --fix-includes [--root DIR]
+                                        rewrites, in lib/, app/, tests/ and bench/, every bare
+                                        include of another component's header (and every form's
+                                        <header>) as "<component>/<header>.h"
 """
 
 import argparse
@@ -179,14 +183,47 @@ def scan(root):
     return declarations, problems, used
 
 
+def fix_includes(root):
+    """Rewrites bare includes of another component's header; returns the files changed."""
+    lib = os.path.join(root, "lib")
+    owners = header_owners(lib, component_folders(lib))
+    include_re = re.compile(r'(#\s*include\s*")([^"/]+\.h)(")')
+    form_re = re.compile(r"(<header>)([^<>/]+\.h)(</header>)")
+    changed = []
+    for top in ("lib", "app", "tests", "bench"):
+        for path in source_files(os.path.join(root, top)):
+            here = os.path.dirname(path)
+
+            def qualify(match):
+                name = match.group(2)
+                found = owners.get(name, set())
+                if os.path.isfile(os.path.join(here, name)) or len(found) != 1:
+                    return match.group(0)
+                return match.group(1) + next(iter(found)) + "/" + name + match.group(3)
+
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            new = (form_re if path.endswith(".ui") else include_re).sub(qualify, text)
+            if new != text:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(new)
+                changed.append(os.path.relpath(path, root))
+    return changed
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--check", action="store_true")
     mode.add_argument("--used", action="store_true")
+    mode.add_argument("--fix-includes", action="store_true")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
+    if args.fix_includes:
+        for path in fix_includes(root):
+            print(f"rewrote {path}")
+        return 0
     declarations, problems, used = scan(root)
     if args.check:
         for problem in problems:

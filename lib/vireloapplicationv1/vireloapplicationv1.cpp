@@ -132,7 +132,8 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     d->identities = new VireloIdentitesV1(this);
     // The manager knows neither windows nor identities: the application object gives it the
     // credential windows and hands its sign-on results to the identities.
-    d->networkAccessManager->vroSetCredentialsPrompt(&d->credentialsPrompt);
+    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
+    VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&d->credentialsPrompt);
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
             &VireloIdentitesV1::slotSetFromNetworkReply);
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
@@ -178,7 +179,8 @@ VireloApplicationV1::~VireloApplicationV1()
     }
 
     d->identities->deleteLater();
-    d->networkAccessManager->vroSetCredentialsPrompt(nullptr);
+    VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(nullptr);
+    VireloNetworkAccessManagerV1::vroSetShared(nullptr);
     d->networkAccessManager->deleteLater();
     delete d->commandLineParser;
     d->commandLineParser = nullptr;

@@ -175,6 +175,20 @@ QNetworkRequest VireloNetworkAccessManagerV1::ssoRequest(const QString &fileName
     return request;
 }
 
+namespace {
+VireloCredentialsPromptV1 *&credentialsPrompt()
+{
+    static VireloCredentialsPromptV1 *prompt = nullptr;
+    return prompt;
+}
+
+QPointer<VireloNetworkAccessManagerV1> &sharedManager()
+{
+    static QPointer<VireloNetworkAccessManagerV1> manager;
+    return manager;
+}
+} // namespace
+
 void VireloNetworkAccessManagerV1::vroSSOLogin()
 {
     if (!m_login.isEmpty() && !m_password.isEmpty()) {
@@ -193,22 +207,40 @@ void VireloNetworkAccessManagerV1::vroSSOLogin()
         return;
     }
 
-    if (!m_credentialsPrompt)
+    VireloCredentialsPromptV1 *prompt = credentialsPrompt();
+    if (!prompt)
         return;
     if (!m_ssoPopup) {
-        m_ssoPopup = m_credentialsPrompt->createSSOPopup(this);
+        m_ssoPopup = prompt->createSSOPopup(this);
         if (!m_ssoPopup)
             return;
         m_popupShown = true;
         connect(m_ssoPopup.data(), &QObject::destroyed, this, &VireloNetworkAccessManagerV1::slotSSOPopupClosed,
                 Qt::UniqueConnection);
     }
-    m_credentialsPrompt->showSSOPopup(m_ssoPopup.data());
+    prompt->showSSOPopup(m_ssoPopup.data());
 }
+
 
 void VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt)
 {
-    m_credentialsPrompt = prompt;
+    credentialsPrompt() = prompt;
+}
+
+VireloNetworkAccessManagerV1 *VireloNetworkAccessManagerV1::vroShared()
+{
+    return sharedManager().data();
+}
+
+void VireloNetworkAccessManagerV1::vroSetShared(VireloNetworkAccessManagerV1 *manager)
+{
+    sharedManager() = manager;
+}
+
+void VireloNetworkAccessManagerV1::askProxyCredentials()
+{
+    if (VireloCredentialsPromptV1 *prompt = credentialsPrompt())
+        prompt->askProxyCredentials(this, &m_proxyLogin, &m_proxyPassword, m_pendingProxyReply);
 }
 
 void VireloNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)

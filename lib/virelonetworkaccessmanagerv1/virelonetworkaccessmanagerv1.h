@@ -59,9 +59,15 @@ public:
     // The sign-on reset: status 0, credentials empty, callbacks disarmed.
     void resetSSOState();
 
-    // The window side that asks the user for the sign-on or proxy credentials (the
-    // application object's); null leaves every such question unasked. Not owned.
-    void vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt);
+    // The window side every manager of the process asks the user for the sign-on or proxy
+    // credentials with (the application object sets its own); null leaves every such
+    // question unasked. Not owned.
+    static void vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt);
+    // The process's manager: the one the application object made and answers with
+    // getNetworkAccessManager() (null before and after it). Windows below the application
+    // object reach it here.
+    static VireloNetworkAccessManagerV1 *vroShared();
+    static void vroSetShared(VireloNetworkAccessManagerV1 *manager);
 
     // Applies a proxy mode (enumVireloNetworkAccessManagerProxySettings) and stores it.
     void vroApplyProxyMode(int mode);
@@ -133,6 +139,8 @@ private:
     void ssoLoginFromMessage(const QStringList &fields);
     void slotFinishedProxyTestReplies(QNetworkReply *reply);
     void slotFinishedWPADReplies(QNetworkReply *reply);
+    // Shows the proxy password dialog through the credentials prompt, if there is one.
+    void askProxyCredentials();
 
     QPointer<XmlRpcObject> m_ssoParser;
     bool m_credentialsOffered = false;
@@ -156,7 +164,6 @@ private:
     VireloNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;
     QPointer<QObject> m_ssoPopup;
-    VireloCredentialsPromptV1 *m_credentialsPrompt = nullptr;
 };
 
 #endif // VIRELONETWORKACCESSMANAGERV1_H

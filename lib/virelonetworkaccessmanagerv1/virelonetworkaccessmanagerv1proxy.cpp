@@ -281,8 +281,7 @@ void VireloNetworkAccessManagerV1::slotProxyAuthenticationRequired(QNetworkProxy
         m_proxyChallengeCount = 2;
         // Shown without blocking: the challenge is over before the user answers, so the dialog
         // gets no authenticator and gives the typed credentials to the proxy itself.
-        if (m_credentialsPrompt)
-            m_credentialsPrompt->askProxyCredentials(this, &m_proxyLogin, &m_proxyPassword, m_pendingProxyReply);
+        askProxyCredentials();
     }
 }
 

@@ -54,6 +54,8 @@ void VireloProxyPasswordDialog::on_buttonBox_accepted()
     }
 
     QNetworkAccessManager *manager = networkManager.data();
+    if (!manager)
+        manager = VireloNetworkAccessManagerV1::vroShared();
     const QString host = manager ? manager->proxy().hostName() : QNetworkProxy::applicationProxy().hostName();
     {
         QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());

@@ -27,8 +27,7 @@ public:
     void setAuthenticator(QAuthenticator *authenticator);
     // The reply whose request is sent again on OK.
     void setReply(QNetworkReply *reply);
-    // The manager whose proxy gets the credentials (the application object sets its own;
-    // without one the application-wide proxy gets them).
+    // The manager whose proxy gets the credentials (the application's unless set).
     void setNetworkAccessManager(QNetworkAccessManager *manager);
 
 public slots:

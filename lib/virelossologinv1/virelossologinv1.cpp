@@ -40,6 +40,7 @@ VireloSSOLoginV1::VireloSSOLoginV1(QWidget *parent)
     connect(m_signIn, &QPushButton::clicked, this, &VireloSSOLoginV1::slotSignIn);
     connect(m_password, &QLineEdit::returnPressed, this, &VireloSSOLoginV1::slotSignIn);
     connect(m_close, &QPushButton::clicked, this, &VireloSSOLoginV1::slotClose);
+    setNetworkAccessManager(VireloNetworkAccessManagerV1::vroShared());
 }
 
 VireloSSOLoginV1::~VireloSSOLoginV1() = default;

@@ -19,7 +19,8 @@ public:
     explicit VireloSSOLoginV1(QWidget *parent = nullptr);
     ~VireloSSOLoginV1() override;
 
-    // The manager the form signs in with and whose ssoAuthStatus(int) it follows.
+    // The manager the form signs in with and whose ssoAuthStatus(int) it follows (the
+    // application's unless set).
     void setNetworkAccessManager(VireloNetworkAccessManagerV1 *manager);
 
 signals:

@@ -1,6 +1,5 @@
 #include "xmlrpcclient.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelodownloadprogressbar/virelodownloadprogressbar.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
@@ -57,8 +56,7 @@ void XmlRpcClient::init()
 {
     showProgressBar = false;
     uploadProgress = false;
-    VireloApplicationV1 *application = vroApp();
-    manager = application ? application->getNetworkAccessManager() : nullptr;
+    manager = VireloNetworkAccessManagerV1::vroShared();
     baseUserAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
         + QStringLiteral(" vroxmlrpc/0.2dovrik1");
     setUserAgent(QString());

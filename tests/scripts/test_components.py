@@ -51,6 +51,22 @@ class ComponentCheck(unittest.TestCase):
             listing = self.run_checker(root)
             self.assertEqual(listing.stdout.splitlines(), ["base: ", "upper: base"])
 
+    def test_fix_includes_qualifies_bare_includes(self):
+        with tempfile.TemporaryDirectory() as root:
+            good_tree(root)
+            write(root, "lib/upper/upper.cpp", '#include "upper.h"\n#include "base.h"\n#include <QString>\n')
+            write(root, "lib/upper/upper.ui", "<header>base.h</header>\n")
+            write(root, "app/main.cpp", '#include "upper.h"\n#include "window.h"\n')
+            self.assertEqual(self.run_checker(root, "--check").returncode, 1)
+            result = self.run_checker(root, "--fix-includes")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            check = self.run_checker(root, "--check")
+            self.assertEqual(check.returncode, 0, check.stderr)
+            with open(os.path.join(root, "lib/upper/upper.cpp"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), '#include "upper.h"\n#include "base/base.h"\n#include <QString>\n')
+            with open(os.path.join(root, "app/main.cpp"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), '#include "upper/upper.h"\n#include "window.h"\n')
+
     def test_undeclared_include_fails(self):
         self.check_fails(lambda root: write(root, "lib/base/base.cpp", '#include "upper/upper.h"\n'),
                          'lib/base/base.cpp:1: includes "upper/upper.h" but lib/base does not declare upper')
