@@ -155,7 +155,7 @@ void XmlRpcServer::giveSlot(XmlRpcServerConnection *connection, bool *granted)
     // A request that trickles in, or an answer its peer does not take, must not keep a
     // quick request out for the whole request time.
     if (slowest) {
-        qWarning() << "XML-RPC server busy: the request arriving for the longest is closed";
+        qWarning() << "XML-RPC server busy: the connection holding a slot the longest is closed";
         slowest->drop();
         *granted = true;
         return;

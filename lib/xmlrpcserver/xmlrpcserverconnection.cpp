@@ -40,7 +40,9 @@ XmlRpcServerConnection::XmlRpcServerConnection(QTcpSocket *connection, QObject *
                                    : "XML-RPC request header not complete in time: connection closed");
         close();
     });
-    timeout->start(int(qMin<qint64>(limit("xmlrpc/headerTimeout", 5000), 3600 * 1000)));
+    const qint64 requestTime = qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000);
+    timeout->start(int(qMin<qint64>(limit("xmlrpc/headerTimeout", 5000), requestTime)));
+    sinceAccepted.start();
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, "readFromSocket", Qt::QueuedConnection);
 }
@@ -116,7 +118,9 @@ void XmlRpcServerConnection::readFromSocket()
         }
         slotHeld = true;
         slotTakenAt = QDateTime::currentMSecsSinceEpoch();
-        timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
+        // The whole request, header included, has the request time.
+        const qint64 requestTime = qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000);
+        timeout->start(int(qMax<qint64>(0, requestTime - sinceAccepted.elapsed())));
     }
 
     const qint64 length = qint64(requestHeader->contentLength());
@@ -230,6 +234,6 @@ void XmlRpcServerConnection::writeAnswer(const QString &document)
     socket->write(header.toString().toUtf8());
     socket->write(document.toUtf8());
     // A peer that never reads its answer does not hold the connection either.
-    timeout->start();
+    timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
     socket->disconnectFromHost();
 }

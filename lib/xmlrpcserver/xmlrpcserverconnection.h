@@ -1,6 +1,7 @@
 #ifndef XMLRPCSERVERCONNECTION_H
 #define XMLRPCSERVERCONNECTION_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -50,6 +51,7 @@ private:
     QString headerText;
     QHttpRequestHeader *requestHeader = nullptr;
     QTimer *timeout = nullptr;
+    QElapsedTimer sinceAccepted;
     qint64 headerBytes = 0;
     qint64 slotTakenAt = 0;
     bool answered = false;
