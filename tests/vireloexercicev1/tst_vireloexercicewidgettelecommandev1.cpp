@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include "testsupport.h"
@@ -28,6 +29,7 @@ private slots:
     void columnButtonsGetPicturesAndColours();
     void quitButtonsGetConfiguredColours();
     void languageChangeRestoresCaptions();
+    void captionsInEnglish();
     void hostMayGoFirst();
     void popupGoesWithControl();
 
@@ -324,6 +326,22 @@ void TestVireloExerciceWidgetTelecommandeV1::languageChangeRestoresCaptions()
         QVERIFY2(b, qPrintable(it.key()));
         QCOMPARE(b->text(), it.value());
     }
+}
+
+void TestVireloExerciceWidgetTelecommandeV1::captionsInEnglish()
+{
+    QWidget host;
+    VireloExerciceWidgetTelecommandeV1 control(&host);
+    QTranslator english;
+    QVERIFY(english.load(TestSupport::binaryPath(QStringLiteral("lang/dunmarsh-marbelune_en.qm"))));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    QTRY_COMPARE(control.ui->btnVerifier->text(), QStringLiteral("Check"));
+    QCOMPARE(control.ui->btnSuivant->text(), QStringLiteral("Next"));
+    QCOMPARE(control.ui->btnQuitter->text(), QStringLiteral("Exit"));
+    QCOMPARE(control.ui->btnQuitterRetourMenuPrincipal->text(), QStringLiteral("Close"));
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(control.ui->btnVerifier->text(), QStringLiteral("Vérification"));
+    QCOMPARE(control.ui->btnQuitterAnnuler->text(), QStringLiteral("Annuler"));
 }
 
 // The host may delete the pop-up (its child after the first layout) before the control.
