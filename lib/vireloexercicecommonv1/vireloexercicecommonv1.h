@@ -22,6 +22,11 @@ enum VroEvaluationCode : int {
 };
 // "tresbien", "bien", "moyen", "mal", "attente" or "rien"; empty outside 0 to 5.
 QString evaluationName(VRO_EVAL code);
+// The summary code of a finished exercise: 0 or 1 verifications give 0, 2 give 1, 3 or 4
+// give 2, 5 or more give 3; an exercise ended by a correction gives 5.
+VRO_EVAL summaryCode(int nbVerifications, bool endedByCorrection);
+// The summary picture a code names: ":/bilan/" followed by the code's name.
+QString summaryPicture(VRO_EVAL code);
 } // namespace vro
 
 // One log line: "exerciceName", "level", "score", "nbTotalQuestions", "nbPrintedQuestions",

@@ -47,6 +47,8 @@ private slots:
     void pendingEventsGoWithTheOwner();
     void logRows();
     void evaluationNames();
+    void summaryCode_data();
+    void summaryCode();
 };
 
 void TestVireloExerciceCommonV1::newRecord()
@@ -229,6 +231,33 @@ void TestVireloExerciceCommonV1::evaluationNames()
     QCOMPARE(vro::evaluationName(vro::EvalRien), QStringLiteral("rien"));
     QVERIFY(vro::evaluationName(6).isEmpty());
     QVERIFY(vro::evaluationName(-1).isEmpty());
+}
+
+void TestVireloExerciceCommonV1::summaryCode_data()
+{
+    QTest::addColumn<int>("verifications");
+    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("none") << 0 << false << 0 << ":/bilan/tresbien";
+    QTest::newRow("one") << 1 << false << 0 << ":/bilan/tresbien";
+    QTest::newRow("two") << 2 << false << 1 << ":/bilan/bien";
+    QTest::newRow("three") << 3 << false << 2 << ":/bilan/moyen";
+    QTest::newRow("four") << 4 << false << 2 << ":/bilan/moyen";
+    QTest::newRow("five") << 5 << false << 3 << ":/bilan/mal";
+    QTest::newRow("many") << 40 << false << 3 << ":/bilan/mal";
+    QTest::newRow("ended by a correction") << 1 << true << 5 << ":/bilan/rien";
+    QTest::newRow("corrected at once") << 0 << true << 5 << ":/bilan/rien";
+}
+
+void TestVireloExerciceCommonV1::summaryCode()
+{
+    QFETCH(int, verifications);
+    QFETCH(bool, corrected);
+    QFETCH(int, code);
+    QFETCH(QString, picture);
+    QCOMPARE(vro::summaryCode(verifications, corrected), code);
+    QCOMPARE(vro::summaryPicture(code), picture);
 }
 
 VIRELO_TEST_MAIN(TestVireloExerciceCommonV1)
