@@ -29,6 +29,7 @@ constexpr int pauseBeforeGoingOnMs = 3000;
 VireloStateMachineV1::VireloStateMachineV1(QWidget *parent)
     : VireloExerciceV1(parent)
 {
+    m_popupQuitter = m_telecommande->ui->framePopupQuitter;
     m_isAdjourned = false;
     m_aideText.clear();
     qApp->installEventFilter(this);
@@ -282,7 +283,7 @@ QAbstractButton *VireloStateMachineV1::remoteButton(const char *name) const
 
 QFrame *VireloStateMachineV1::popupQuitter() const
 {
-    return m_telecommande->ui->framePopupQuitter;
+    return m_popupQuitter.data();
 }
 
 void VireloStateMachineV1::postNamedEvent(const QString &text)

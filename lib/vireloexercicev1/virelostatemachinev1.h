@@ -157,6 +157,9 @@ protected:
     VireloGraphicsTetesWidgetV1 *m_tetes = nullptr;
 
 private:
+    // The remote control's quit pop-up, which its layout moves into the host widget.
+    QPointer<QFrame> m_popupQuitter;
+
     void buildStates();
     void buildTransitions();
     void assignButtons();
