@@ -305,7 +305,7 @@ void VireloStateMachineV1::cancelPendingEvent()
 
 bool VireloStateMachineV1::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() != QEvent::KeyRelease || m_isAdjourned)
+    if (event->type() != QEvent::KeyRelease || m_isAdjourned || !m_machine)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->isAutoRepeat() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
