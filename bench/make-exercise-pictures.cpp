@@ -125,18 +125,21 @@ void niveau(int n)
     QImage image = canvas(460, 172);
     QPainter p(&image);
     painterOn(p);
+    // The control places this picture at a gap that does not shrink with the display
+    // ratio: the card keeps clear of the picture's right part, which is cut off.
+    const QRectF cadre(10, 8, 370, 156);
     QPainterPath carte;
-    carte.addRoundedRect(QRectF(10, 8, 405, 156), 30, 30);
+    carte.addRoundedRect(cadre, 30, 30);
     p.fillPath(carte, kCreme);
     p.setPen(QPen(kBrique, 6));
     p.drawPath(carte);
     p.setPen(kEncre);
     p.setFont(police(58));
-    p.drawText(QRectF(10, 12, 405, 78), Qt::AlignCenter, QStringLiteral("Niveau %1").arg(n));
+    p.drawText(QRectF(cadre.left(), 12, cadre.width(), 78), Qt::AlignCenter, QStringLiteral("Niveau %1").arg(n));
     p.setPen(QPen(kBrique, 3));
     const double rayon = 22;
     const double pas = 60;
-    const double debut = 10 + 405 / 2.0 - (n - 1) * pas / 2;
+    const double debut = cadre.center().x() - (n - 1) * pas / 2;
     for (int i = 0; i < 5; ++i) {
         p.setBrush(i < n ? kSoleil : QColor(0xe6, 0xdc, 0xc8));
         if (i < n)

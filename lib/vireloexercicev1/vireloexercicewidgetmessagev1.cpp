@@ -43,6 +43,9 @@ QTextEdit *texteSansInteraction(const QString &nom, QWidget *parent)
     texte->setObjectName(nom);
     texte->setFrameShape(QFrame::NoFrame);
     texte->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Sized on its text, scrolled by dragging: no scroll bars to eat its width.
+    texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return texte;
 }
 
@@ -148,6 +151,9 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
 
 VireloExerciceWidgetMessageV1::~VireloExerciceWidgetMessageV1()
 {
+    ui->gvPrincipale->viewport()->removeEventFilter(this);
+    QScroller::ungrabGesture(m_teConsigne);
+    QScroller::ungrabGesture(m_teTextExercice);
     // Stop the instruction's sound and let the player announce the end of its list.
     m_lecteur->slotVroViewerPlayingMediaFinished();
     delete ui;
@@ -179,7 +185,8 @@ void VireloExerciceWidgetMessageV1::setTexteExercice(QString html)
 
 void VireloExerciceWidgetMessageV1::setMultimedia(VireloMediaMedias media)
 {
-    const bool visible = isVisible();
+    // "Shown" as the exercise left it, even while the host itself is not on screen yet.
+    const bool visible = !isHidden();
     hide();
     m_lecteur->vroMultiMediaSetTTS(-1);
     m_lecteur->vroMultiMediaSetMedia(media);

@@ -27,6 +27,7 @@ private slots:
     void scaleImg();
     void emptyInstructionHidesIt();
     void playerBarFollowsMedia();
+    void mediaBeforeHostIsShown();
     void everyClickHides();
     void keyReleaseHides();
     void plainMode();
@@ -226,6 +227,28 @@ void TestVireloExerciceWidgetMessageV1::playerBarFollowsMedia()
     QVERIFY(!message.isVisible());
     message.show();
     QVERIFY(!bar->isHidden());
+}
+
+// An exercise may show its pop-up and give it its sound before the host is on screen.
+void TestVireloExerciceWidgetMessageV1::mediaBeforeHostIsShown()
+{
+    QWidget host;
+    host.resize(2048, 1100);
+    VireloExerciceWidgetMessageV1 message(&host);
+    message.setTexteExerciceVisible(false);
+    message.show();
+    message.setMultimedia(VireloMediaMedias(QString(), m_sound, QString()));
+    QVERIFY(!message.isHidden());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(message.isVisible());
+    QVERIFY(!child(message, "frameLecteur")->isHidden());
+
+    // and one it hid stays hidden
+    VireloExerciceWidgetMessageV1 hidden(&host);
+    hidden.hide();
+    hidden.setMultimedia(VireloMediaMedias(QString(), m_sound, QString()));
+    QVERIFY(!hidden.isVisible());
 }
 
 // Each showing of the pop-up (a presentation, then each summary) is dismissed by a click.

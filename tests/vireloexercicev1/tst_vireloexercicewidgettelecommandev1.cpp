@@ -25,6 +25,8 @@ private slots:
     void aideIsSignalled();
     void levelPicture_data();
     void levelPicture();
+    void levelAsNumberRelaysOut();
+    void separatorLinesAreTiled();
     void headNameOnlyRelaysOut();
     void columnButtonsGetPicturesAndColours();
     void quitButtonsGetConfiguredColours();
@@ -257,6 +259,37 @@ void TestVireloExerciceWidgetTelecommandeV1::levelPicture()
     }
     // setting the level as text leaves the column where it was
     QCOMPARE(control.ui->lblNiveauEnCours->geometry(), before);
+}
+
+void TestVireloExerciceWidgetTelecommandeV1::levelAsNumberRelaysOut()
+{
+    vroApp()->setDisplayRatio(0.5f);
+    QWidget host;
+    VireloExerciceWidgetTelecommandeV1 control(&host);
+    control.setNiveauEnCours(3);
+    QCOMPARE(control.ui->lblNiveauEnCours->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(":/vireloexercicev1/niveaux/4").scaledToWidth(249, Qt::SmoothTransformation).toImage());
+    // a level given as text is kept by the next layout
+    control.setNiveauEnCours(QStringLiteral("1"));
+    control.relayout();
+    QCOMPARE(control.ui->lblNiveauEnCours->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(":/vireloexercicev1/niveaux/2").scaledToWidth(249, Qt::SmoothTransformation).toImage());
+    QCOMPARE(control.ui->btnVerifier->geometry(), QRect(17, 126, 249, 65));
+}
+
+void TestVireloExerciceWidgetTelecommandeV1::separatorLinesAreTiled()
+{
+    QWidget host;
+    VireloExerciceWidgetTelecommandeV1 control(&host);
+    for (const char *name : {"lblCustom1", "lblCustom2"}) {
+        QLabel *line = control.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(line);
+        QCOMPARE(line->styleSheet(), QStringLiteral("background-image:url(:/vireloexercicev1/fonds/lblCustom);"
+                                                    "background-repeat: repeat-x;background-position: top right;"));
+        QCOMPARE(line->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QVERIFY(line->text().isEmpty());
+        QVERIFY(line->pixmap(Qt::ReturnByValue).isNull());
+    }
 }
 
 void TestVireloExerciceWidgetTelecommandeV1::headNameOnlyRelaysOut()
