@@ -2,14 +2,14 @@
 
 #include "vireloexercicelogsv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDateTime>
 #include <QEvent>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,8 +41,7 @@ constexpr PushedField pushedFields[] = {
 
 bool signedIn()
 {
-    VireloApplicationV1 *app = vroApp();
-    VireloNetworkAccessManagerV1 *manager = app ? app->getNetworkAccessManager() : nullptr;
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     return manager && manager->vroGetSSOStatus() == 1;
 }
 

@@ -1,9 +1,8 @@
 #include "vireloexercicelogsv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
-#include "virelonetworkaccessmanagerv1/virelonetworksettingsv1.h"
-#include "xmlrpcv1/xmlrpcclient.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcclient/xmlrpcclient.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -99,7 +98,6 @@ void VireloExerciceLogsV1::vroReleaseWhenDone()
     }
     m_released = true;
     // The manager outlives every exercise; it takes the sender down at the latest.
-    VireloApplicationV1 *app = vroApp();
-    if (app && app->getNetworkAccessManager())
-        setParent(app->getNetworkAccessManager());
+    if (VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared())
+        setParent(manager);
 }
