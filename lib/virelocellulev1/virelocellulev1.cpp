@@ -68,7 +68,7 @@ void VireloCelluleV1::vroCelluleDeposePiece(QGraphicsObject *piece)
         return;
     if (m_debug)
         qDebug() << "On a glisse la piece" << piece->objectName() << "sur moi :" << objectName();
-    emit signalVroCelluleDropResult(piece->objectName() == objectName() ? DropRight : DropWrong);
+    emit signalVroCelluleDropResult(piece->objectName() == objectName() ? vro::EvalTresBien : vro::EvalMal);
     m_currentBrush = m_normalBrush;
     update(boundingRect());
 }

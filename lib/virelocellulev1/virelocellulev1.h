@@ -12,14 +12,10 @@
 #include <QSize>
 #include <QString>
 
+#include "vireloexercicecommonv1/vireloexercicecommonv1.h"
+
 class QTimer;
 class VireloPieceV1;
-
-namespace vro {
-// The framework's evaluation code (0 very good, 1 good, 2 average, 3 bad, 4 waiting,
-// 5 nothing); a cell judges a dropped piece 0 or 3.
-using VRO_EVAL = int;
-} // namespace vro
 
 // One cell of a board on which pieces are put down: a rounded rectangle that may show a
 // picture and a text, lights up while a piece is dragged over it, judges a piece dropped on
@@ -32,7 +28,6 @@ class VireloCelluleV1 : public QGraphicsObject
     Q_OBJECT
 public:
     enum { Type = QGraphicsItem::UserType + 1 };
-    enum : vro::VRO_EVAL { DropRight = 0, DropWrong = 3 };
 
     VireloCelluleV1(const QSizeF &size, QGraphicsItem *parent = nullptr);
     ~VireloCelluleV1() override;
@@ -41,7 +36,8 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
 
-    // A piece was put down on the cell and is judged by its name; null: the piece lying on
+    // A piece was put down on the cell and is judged by its name (very good when it is the
+    // cell's, bad otherwise); null: the piece lying on
     // the cell was picked up (only forgotten, nothing is signalled).
     void vroCelluleDeposePiece(QGraphicsObject *piece);
     // The last piece put down and not picked up since, or null.
