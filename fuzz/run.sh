@@ -22,7 +22,7 @@ CXX=clang++ "$top/scripts/build.sh" "$build" -DVIRELO_FUZZ=ON -DCMAKE_CXX_COMPIL
 
 results=$build/fuzz-results
 mkdir -p "$results"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0:allocator_may_return_null=1:quarantine_size_mb=64
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0:quarantine_size_mb=64
 export LSAN_OPTIONS=suppressions=$top/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$top/tests/support/ubsan.supp
 export QT_QPA_PLATFORM=offscreen
