@@ -19,6 +19,8 @@ quint32 le32(const unsigned char *p)
 // The format fields the converter looks at all lie in the first 18 bytes of the chunk; a
 // little more is read so that a cut extension is still seen as such.
 const int FormatBytesRead = 40;
+// Chunks up to this size are skipped by reading through them.
+const int ReadThroughBytes = 64 * 1024;
 
 bool readFailed(const std::ifstream &file)
 {
@@ -140,22 +142,24 @@ WaveHeaderReader::Status WaveHeaderReader::readWave(std::ifstream &file)
                     return WaveFMTExtr_Size;
             }
             formatSeen = true;
-        } else {
+        } else if (padded <= quint64(ReadThroughBytes)) {
             // Skipping stops at the end of the file, so a last chunk that announces more
             // than remains (a stream written without its final length) still ends well.
+            // A short chunk is read through: the stream's buffer serves it.
+            file.ignore(std::streamsize(padded));
+            if (file.bad() || (file.fail() && !file.eof()))
+                return FileError;
+        } else {
+            // A long chunk is sought over, never read; up to the end of the file at most.
             const std::streamoff left = remainingBytes(file);
             if (left < 0)
                 return FileError;
-            if (quint64(left) >= padded) {
+            if (quint64(left) >= padded)
                 file.seekg(std::streamoff(padded), std::ios::cur);
-                if (readFailed(file))
-                    return FileError;
-            } else {
+            else
                 file.seekg(0, std::ios::end);
-                if (readFailed(file))
-                    return FileError;
-                file.peek(); // sets the end-of-file state the loop below looks for
-            }
+            if (readFailed(file))
+                return FileError;
         }
 
         if (file.eof() || file.peek() == std::char_traits<char>::eof()) {
