@@ -60,6 +60,15 @@ qint64 currentKiB()
     return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
 
+// How much the peak resident memory may grow while one conversion runs. Under
+// AddressSanitizer, freed blocks stay resident in its quarantine (256 MiB by default), which
+// the bound then allows for.
+#if defined(__SANITIZE_ADDRESS__)
+const qint64 AllowedGrowthKiB = (32 + 256) * 1024;
+#else
+const qint64 AllowedGrowthKiB = 32 * 1024;
+#endif
+
 // A long stream of silence in a small file: a short 192 kHz stereo file from oggenc,
 // stretched by oggtool.py to the given number of packets (1024 frames each).
 bool stretchedSilence(const QString &dir, const QString &ogg, int packets)
@@ -199,7 +208,7 @@ private slots:
         const qint64 before = currentKiB();
         QVERIFY(converter.convert(ogg, wave));
         const qint64 growth = peakKiB() - before;
-        QVERIFY2(before > 0 && growth < 32 * 1024, qPrintable(QString::number(growth)));
+        QVERIFY2(before > 0 && growth < AllowedGrowthKiB, qPrintable(QString::number(growth)));
         const qint64 samples = soxiValue(QStringLiteral("-s"), wave).toLongLong();
         QVERIFY(samples > qint64(packets - 2) * 1024);
         QCOMPARE(QFileInfo(wave).size(), 44 + samples * 4);
@@ -222,7 +231,7 @@ private slots:
         resetPeakKiB();
         const qint64 before = currentKiB();
         QVERIFY(!converter.convert(ogg, wave));
-        QVERIFY(peakKiB() - before < 32 * 1024);
+        QVERIFY(peakKiB() - before < AllowedGrowthKiB);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<OggToWave::OggToWave_Error>(), OggToWave::Error_Out_Pcm_Buffer);
         QVERIFY(!QFile::exists(wave));

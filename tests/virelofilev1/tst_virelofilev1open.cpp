@@ -40,6 +40,26 @@ bool zipTool(const QStringList &args)
     return r.exitCode == 0;
 }
 
+// Points the temporary directory at a fresh folder of its own for as long as it lives, so
+// that what is left there is this test's alone, whatever other tests run at the same time.
+struct PrivateTemporaryDirectory
+{
+    PrivateTemporaryDirectory() : saved(qgetenv("TMPDIR")), wasSet(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder.path()));
+    }
+    ~PrivateTemporaryDirectory()
+    {
+        if (wasSet)
+            qputenv("TMPDIR", saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    QByteArray saved;
+    bool wasSet;
+    QTemporaryDir folder;
+};
+
 // The unpack folders of this program under the temporary directory, hidden ones included.
 QStringList unpackFolders()
 {
@@ -225,6 +245,8 @@ private slots:
     }
     void overlappingEntriesAreRefused()
     {
+        const PrivateTemporaryDirectory temporary;
+        QVERIFY(temporary.folder.isValid());
         QFETCH(QString, form);
         QFETCH(int, count);
         const QString zip = m_work.filePath(QStringLiteral("chevauchement-%1.vro").arg(form));
@@ -294,6 +316,8 @@ private slots:
     }
     void ownFolderGoesWhole()
     {
+        const PrivateTemporaryDirectory temporary;
+        QVERIFY(temporary.folder.isValid());
         QFETCH(QStringList, tool);
         QFETCH(QStringList, entries);
         QFETCH(bool, opens);
