@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
+#include <zlib.h>
+
 #ifndef VIRELO_LOCAL_MESSAGE_KEY
 #error "VIRELO_LOCAL_MESSAGE_KEY is set by cmake/virelokey.cmake"
 #endif
@@ -16,8 +18,56 @@ const char cipherVersion = 3;
 const char flagCompression = 0x01;
 const char flagChecksum = 0x02;
 const char flagHash = 0x04;
-// Local messages are a few hundred bytes; nothing the platform sends comes near this.
-const quint32 maxUncompressedSize = 64u * 1024u * 1024u;
+// qUncompress for the form qCompress writes (the count of uncompressed bytes, big-endian,
+// then a zlib stream), but stopping as soon as more than maxSize bytes come out: the
+// announced count is only a hint, and a stream can inflate far beyond it. Empty, with
+// *tooLarge set, past the bound; empty on a damaged stream.
+QByteArray boundedUncompress(const QByteArray &data, int maxSize, bool *tooLarge)
+{
+    *tooLarge = false;
+    if (data.size() < 4)
+        return QByteArray();
+    const quint32 announced = (quint32(uchar(data.at(0))) << 24) | (quint32(uchar(data.at(1))) << 16)
+                              | (quint32(uchar(data.at(2))) << 8) | quint32(uchar(data.at(3)));
+    if (announced > quint32(maxSize)) {
+        *tooLarge = true;
+        return QByteArray();
+    }
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + 4));
+    stream.avail_in = uInt(data.size() - 4);
+    QByteArray out;
+    const qint64 chunk = 64 * 1024;
+    int status = Z_OK;
+    for (;;) {
+        // One byte of room past the bound tells a stream that ends there from a longer one.
+        const qint64 room = qMin<qint64>(chunk, qint64(maxSize) + 1 - out.size());
+        if (room <= 0) {
+            *tooLarge = true;
+            break;
+        }
+        const int before = out.size();
+        out.resize(before + int(room));
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + before);
+        stream.avail_out = uInt(room);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(before + int(room) - int(stream.avail_out));
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK && !(status == Z_BUF_ERROR && stream.avail_out == 0))
+            break; // damaged, or cut before its end marker
+    }
+    inflateEnd(&stream);
+    if (out.size() > maxSize) {
+        *tooLarge = true;
+        return QByteArray();
+    }
+    if (status != Z_STREAM_END)
+        return QByteArray();
+    return out;
+}
 
 QAtomicInteger<quint64> &sharedKey()
 {
@@ -185,18 +235,16 @@ QByteArray SimpleCrypt::decipherBytes(const QByteArray &cipher)
     }
 
     if (flags & flagCompression) {
-        // The count of uncompressed bytes leads the stream; a count no message can have is
-        // refused before anything is allocated for it.
-        if (body.size() >= 4) {
-            const quint32 announced = (quint32(uchar(body.at(0))) << 24) | (quint32(uchar(body.at(1))) << 16)
-                                      | (quint32(uchar(body.at(2))) << 8) | quint32(uchar(body.at(3)));
-            if (announced > maxUncompressedSize) {
-                qWarning() << "Refused cypher text announcing" << announced << "bytes.";
-                m_lastError = ErrorIntegrityFailed;
-                return QByteArray();
-            }
+        bool tooLarge = false;
+        body = boundedUncompress(body, m_maxPlaintextSize, &tooLarge);
+        if (tooLarge) {
+            qWarning() << "Refused cypher text inflating beyond" << m_maxPlaintextSize << "bytes.";
+            m_lastError = ErrorIntegrityFailed;
+            return QByteArray();
         }
-        body = qUncompress(body);
+    } else if (body.size() > m_maxPlaintextSize) {
+        m_lastError = ErrorIntegrityFailed;
+        return QByteArray();
     }
 
     m_lastError = ErrorNoError;

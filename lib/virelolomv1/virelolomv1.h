@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -248,6 +249,8 @@ public:
 
     // Stores the card under "<role>:<yyyy-MM-dd>" (today for an invalid date), role unchecked.
     bool vroLOMstoreLifeCycleContribution(QString role, vCard entity, QDate date);
+    // Adds the card to the entities known to the record, once.
+    void vroLOMregisterEntity(const vCard &entity);
     // The latest date of a role given by its label; today when there is none.
     QDate vroLOMgetLifeCycleLastContributionDate(QString roleLabel);
     // The roles of the stored contributions, each once, in key order.
@@ -340,6 +343,11 @@ protected:
     QMap<QString, QString> classificationPurposeVocabulary;
 
     QList<vCard> entityRegistry;
+    // The same cards as entityRegistry and lifeCycleContributions, hashed, so that a record
+    // of many contributions is not compared card by card; kept by the functions that add
+    // and remove, checked against the lists' sizes before use.
+    QSet<vCard> entityRegistryIndex;
+    QHash<QString, QSet<vCard>> lifeCycleContributionIndex;
 
     // 1 general
     QString generalIdentifierCatalog;
