@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 (void)reader.seek(qint64(reader.duration() * 22050));
         }
     }
-    const QString wave = FuzzSupport::scratchPath(QStringLiteral("output.wav"));
+    // The wave goes to the disk, not to memory: a small stream may decode to a long one.
+    static QTemporaryDir output(QDir::tempPath() + QStringLiteral("/virelo-fuzz-ogg-XXXXXX"));
+    const QString wave = output.filePath(QStringLiteral("output.wav"));
     QFile::remove(wave);
     VireloAudioV1::OggToWave converter;
     if (!converter.convert(path, wave) && QFile::exists(wave))

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t mode = data[0];
     const QByteArray rest = FuzzSupport::bytes(data + 1, size - 1);
     SimpleCrypt crypt(Q_UINT64_C(0x0c2ad4a4acb9f023));
+    // A small bound on what deciphering may give: the bound itself is fuzzed, and runs stay short.
+    crypt.setMaximumPlaintextSize(1024 * 1024);
     crypt.setCompressionMode(SimpleCrypt::CompressionMode((mode >> 2) % 3));
     crypt.setIntegrityProtectionMode(SimpleCrypt::IntegrityProtectionMode((mode >> 4) % 3));
     switch (mode & 3) {
