@@ -894,7 +894,7 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
     }
 
     // Two entries whose data share bytes unpack one compressed block many times over (a
-    // known form of zip bomb): no sound package is made that way, so it is refused whole.
+    // known form of zip bomb): no well-made package is built that way, so it is refused whole.
     if (!entryDataDisjoint(zip))
         return fail(tr("Le fichier %1 est refusé : plusieurs de ses éléments partagent les mêmes données.").arg(name));
 
