@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     // The wave goes to the disk, not to memory: a small stream may decode to a long one.
-    static QTemporaryDir output(QDir::tempPath() + QStringLiteral("/virelo-fuzz-ogg-XXXXXX"));
-    const QString wave = output.filePath(QStringLiteral("output.wav"));
+    static const QString wave = QString::fromLocal8Bit(qgetenv("VIRELO_FUZZ_DISK_DIR").isEmpty()
+        ? QByteArray("/var/tmp") : qgetenv("VIRELO_FUZZ_DISK_DIR"))
+        + QStringLiteral("/virelo-fuzz-ogg-%1.wav").arg(QCoreApplication::applicationPid());
     QFile::remove(wave);
     VireloAudioV1::OggToWave converter;
     if (!converter.convert(path, wave) && QFile::exists(wave))

@@ -45,9 +45,9 @@ inline void removeFolders()
 
 inline void init()
 {
-    // Files go to memory when the machine has it mounted: the readers are fed thousands of
-    // inputs a second.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    // Under the temporary directory, which fuzz/run.sh points at a folder of each run's own
+    // (in memory when the machine has it) and removes afterwards, crash or not.
+    const QString base = QDir::tempPath();
     homeDir() = new QTemporaryDir(base + QStringLiteral("/virelo-fuzz-home-XXXXXX"));
     scratch() = new QTemporaryDir(base + QStringLiteral("/virelo-fuzz-XXXXXX"));
     if (!homeDir()->isValid() || !scratch()->isValid())

@@ -31,11 +31,19 @@ run_one() {
   local t=$1
   local corpus=$results/corpus-$t
   mkdir -p "$corpus" "$results/crashes-$t"
+  # Each run's files go to a folder of its own (in memory when the machine has it, long
+  # outputs to the disk), removed afterwards whatever the run's end.
+  local tmp disk
+  tmp=$(mktemp -d /dev/shm/virelo-fuzz-$t.XXXXXX 2>/dev/null || mktemp -d)
+  disk=$(mktemp -d "$build/fuzz-tmp-$t.XXXXXX")
+  local rc=0
   # -timeout: one input that takes this long is a hang; -rss_limit_mb: memory that follows
   # the input instead of the limits is a failure too.
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=65536 \
+  TMPDIR=$tmp VIRELO_FUZZ_DISK_DIR=$disk "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$results/crashes-$t/" \
-      "$corpus" "$top/fuzz/corpus/$t" >"$results/$t.log" 2>&1
+      "$corpus" "$top/fuzz/corpus/$t" >"$results/$t.log" 2>&1 || rc=$?
+  rm -rf "$tmp" "$disk"
+  return $rc
 }
 
 pids=()
