@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "simplecrypt.h"
+#include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
 
 static qint64 statusKiB(const char *field)
