@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "benchapp.h"
-#include "oggtowave.h"
-#include "virelofilev1.h"
-#include "waveheaderreader.h"
+#include "vireloaudiov1/oggtowave.h"
+#include "virelofilev1/virelofilev1.h"
+#include "vireloaudiov1/waveheaderreader.h"
 
 int main(int argc, char *argv[])
 {
