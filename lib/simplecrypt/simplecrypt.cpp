@@ -18,10 +18,44 @@ const char cipherVersion = 3;
 const char flagCompression = 0x01;
 const char flagChecksum = 0x02;
 const char flagHash = 0x04;
+// Inflates the zlib stream, writing into out (of size room) or, when out is null, only
+// counting; stops once more than limit bytes came out. The count made, or -1 for a damaged
+// stream or one cut before its end marker.
+qint64 inflateStream(const char *data, qint64 size, char *out, qint64 room, qint64 limit)
+{
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return -1;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    stream.avail_in = uInt(size);
+    char scratch[16 * 1024];
+    qint64 produced = 0;
+    int status = Z_OK;
+    while (produced <= limit) {
+        char *target = out ? out + produced : scratch;
+        const qint64 space = out ? qMin<qint64>(room - produced, 1 << 20) : qint64(sizeof scratch);
+        if (space <= 0)
+            break;
+        stream.next_out = reinterpret_cast<Bytef *>(target);
+        stream.avail_out = uInt(space);
+        status = inflate(&stream, Z_NO_FLUSH);
+        produced += space - qint64(stream.avail_out);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK && !(status == Z_BUF_ERROR && stream.avail_out == 0))
+            break;
+    }
+    inflateEnd(&stream);
+    if (produced > limit)
+        return produced;
+    return status == Z_STREAM_END ? produced : -1;
+}
+
 // qUncompress for the form qCompress writes (the count of uncompressed bytes, big-endian,
-// then a zlib stream), but stopping as soon as more than maxSize bytes come out: the
-// announced count is only a hint, and a stream can inflate far beyond it. Empty, with
-// *tooLarge set, past the bound; empty on a damaged stream.
+// then a zlib stream), but never holding more than maxSize bytes: the announced count is
+// only a hint, and a stream can inflate far beyond it. The stream is first inflated without
+// keeping anything, to learn its size, then once more into a buffer of exactly that size.
+// Empty, with *tooLarge set, past the bound; empty on a damaged stream.
 QByteArray boundedUncompress(const QByteArray &data, int maxSize, bool *tooLarge)
 {
     *tooLarge = false;
@@ -33,39 +67,18 @@ QByteArray boundedUncompress(const QByteArray &data, int maxSize, bool *tooLarge
         *tooLarge = true;
         return QByteArray();
     }
-    z_stream stream = {};
-    if (inflateInit(&stream) != Z_OK)
-        return QByteArray();
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + 4));
-    stream.avail_in = uInt(data.size() - 4);
-    QByteArray out;
-    const qint64 chunk = 64 * 1024;
-    int status = Z_OK;
-    for (;;) {
-        // One byte of room past the bound tells a stream that ends there from a longer one.
-        const qint64 room = qMin<qint64>(chunk, qint64(maxSize) + 1 - out.size());
-        if (room <= 0) {
-            *tooLarge = true;
-            break;
-        }
-        const int before = out.size();
-        out.resize(before + int(room));
-        stream.next_out = reinterpret_cast<Bytef *>(out.data() + before);
-        stream.avail_out = uInt(room);
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.resize(before + int(room) - int(stream.avail_out));
-        if (status == Z_STREAM_END)
-            break;
-        if (status != Z_OK && !(status == Z_BUF_ERROR && stream.avail_out == 0))
-            break; // damaged, or cut before its end marker
-    }
-    inflateEnd(&stream);
-    if (out.size() > maxSize) {
+    const qint64 size = inflateStream(data.constData() + 4, data.size() - 4, nullptr, 0, maxSize);
+    if (size > maxSize) {
         *tooLarge = true;
         return QByteArray();
     }
-    if (status != Z_STREAM_END)
+    if (size < 0)
         return QByteArray();
+    // One byte to spare, so that the stream's end is always seen with room left.
+    QByteArray out(int(size) + 1, Qt::Uninitialized);
+    if (inflateStream(data.constData() + 4, data.size() - 4, out.data(), size + 1, size) != size)
+        return QByteArray();
+    out.truncate(int(size));
     return out;
 }
 

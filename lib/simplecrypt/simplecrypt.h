@@ -36,7 +36,7 @@ public:
     // Largest plain text deciphering gives (64 MiB by default): a cipher text whose
     // compressed body inflates beyond it fails with ErrorIntegrityFailed, whatever size it
     // announces, and nothing beyond it is ever held.
-    void setMaximumPlaintextSize(int bytes) { m_maxPlaintextSize = qMax(0, bytes); }
+    void setMaximumPlaintextSize(int bytes) { m_maxPlaintextSize = qBound(0, bytes, 0x7fff0000); }
     int maximumPlaintextSize() const { return m_maxPlaintextSize; }
     // Outcome of the last enciphering or deciphering.
     Error lastError() const { return m_lastError; }

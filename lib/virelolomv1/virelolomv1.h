@@ -79,7 +79,9 @@ public:
     // ---- Import ----
 
     // Empties the record, then reads the LOM document; false when the bytes are not
-    // acceptable XML (the record then stays empty and usable).
+    // acceptable XML (the record then stays empty and usable): more than 16 MiB, nested
+    // deeper than 256, or with an element carrying more attributes than the package setting
+    // "VireloFileV1/attributsMaximauxParElement" allows (64).
     bool vroLOMimportXML(QByteArray data);
     // Imports the file's bytes; true, with the record unchanged, when it cannot be read.
     bool vroLOMimportFromFile(QString path);

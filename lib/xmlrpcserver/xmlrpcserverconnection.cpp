@@ -141,7 +141,9 @@ void XmlRpcServerConnection::dispatchCall(const QString &body)
     QString faultText;
     QDomDocument document;
     if (!XmlRpcObject::vroScreenDocument(body, &faultCode, &faultText) || !document.setContent(body)) {
-        writeAnswer(XmlRpcFault(-32700, QStringLiteral("parse error: not well formed")).toString());
+        // The reason the screening gave, after the usual text, tells a peer which limit it met.
+        const QString reason = faultText.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faultText);
+        writeAnswer(XmlRpcFault(-32700, QStringLiteral("parse error: not well formed") + reason).toString());
         return;
     }
     const QDomElement root = document.documentElement();

@@ -29,6 +29,7 @@ private slots:
     void attributesPerElementBound_data();
     void attributesPerElementBound();
     void manyContributionsImported();
+    void foldedContributorCardImported();
     void invalidCharactersDropped();
     void importFromFile();
 };
@@ -563,6 +564,25 @@ void TestVireloLOMV1::manyContributionsImported()
     QVERIFY(r.vroLOMremoveLifeCycleContribution("author", cards.at(7), QDate(2014, 3, 21)));
     QVERIFY(r.vroLOMaddLifeCycleContribution("author", cards.at(7), QDate(2014, 3, 21)));
     QCOMPARE(r.vroLOMgetLifeCycleContributionEntities("author", QDate(2014, 3, 21)).last(), cards.at(7));
+}
+
+void TestVireloLOMV1::foldedContributorCardImported()
+{
+    // A contributor card whose long-named line is folded over a hundred thousand lines and
+    // whose note goes on over as many soft breaks (such a record, zipped, is a few
+    // kilobytes): it is read like any other.
+    const QByteArray card = "BEGIN:VCARD\nVERSION:2.1\nFN:Anne Martin\nX-" + QByteArray(5000, 'N') + ":x\n"
+        + QByteArray(" yz\n").repeated(100000) + "NOTE;ENCODING=QUOTED-PRINTABLE:" + QByteArray("ab=\n").repeated(100000)
+        + "c\nEND:VCARD";
+    VireloLOMV1 r;
+    QVERIFY(r.vroLOMimportXML(wrap("<lom:lifeCycle><lom:contribute><lom:role><lom:source>LOMv1.0</lom:source>"
+                                   "<lom:value>author</lom:value></lom:role><lom:entity>" + card + "</lom:entity>"
+                                   "<lom:date><lom:dateTime>2014-03-21</lom:dateTime></lom:date>"
+                                   "</lom:contribute></lom:lifeCycle>")));
+    const QList<vCard> cards = r.vroLOMgetLifeCycleContributionEntities("author", QDate(2014, 3, 21));
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards.first().formattedName(), QString("Anne Martin"));
+    QCOMPARE(cards.first().line("NOTE").valueText().size(), 200001);
 }
 
 void TestVireloLOMV1::invalidCharactersDropped()
