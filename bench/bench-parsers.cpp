@@ -186,7 +186,7 @@ QList<Reader> readers()
                      *run = [xml]() { (new XmlRpcObject)->parseResponse(xml, nullptr); };
                      return qint64(xml.size());
                  }});
-    list.append({"cipher", 4096, [](int n, std::function<void()> *run) {
+    list.append({"cipher", 262144, [](int n, std::function<void()> *run) {
                      SimpleCrypt crypt(0x0c2ad4a4acb9f023ULL);
                      QByteArray plain;
                      for (int i = 0; i < n; ++i)
