@@ -1519,6 +1519,10 @@
         <translation>The file %1 is refused: it would unpack to more than %2.</translation>
     </message>
     <message>
+        <source>Le fichier %1 est refusé : plusieurs de ses éléments partagent les mêmes données.</source>
+        <translation>The file %1 is refused: several of its items share the same data.</translation>
+    </message>
+    <message>
         <source>Le dossier « %1 » du module ne peut pas être créé.</source>
         <translation>The module folder “%1” cannot be created.</translation>
     </message>

@@ -17,12 +17,16 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUuid>
+#include <QVector>
 #include <QWidget>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
+#include <quazip/unzip.h>
+
+#include <algorithm>
 
 #include <exiv2/exiv2.hpp>
 
@@ -109,6 +113,34 @@ bool isSafeEntryName(const QString &name)
     return !clean.isEmpty() && clean != QLatin1String(".");
 }
 
+// False when two entries of the open archive have data sharing a byte. Each entry's data
+// run from where the unzip library itself starts reading it, for its compressed size. An
+// entry that cannot be read here is left to the unpacking, which reports it.
+bool entryDataDisjoint(QuaZip &zip)
+{
+    QVector<QPair<quint64, quint64>> runs;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            continue;
+        // Opened raw: nothing is inflated, the library only reads the entry's local header.
+        QuaZipFile entry(&zip);
+        int method = 0;
+        int level = 0;
+        if (!entry.open(QIODevice::ReadOnly, &method, &level, true))
+            continue;
+        const quint64 start = unzGetCurrentFileZStreamPos64(zip.getUnzFile());
+        entry.close();
+        if (info.compressedSize > 0)
+            runs.append(qMakePair(start, start + info.compressedSize));
+    }
+    std::sort(runs.begin(), runs.end());
+    for (int i = 1; i < runs.size(); ++i)
+        if (runs.at(i).first < runs.at(i - 1).second)
+            return false;
+    return true;
+}
+
 // Copies an open entry to an open device in bounded chunks. Returns the bytes copied, or -1
 // when reading or writing failed; stops with -1 as soon as budget would be exceeded.
 qint64 copyEntry(QuaZipFile &entry, QIODevice &out, qint64 budget)
@@ -190,7 +222,43 @@ public:
         if (path.isEmpty() || path == QLatin1String("/") || path == QDir::currentPath())
             return;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-            VireloFileV1::vroFileDeleteDirectory(path, 0);
+            removeTree(path);
+    }
+
+    // Removes everything below the object's own directory, hidden entries included and
+    // however many there are: a package decides what it holds, not the guard meant for
+    // folders the object did not make. Symbolic links are removed, never followed.
+    static bool emptyTree(const QString &path)
+    {
+        bool ok = true;
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir() && !info.isSymLink()) {
+                // A folder made without write or search rights still goes.
+                QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner
+                                      | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                ok = emptyTree(info.absoluteFilePath()) && QDir().rmdir(info.absoluteFilePath()) && ok;
+            } else {
+                ok = QFile::remove(info.absoluteFilePath()) && ok;
+            }
+        }
+        return ok;
+    }
+
+    static bool removeTree(const QString &path)
+    {
+        return emptyTree(path) && QDir().rmdir(path);
+    }
+
+    // After a failed open nothing of the refused package stays on the disk: the directory
+    // is emptied at once (it goes itself with the object) and lists no file.
+    void discardUnpacked(QStringList &files)
+    {
+        if (!ownedPath.isEmpty() && QFileInfo(ownedPath).isDir() && !QFileInfo(ownedPath).isSymLink())
+            emptyTree(ownedPath);
+        files.clear();
     }
 };
 
@@ -801,6 +869,8 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
     auto fail = [&](const QString &message) {
         d->lastError = message;
         qWarning() << "vroFileExtractAll:" << name << message;
+        if (d->ownedPath == destPath)
+            d->discardUnpacked(files);
         return false;
     };
 
@@ -822,6 +892,11 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
             return fail(tr("Le fichier %1 est refusé : il se décompresserait en plus de %2.")
                         .arg(name, vroFileSizeText(limit)));
     }
+
+    // Two entries whose data share bytes unpack one compressed block many times over (a
+    // known form of zip bomb): no well-made package is built that way, so it is refused whole.
+    if (!entryDataDisjoint(zip))
+        return fail(tr("Le fichier %1 est refusé : plusieurs de ses éléments partagent les mêmes données.").arg(name));
 
     bool reservedSeen = false;
     qint64 written = 0;
