@@ -97,6 +97,17 @@ public:
     static QSettings *open(const QString &moduleDir, QObject *parent = nullptr);
 
     // What `reader` takes for every missing key (a file without any key reads as this).
+    // Every reader: "version" "1", texts empty, montrerImagesEnOrdre and
+    // afficherImagesBienPlacees false, associeLireTexte true, the kinds offered in order
+    // with texts, record and listen (in order without texts and associate not), no
+    // exercise, niveauDifficulte 0. Then per reader:
+    //   Editor         lireTexte false, dureeMontreImagesEnOrdre 0, enregistreAfficherTexte
+    //                  false, niveauDifficulteTexte "0"
+    //   ImagesEnOrdre  lireTexte true, dureeMontreImagesEnOrdre 5000
+    //   Ecoute         enregistreAfficherTexte true
+    //   the others     as the editor, but niveauDifficulteTexte empty
+    // The associate exercise titles its presentation "Associer Textes et Images" when the
+    // module's "titre" is empty or missing; that fallback is its own, not a default here.
     static VireloModuleConfigV1 defaults(Reader reader);
 
     // Reads the module's file with the defaults of `reader`. A missing file gives

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDebug>
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -370,8 +372,16 @@ bool VireloTexteV1::fileSave()
 {
     if (m_fileName.isEmpty())
         return fileSaveAs();
-    QTextDocumentWriter writer(m_fileName);
-    const bool ok = writer.write(document());
+    // Composed in memory, then written beside the old file and put in its place only once
+    // complete, so that a failed write leaves an earlier summary as it was. Qt's writer never
+    // sees a file it cannot open either (it loses its zip writer on that road).
+    QBuffer composed;
+    QTextDocumentWriter writer(&composed, QFileInfo(m_fileName).suffix().toLower().toLatin1());
+    if (!writer.write(document()))
+        return false;
+    QSaveFile file(m_fileName);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(composed.data()) == composed.data().size()
+                    && file.commit();
     if (ok)
         document()->setModified(false);
     return ok;

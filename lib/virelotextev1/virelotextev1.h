@@ -81,7 +81,9 @@ public slots:
     void setTextFamily(QString family);
     void setTextSize(QString size);
     void setTextColor();
-    // Writes the document under its file name (asking for one first); true when written.
+    // Writes the document under its file name (asking for one first), in the format its
+    // suffix names (".odt": OpenDocument text); true when written. A failed write leaves
+    // the document modified and an earlier file of that name untouched.
     bool fileSave();
     // Asks for a file name (".odt" added when missing) and saves under it.
     bool fileSaveAs();

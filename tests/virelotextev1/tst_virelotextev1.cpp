@@ -318,14 +318,35 @@ private slots:
         QVERIFY2(QString::fromUtf8(r.out).contains(kStory), r.out.constData());
     }
 
+    void failedSaveKeepsTheDocumentModified_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder that does not exist") << "/nonexistent-folder/x.odt";
+        QTest::newRow("format no writer knows") << "resume.xyz";
+    }
+
     void failedSaveKeepsTheDocumentModified()
     {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = QDir::isAbsolutePath(name) ? name : dir.filePath(name);
+        QFile earlier(path);
+        if (!QDir::isAbsolutePath(name)) {
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier summary");
+            earlier.close();
+        }
         VireloTexteV1 page;
         write(page, kStory);
-        page.setFileName(QStringLiteral("/nonexistent-folder/x.odt"));
+        page.setFileName(path);
         write(page, QStringLiteral("!"));
         QVERIFY(!page.fileSave());
         QVERIFY(page.document()->isModified());
+        QVERIFY(action(page, "save")->isEnabled());
+        if (!QDir::isAbsolutePath(name)) { // an earlier file stays as it was
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("earlier summary"));
+        }
     }
 
     void saveAsNames_data()
