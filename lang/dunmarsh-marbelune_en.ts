@@ -1908,6 +1908,88 @@ File name:
     </message>
 </context>
 <context>
+    <name>VireloTexteV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sans nom</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&amp;Édition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Gras</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>&amp;Italique</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <source>&amp;Souligné</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <source>À gauc&amp;he</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>À d&amp;roite</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>Au c&amp;entre</source>
+        <translation>C&amp;enter</translation>
+    </message>
+    <message>
+        <source>&amp;Justifié</source>
+        <translation>&amp;Justify</translation>
+    </message>
+    <message>
+        <source>&amp;Couleur...</source>
+        <translation>&amp;Colour...</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>Sauvegarder sous...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Fichiers ODF (*.odt)</source>
+        <translation>ODF files (*.odt)</translation>
+    </message>
+    <message>
+        <source>Imprimer le document</source>
+        <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetAssistantEtapesV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>XmlRpcClient</name>
     <message>
         <source>Pas de gestionnaire réseau</source>
