@@ -538,8 +538,10 @@ void VireloSSOLoginV1::resizeEvent(QResizeEvent *event)
             if (geometry() != available)
                 setGeometry(available);
         }
+        // Screen coordinates are the form's own only when it covers the screen; an embedded
+        // form leaves the frame where its layout centres it.
+        if (vroApp())
+            vroApp()->centerWidgetOnScreen(ui->frameCentral);
     }
-    if (vroApp())
-        vroApp()->centerWidgetOnScreen(ui->frameCentral);
     QWidget::resizeEvent(event);
 }
