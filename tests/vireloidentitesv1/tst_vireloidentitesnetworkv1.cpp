@@ -43,6 +43,7 @@ private slots:
     void refusedReportIsNotOpened();
     void updateSendsTheFields_data();
     void updateSendsTheFields();
+    void updateFollowsTheSchoolServer();
 
 private:
     VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
@@ -284,6 +285,39 @@ void TestVireloIdentitesNetworkV1::updateSendsTheFields()
     QFile log(m_platform.dataPath() + "/requests.jsonl");
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(!log.readAll().contains("nouveau-secret-42"));
+}
+
+void TestVireloIdentitesNetworkV1::updateFollowsTheSchoolServer()
+{
+    const QString schoolLogin = QStringLiteral("eleve@solvane.test");
+    TestSupport::LocalPlatform school;
+    QVERIFY(school.start(QJsonArray { TestSupport::LocalPlatform::user(schoolLogin, password) },
+                         QStringLiteral("127.0.0.4")));
+    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    qputenv("VIRELO_NETWORK_SCHOOLSERVERDOMAIN", "solvane.test");
+    qputenv("VIRELO_NETWORK_SCHOOLWEBADMINXML", school.baseUrl().toUtf8());
+    VireloIdentitesV1 record;
+    QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
+    manager()->setLoginPassword(schoolLogin, password);
+    manager()->vroSSOLogin();
+    QVERIFY(status.wait(10000));
+    QCOMPARE(status.takeFirst().first().toInt(), 1);
+    QSignalSpy message(&record, &VireloIdentitesV1::signalMessageAvailable);
+    record.vroSendUpdate();
+    QVERIFY(message.wait(10000));
+    QCOMPARE(school.requests("/login.php").last().value("rpc").toString(), QStringLiteral("virelo.sso.updateLogin"));
+
+    // Signing in again with an internet login does not move it back.
+    manager()->setLoginPassword(login, password);
+    manager()->vroSSOLogin();
+    QVERIFY(status.wait(10000));
+    QCOMPARE(status.takeFirst().first().toInt(), 1);
+    const int internetCalls = m_platform.requests("/login.php").size();
+    record.vroSendUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(school.requests("/login.php").size(), 3, 10000);
+    QCOMPARE(m_platform.requests("/login.php").size(), internetCalls);
+    qunsetenv("VIRELO_NETWORK_SCHOOLSERVERDOMAIN");
+    qunsetenv("VIRELO_NETWORK_SCHOOLWEBADMINXML");
 }
 
 VIRELO_TEST_MAIN(TestVireloIdentitesNetworkV1)

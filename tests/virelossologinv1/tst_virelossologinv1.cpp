@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -359,6 +360,7 @@ void TestVireloSSOLoginV1::checksBeforeSending()
     if (!domain.isEmpty())
         form->vroSSOLoginAddLastDomain(domain);
     const int before = m_platform.requests("/login.php").size();
+    const int replies = manager()->findChildren<QNetworkReply *>().size();
     QSignalSpy done(form, &VireloSSOLoginV1::signalSSOAuthDone);
     child<QLineEdit>(form, "leLogin")->setText(typed);
     child<QLineEdit>(form, "lePassword")->setText(pass);
@@ -375,7 +377,9 @@ void TestVireloSSOLoginV1::checksBeforeSending()
         child<QPushButton>(form, "btnStatusMessageOK")->click();
         QCOMPARE(currentPage(form), QStringLiteral("pageVireloSSOLogin"));
         QCOMPARE(child<QLineEdit>(form, "leLogin")->text(), typed);
-        QTest::qWait(50);
+        // Nothing handed to the network access manager, so nothing sent.
+        QVERIFY(manager()->vroGetLogin().isEmpty());
+        QCOMPARE(manager()->findChildren<QNetworkReply *>().size(), replies);
         QCOMPARE(m_platform.requests("/login.php").size(), before);
     }
 }
@@ -612,13 +616,15 @@ void TestVireloSSOLoginV1::badAddressIsNotSent()
     QMetaObject::invokeMethod(child<QPushButton>(&form, qPrintable(page)), "click");
     child<QLineEdit>(&form, qPrintable(field))->setText("zoe@ecole");
     const int before = m_platform.requests().size();
+    const int replies = manager()->findChildren<QNetworkReply *>().size();
     child<QPushButton>(&form, qPrintable(button))->click();
     QCOMPARE(statusText(&form), QStringLiteral("Veuillez entrer une adresse mail valide"));
     QVERIFY(!QApplication::overrideCursor());
     child<QPushButton>(&form, "btnStatusMessageOK")->click();
     QTEST(currentPage(&form), "returnPage");
     QCOMPARE(child<QLineEdit>(&form, qPrintable(field))->text(), QStringLiteral("zoe@ecole"));
-    QTest::qWait(50);
+    // No request was even created.
+    QCOMPARE(manager()->findChildren<QNetworkReply *>().size(), replies);
     QCOMPARE(m_platform.requests().size(), before);
 }
 
