@@ -1365,10 +1365,6 @@
         <source>domaine d'enseignement</source>
         <translation>subject area</translation>
     </message>
-    <message>
-        <source>Erreur de téléchargement</source>
-        <translation>Download error</translation>
-    </message>
 </context>
 <context>
     <name>VireloControlAudioV1</name>
@@ -1545,6 +1541,10 @@ File name:
     <message>
         <source>Vous devez être authentifié pour télécharger votre journal d'activités Virelo</source>
         <translation>You must be signed in to download your Virelo activity log</translation>
+    </message>
+    <message>
+        <source>Erreur de téléchargement</source>
+        <translation>Download error</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QBuffer>
+#include <functional>
 #include <QDesktopServices>
 #include <QNetworkReply>
 #include <QUrl>
@@ -45,9 +46,10 @@ QPixmap pictureFromBase64(const QVariant &value)
     return picture;
 }
 
-void showDownloadWarning(const QString &text, QObject *context, std::function<void()> afterClose)
+void showDownloadWarning(const QString &title, const QString &text, QObject *context,
+                         std::function<void()> afterClose)
 {
-    auto *box = new VireloMessageBoxV1(QObject::tr("Erreur de téléchargement"), text, true, nullptr);
+    auto *box = new VireloMessageBoxV1(title, text, true, nullptr);
     box->setMode(VireloMessageBoxV1::vroOKButton);
     if (afterClose)
         QObject::connect(box, &QObject::destroyed, context, afterClose);
@@ -196,7 +198,8 @@ void VireloIdentitesV1::vroGetMyLogsAsPDF()
         emit signalGetMyLogsAsPDF();
         return;
     }
-    showDownloadWarning(tr("Vous devez être authentifié pour télécharger votre journal d'activités Virelo"), this,
+    showDownloadWarning(tr("Erreur de téléchargement"),
+                        tr("Vous devez être authentifié pour télécharger votre journal d'activités Virelo"), this,
                         nullptr);
 }
 
@@ -227,7 +230,8 @@ void VireloIdentitesV1::vroSendUpdate()
 
 void VireloIdentitesV1::slotErrorPDFDownload(QString message)
 {
-    showDownloadWarning(message, this, [this, message]() { emit signalMessageAvailable(message); });
+    showDownloadWarning(tr("Erreur de téléchargement"), message, this,
+                        [this, message]() { emit signalMessageAvailable(message); });
 }
 
 void VireloIdentitesV1::slotPDFDownloaded(QString path)
