@@ -82,7 +82,7 @@ VireloIdentitesV1::~VireloIdentitesV1()
 
 QPixmap VireloIdentitesV1::vroAnonymousAvatar()
 {
-    return QPixmap(QString::fromLatin1(anonymousAvatarPath));
+    return QPixmap(QString::fromLatin1(anonymousAvatarPath), "PNG");
 }
 
 QString VireloIdentitesV1::vroGetNom() const { return m_nom; }
