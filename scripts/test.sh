@@ -8,6 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
 builds=${VIRELO_TEST_BUILDS:-plain asan}
 
+# Every include of a framework header is declared and the component graph has no cycle.
+python3 "$top/scripts/components.py" --check
+
 # Tests never touch the real home folder or settings (settings follow HOME, so a test can
 # give itself a home of its own).
 export HOME=$(mktemp -d /tmp/virelo-home.XXXXXX)

@@ -1,11 +1,10 @@
 #include "vireloidentitesnetworkv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelodownloadprogressbar/virelodownloadprogressbar.h"
 #include "virelologgerv1/virelologgerv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
-#include "virelonetworkaccessmanagerv1/virelonetworksettingsv1.h"
-#include "xmlrpcv1/xmlrpcclient.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcclient/xmlrpcclient.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>
@@ -43,8 +42,7 @@ bool looksLikePdf(const QByteArray &body)
 VireloIdentitesNetworkV1::VireloIdentitesNetworkV1(QObject *parent)
     : QObject(parent)
 {
-    if (vroApp())
-        m_manager = vroApp()->getNetworkAccessManager();
+    m_manager = VireloNetworkAccessManagerV1::vroShared();
     m_client = new XmlRpcClient(QUrl(VireloNetworkSettingsV1::webadminXml() + QStringLiteral("login.php")), this);
     if (m_manager) {
         connect(m_manager.data(), &VireloNetworkAccessManagerV1::ssoAuthStatus, this,

@@ -1,11 +1,11 @@
 #include "virelossologinv1.h"
 #include "ui_virelossologinv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
-#include "virelonetworkaccessmanagerv1/virelonetworksettingsv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "virelonetworktests/virelonetworktests.h"
-#include "xmlrpcv1/xmlrpcclient.h"
+#include "vireloscreenv1/vireloscreenv1.h"
+#include "xmlrpcclient/xmlrpcclient.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -65,11 +65,7 @@ VireloSSOLoginV1::VireloSSOLoginV1(QWidget *parent)
                              QRegExp::RegExp);
     m_domainPattern = QRegExp(QStringLiteral("@[A-Z0-9.-]+\\.[A-Z0-9.-]{2,}\\b"), Qt::CaseInsensitive, QRegExp::RegExp);
 
-    if (vroApp())
-        m_manager = vroApp()->getNetworkAccessManager();
-    if (m_manager)
-        connect(m_manager.data(), &VireloNetworkAccessManagerV1::ssoAuthStatus, this,
-                &VireloSSOLoginV1::slotSSOAuthStatus, Qt::UniqueConnection);
+    setNetworkAccessManager(VireloNetworkAccessManagerV1::vroShared());
 
     m_client = new XmlRpcClient(QUrl(VireloNetworkSettingsV1::webadminXml() + QStringLiteral("resetpassword.php")), this);
     m_settings = new QSettings(QStringLiteral("virelo"), QStringLiteral("ssologin"), this);
@@ -99,6 +95,16 @@ VireloSSOLoginV1::~VireloSSOLoginV1()
     delete m_client;
     delete m_networkTests;
     delete m_settings;
+}
+
+void VireloSSOLoginV1::setNetworkAccessManager(VireloNetworkAccessManagerV1 *manager)
+{
+    if (m_manager)
+        disconnect(m_manager.data(), nullptr, this, nullptr);
+    m_manager = manager;
+    if (manager)
+        connect(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus, this, &VireloSSOLoginV1::slotSSOAuthStatus,
+                Qt::UniqueConnection);
 }
 
 // ---- the sign-on host ------------------------------------------------------------------
@@ -470,7 +476,7 @@ void VireloSSOLoginV1::actualiseListeVignettesUtilisateurs(QListWidget *list)
 {
     if (!list || list->count() > 0)
         return;
-    const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    const QString home = QDir::homePath();
     const QStringList logins = m_settings->value(QLatin1String(lastLoginsKey), QStringList()).toStringList();
     for (int i = 0; i < logins.size(); ++i) {
         const QString &login = logins.at(i);
@@ -540,8 +546,7 @@ void VireloSSOLoginV1::resizeEvent(QResizeEvent *event)
         }
         // Screen coordinates are the form's own only when it covers the screen; an embedded
         // form leaves the frame where its layout centres it.
-        if (vroApp())
-            vroApp()->centerWidgetOnScreen(ui->frameCentral);
+        vroCenterWidgetOnScreen(ui->frameCentral);
     }
     QWidget::resizeEvent(event);
 }

@@ -42,6 +42,10 @@ public:
     explicit VireloSSOLoginV1(QWidget *parent = nullptr);
     ~VireloSSOLoginV1() override;
 
+    // The manager the form signs in with and whose ssoAuthStatus(int) it follows (the
+    // process's shared one unless set).
+    void setNetworkAccessManager(VireloNetworkAccessManagerV1 *manager);
+
     // Gives the keyboard focus to the login field.
     void vroSSOLoginSetFocus();
     // Shows or hides the close button (an embedded form hides it again at its next show).

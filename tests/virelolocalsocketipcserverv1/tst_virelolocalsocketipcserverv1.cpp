@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "simplecrypt.h"
+#include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
-#include "virelolocalsocketipcserverv1.h"
+#include "virelolocalsocketipcserverv1/virelolocalsocketipcserverv1.h"
 
 #include <QDataStream>
 #include <QSettings>

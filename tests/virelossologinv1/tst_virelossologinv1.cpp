@@ -81,7 +81,7 @@ private:
     static QString statusText(QWidget *form) { return child<QLabel>(form, "lblStatusMessage")->text(); }
     static QImage statusPicture(QWidget *form)
     {
-        return child<QLabel>(form, "lblStatusPicto")->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32);
+        return child<QLabel>(form, "lblStatusPicto")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
     }
     static QStringList setting(const char *key)
     {
@@ -206,12 +206,12 @@ void TestVireloSSOLoginV1::formAfterSetup()
     QVERIFY(!child<QLineEdit>(&form, "leSSODomainValue")->placeholderText().isEmpty());
     QVERIFY(child<QLineEdit>(&form, "leSSODomainValue")->placeholderText().startsWith('@'));
     // Pictures the empty texts of retranslateUi leave in place.
-    QCOMPARE(child<QLabel>(&form, "lblServeurPing")->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+    QCOMPARE(child<QLabel>(&form, "lblServeurPing")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
              pictureOf(":/virelossologinv1/serveur-rouge"));
     QCOMPARE(statusPicture(&form), pictureOf(":/virelossologinv1/attention"));
-    QCOMPARE(child<QLabel>(&form, "lblPuce1")->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+    QCOMPARE(child<QLabel>(&form, "lblPuce1")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
              pictureOf(":/virelossologinv1/puce"));
-    QVERIFY(child<QLabel>(&form, "lblPuce2")->pixmap() && !child<QLabel>(&form, "lblPuce2")->pixmap()->isNull());
+    QVERIFY(!child<QLabel>(&form, "lblPuce2")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!child<QToolButton>(&form, "btnClose")->icon().isNull());
     QCOMPARE(child<QPushButton>(&form, "btnLogin")->iconSize(), QSize(28, 28));
     QVERIFY(child<QPushButton>(&form, "btnLogin")->isFlat());
@@ -570,7 +570,7 @@ void TestVireloSSOLoginV1::accountAndPasswordRequests()
     host.show();
     // Wait for the reachability answer: the buttons are usable once the host answers.
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(form, qPrintable(page))->isEnabled()
-                                 && child<QLabel>(form, "lblServeurPing")->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32)
+                                 && child<QLabel>(form, "lblServeurPing")->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32)
                                      == pictureOf(":/virelossologinv1/serveur-vert"),
                              10000);
     child<QPushButton>(form, qPrintable(page))->click();
@@ -642,7 +642,7 @@ void TestVireloSSOLoginV1::reachabilityFollowsTheHost()
     const QList<QPushButton *> buttons { child<QPushButton>(form, "btnLogin"), child<QPushButton>(form, "btnOuvrirUnCompte"),
                                          child<QPushButton>(form, "btnPasswordOublie") };
     host.show();
-    QTRY_COMPARE_WITH_TIMEOUT(ping->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+    QTRY_COMPARE_WITH_TIMEOUT(ping->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
                               pictureOf(":/virelossologinv1/serveur-vert"), 10000);
     for (QPushButton *button : buttons) {
         QVERIFY(button->isEnabled());
@@ -652,7 +652,7 @@ void TestVireloSSOLoginV1::reachabilityFollowsTheHost()
     host.hide();
     signOn.stop();
     host.show();
-    QTRY_COMPARE_WITH_TIMEOUT(ping->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+    QTRY_COMPARE_WITH_TIMEOUT(ping->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
                               pictureOf(":/virelossologinv1/serveur-rouge"), 10000);
     for (QPushButton *button : buttons) {
         QVERIFY(!button->isEnabled());
