@@ -165,6 +165,8 @@ void TestLocalPlatform::activityReport()
     const QList<QJsonObject> calls = platform.requests(QStringLiteral("/produits/export_logs.php"));
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls.last().value("query").toObject().value("logiciel").toString(), QStringLiteral("dunmarsh-marbelune"));
+}
+
 void TestLocalPlatform::productServerFilesLogPushes()
 {
     TestSupport::LocalPlatform platform;
