@@ -129,10 +129,11 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
         d->userName = QString::fromLocal8Bit(qgetenv("USERNAME"));
 
     d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
+    // Shared before the identities exist: their network side takes the manager when built.
+    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
     d->identities = new VireloIdentitesV1(this);
     // The manager knows neither windows nor identities: the application object gives it the
     // credential windows and hands its sign-on results to the identities.
-    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
     VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&d->credentialsPrompt);
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
             &VireloIdentitesV1::slotSetFromNetworkReply);

@@ -26,7 +26,7 @@ public:
     // Shows the text on the text line.
     void setLabelText(const QString &text);
     // The file name of a "Content-Disposition" header value; empty when it names none.
-    QByteArray fileNameFromContentDisposition(const QByteArray &header);
+    static QByteArray fileNameFromContentDisposition(const QByteArray &header);
 
 public slots:
     void slotLogicielDownloadInProgress(qlonglong received, qlonglong total);
