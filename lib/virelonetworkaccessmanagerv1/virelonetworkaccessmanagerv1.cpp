@@ -50,7 +50,7 @@ VireloNetworkAccessManagerV1::VireloNetworkAccessManagerV1(QObject *parent)
     // cursors rely on every reply finishing.
     setTransferTimeout(VireloNetworkSettingsV1::transferTimeoutMs());
 
-    applyStoredProxyMode();
+    readProxySettings();
     m_status = -1;
 }
 
@@ -237,9 +237,9 @@ void VireloNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
     else if (name == QLatin1String(ssoLogoutName))
         slotFinishedSSOLogoutReplies(reply);
     else if (name.contains(QLatin1String("proxyTesting-")))
-        slotFinishedProxyTestReplies(reply);
+        proxyTestFinished(reply);
     else if (name.contains(QLatin1String("WPADRequest")))
-        slotFinishedWPADReplies(reply);
+        proxyDetectionFinished(reply);
 }
 
 void VireloNetworkAccessManagerV1::runCallbackLater(QPointer<QObject> receiver, const QByteArray &slot)
