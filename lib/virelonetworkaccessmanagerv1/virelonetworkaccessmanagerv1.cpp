@@ -91,6 +91,8 @@ void VireloNetworkAccessManagerV1::vroSetAllowedHosts(const QStringList &hosts)
 
 void VireloNetworkAccessManagerV1::loadCertificateAuthorities()
 {
+    // The platform's authorities are embedded under these names (not shipped with the
+    // sources: a build that embeds none trusts the system's authorities only).
     static const char *const resources[] = {
         ":/virelonetworkaccessmanagerv1/sslrapidssl-01",
         ":/virelonetworkaccessmanagerv1/sslgeotrust-01",
@@ -109,7 +111,13 @@ void VireloNetworkAccessManagerV1::loadCertificateAuthorities()
         QList<QSslCertificate> authorities = configuration.caCertificates();
         if (authorities.contains(certificate))
             continue;
-        authorities.append(certificate);
+        // While nobody has set the default list, Qt leaves it empty and reads the system's
+        // authorities when a connection needs them; a list set by hand replaces them. They
+        // go in first, so that adding the platform's keeps every other server trusted.
+        if (authorities.isEmpty())
+            authorities = QSslConfiguration::systemCaCertificates();
+        if (!authorities.contains(certificate))
+            authorities.append(certificate);
         configuration.setCaCertificates(authorities);
         QSslConfiguration::setDefaultConfiguration(configuration);
     }
