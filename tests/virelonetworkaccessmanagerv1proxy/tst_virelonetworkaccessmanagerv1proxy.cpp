@@ -109,7 +109,7 @@ void TestVireloNetworkAccessManagerV1Proxy::cleanup()
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName().startsWith(QLatin1String("vroProxy")))
             widget->deleteLater();
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestVireloNetworkAccessManagerV1Proxy::storedMode_data()
@@ -278,10 +278,8 @@ void TestVireloNetworkAccessManagerV1Proxy::challenges()
     const QUrl page(QStringLiteral("http://test.page.invalid/proxytest"));
     auto fetch = [&]() -> QNetworkReply::NetworkError {
         QNetworkReply *reply = manager.get(QNetworkRequest(page));
-        QElapsedTimer clock;
-        clock.start();
-        while (!reply->isFinished() && clock.elapsed() < 10000)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([reply]() { return reply->isFinished(); }, 10000))
+            reply->abort(); // counts as a failure of its own
         const QNetworkReply::NetworkError error = reply->error();
         delete reply;
         return error;
