@@ -20,6 +20,7 @@ export HOME=$(mktemp -d /tmp/virelo-home.XXXXXX)
 # that every Debian 12 holds.
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME LANGUAGE
 export TMPDIR=$(mktemp -d /tmp/virelo-tmp.XXXXXX)
+chmod 1777 "$TMPDIR" # open to every user, as /tmp: tests play another user's socket there
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 trap 'rm -rf "$HOME" "$TMPDIR"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0
