@@ -3,9 +3,9 @@
 #include "dunmarshlaunchoptions.h"
 #include "exerciceattente.h"
 #include "exerciceenregistre.h"
-#include "vireloetiquettesv1.h"
-#include "virelofilev1.h"
-#include "virelomessageboxv1.h"
+#include "vireloetiquettesv1/vireloetiquettesv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "dunmarshmainwindow.h"
 
-#include "vireloapplicationv1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 
 DunmarshMainWindow::DunmarshMainWindow(QWidget *parent)
     : QMainWindow(parent)

@@ -1,6 +1,6 @@
 #include "exerciceattente.h"
 
-#include "vireloflatboutonv1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

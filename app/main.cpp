@@ -1,8 +1,8 @@
 #include "dunmarshlauncher.h"
 #include "dunmarshmainwindow.h"
-#include "vireloapplicationv1.h"
-#include "virelofilev1.h"
-#include "virelosplashscreenv1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelosplashscreenv1/virelosplashscreenv1.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 // Opens a package through the package object and prints the time the open took.
 //   vro-bench-open <package> [runs]
 #include "benchapp.h"
-#include "virelofilev1.h"
+#include "virelofilev1/virelofilev1.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,7 +4,7 @@
 #include <QDirIterator>
 
 #include "benchapp.h"
-#include "virelofilev1.h"
+#include "virelofilev1/virelofilev1.h"
 
 int main(int argc, char *argv[])
 {

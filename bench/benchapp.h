@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include "vireloapplicationv1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 
 // The bench programs run headless under the program's own application object, as the
 // program does, so that the package object sees the same identity and format version.

@@ -12,9 +12,9 @@
 #include <QSvgRenderer>
 
 #include "benchapp.h"
-#include "vcard.h"
-#include "virelofilev1.h"
-#include "virelolomv1.h"
+#include "vcard/vcard.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelolomv1/virelolomv1.h"
 
 namespace {
 

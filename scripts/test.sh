@@ -8,6 +8,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
 builds=${VIRELO_TEST_BUILDS:-plain asan}
 
+# Every include of a framework header is declared and the component graph has no cycle.
+python3 "$top/scripts/components.py" --check
 # The builds keep the user's own environment (a compiler cache in the home folder, say).
 build_env=(env HOME="$HOME" ${XDG_CACHE_HOME:+XDG_CACHE_HOME="$XDG_CACHE_HOME"} ${TMPDIR:+TMPDIR="$TMPDIR"})
 

@@ -1,11 +1,15 @@
 #include "vireloapplicationv1.h"
 
-#include "virelologgerv1.h"
-#include "vireloidentitesv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelonetworkaccessmanagerv1.h"
+#include "virelologgerv1/virelologgerv1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelonetworkaccessmanagerv1/virelocredentialspromptv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloproxypassworddialog/vireloproxypassworddialog.h"
+#include "vireloscreenv1/vireloscreenv1.h"
+#include "virelossologinv1/virelossologinv1.h"
 #include "virelopluginloaderv1.h"
-#include "vireloupdaterequestv1.h"
+#include "vireloupdaterequestv1/vireloupdaterequestv1.h"
 
 #include <QCommandLineParser>
 #include <QDesktopWidget>
@@ -36,6 +40,40 @@ namespace {
 // reports (the user then stays anonymous).
 const int SignInWaitLimitMs = 45000;
 
+// The windows the network access manager asks the user's credentials with.
+class CredentialsPrompt : public VireloCredentialsPromptV1
+{
+public:
+    QObject *createSSOPopup(VireloNetworkAccessManagerV1 *manager) override
+    {
+        auto *popup = new VireloSSOLoginV1(nullptr);
+        popup->setNetworkAccessManager(manager);
+        QObject::connect(popup, &VireloSSOLoginV1::signalClosed, manager,
+                         &VireloNetworkAccessManagerV1::slotSSOPopupClosed, Qt::UniqueConnection);
+        return popup;
+    }
+
+    void showSSOPopup(QObject *popup) override
+    {
+        if (auto *form = qobject_cast<QWidget *>(popup))
+            form->showMaximized();
+    }
+
+    void askProxyCredentials(VireloNetworkAccessManagerV1 *manager, QString *login, QString *password,
+                             QNetworkReply *pendingReply) override
+    {
+        // Shown without blocking: the challenge is over before the user answers, so the dialog
+        // gets no authenticator and gives the typed credentials to the proxy itself.
+        auto *dialog = new VireloProxyPasswordDialog(login, password, nullptr);
+        dialog->setObjectName(QStringLiteral("vroProxyPasswordDialog"));
+        dialog->setReply(pendingReply);
+        dialog->setAuthenticator(nullptr);
+        dialog->setNetworkAccessManager(manager);
+        QObject::connect(manager, &QObject::destroyed, dialog, &QObject::deleteLater);
+        dialog->show();
+    }
+};
+
 } // namespace
 
 class VireloApplicationV1::Private
@@ -63,6 +101,7 @@ public:
     char **argv = nullptr;
     QCommandLineParser *commandLineParser = nullptr;
     QSharedPointer<VireloMultiMediaSettingsV1> multiMediaSettings;
+    CredentialsPrompt credentialsPrompt;
 };
 
 VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applicationName,
@@ -91,6 +130,14 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 
     d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
     d->identities = new VireloIdentitesV1(this);
+    // The manager knows neither windows nor identities: the application object gives it the
+    // credential windows and hands its sign-on results to the identities.
+    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
+    VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&d->credentialsPrompt);
+    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
+            &VireloIdentitesV1::slotSetFromNetworkReply);
+    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
+            &VireloIdentitesV1::vroReset);
     d->updateRequest = new VireloUpdateRequestV1(d->networkAccessManager, this);
     connect(d->updateRequest, SIGNAL(signalApplicationMessageStart()), this, SIGNAL(signalApplicationMessageStart()));
     connect(d->updateRequest, SIGNAL(signalApplicationMessageEnd()), this, SIGNAL(signalApplicationMessageEnd()));
@@ -116,6 +163,7 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
         d->multiMediaSettings = QSharedPointer<VireloMultiMediaSettingsV1>(new VireloMultiMediaSettingsV1(nullptr),
                                                                           &QObject::deleteLater);
         d->multiMediaSettings->setObjectName(QStringLiteral("vireloapplicationmultimediasettingsv1"));
+        VireloMultiMediaSettingsV1::vroSetShared(d->multiMediaSettings);
         loadPlugins(applicationDirPath() + QStringLiteral("/plugins"));
     }
 }
@@ -131,6 +179,8 @@ VireloApplicationV1::~VireloApplicationV1()
     }
 
     d->identities->deleteLater();
+    VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(nullptr);
+    VireloNetworkAccessManagerV1::vroSetShared(nullptr);
     d->networkAccessManager->deleteLater();
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
@@ -178,11 +228,7 @@ QCommandLineParser *VireloApplicationV1::getCommandLineParser()
 
 void VireloApplicationV1::centerWidgetOnScreen(QWidget *widget)
 {
-    if (!widget)
-        return;
-    const QRect screen = QApplication::desktop()->screenGeometry(widget);
-    const QRect own = widget->geometry();
-    widget->move((screen.width() - own.width()) / 2, (screen.height() - own.height()) / 2);
+    vroCenterWidgetOnScreen(widget);
 }
 
 QString VireloApplicationV1::normalizeFileName(QString name)

@@ -1,7 +1,7 @@
 #ifndef VIRELOPLUGINLOADERV1_H
 #define VIRELOPLUGINLOADERV1_H
 
-#include "virelosingletonv1.h"
+#include "virelosingletonv1/virelosingletonv1.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #ifndef VIRELOSTARTUPCONSTANTSV1_H
 #define VIRELOSTARTUPCONSTANTSV1_H
 
-#include "virelonetworksettingsv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QMetaEnum>
 
-#include "virelologgerv1.h"
+#include "virelologgerv1/virelologgerv1.h"
 #include "wavetooggthread.h"
 
 namespace VireloAudioV1 {

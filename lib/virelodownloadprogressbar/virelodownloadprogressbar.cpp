@@ -1,7 +1,7 @@
 #include "virelodownloadprogressbar.h"
 
 #include "ui_virelodownloadprogressbar.h"
-#include "vireloapplicationv1.h"
+#include "vireloscreenv1/vireloscreenv1.h"
 
 #include <QNetworkReply>
 #include <QUrl>
@@ -15,8 +15,7 @@ VireloDownloadProgressBar::VireloDownloadProgressBar(QNetworkReply *reply, QWidg
                 SLOT(slotLogicielDownloadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
     time.start();
     setLabelText(QString());
-    if (vroApp())
-        vroApp()->centerWidgetOnScreen(this);
+    vroCenterWidgetOnScreen(this);
     ui->VireloDownloadProgressBarProgressBar->setRange(0, 0);
 }
 

@@ -26,12 +26,12 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include "vireloapplicationv1.h"
-#include "virelolomv1.h"
-#include "virelologgerv1.h"
-#include "virelomessageboxv1.h"
-#include "virelomimetypesv1.h"
-#include "vireloscolomfrv1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelolomv1/virelolomv1.h"
+#include "virelologgerv1/virelologgerv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomimetypesv1/virelomimetypesv1.h"
+#include "vireloscolomfrv1/vireloscolomfrv1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "virelosingletonv1.h"
+#include "virelosingletonv1/virelosingletonv1.h"
 
 class QGraphicsColorizeEffect;
 class QLabel;

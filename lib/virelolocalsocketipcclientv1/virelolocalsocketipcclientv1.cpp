@@ -1,7 +1,7 @@
 #include "virelolocalsocketipcclientv1.h"
 
-#include "localsocketpeer.h"
-#include "simplecrypt.h"
+#include "localsocketpeer/localsocketpeer.h"
+#include "simplecrypt/simplecrypt.h"
 
 #include <QDataStream>
 #include <QTimer>

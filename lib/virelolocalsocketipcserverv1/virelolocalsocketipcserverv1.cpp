@@ -1,7 +1,7 @@
 #include "virelolocalsocketipcserverv1.h"
 
-#include "localsocketpeer.h"
-#include "simplecrypt.h"
+#include "localsocketpeer/localsocketpeer.h"
+#include "simplecrypt/simplecrypt.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

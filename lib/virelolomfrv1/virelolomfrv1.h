@@ -1,7 +1,7 @@
 #ifndef VIRELOLOMFRV1_H
 #define VIRELOLOMFRV1_H
 
-#include "virelolomv1.h"
+#include "virelolomv1/virelolomv1.h"
 
 // The metadata record of the LOMFR profile: the LOM record with document types, activities
 // and a credit of its own, LOMFR values for roles, learning resource types, contexts and

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QTime>
 
-#include "vcard.h"
+#include "vcard/vcard.h"
 #include "vrolangstring.h"
 
 // Purpose value -> serialised taxon path source -> taxon id (several entries per id,

@@ -1,8 +1,8 @@
 #include "virelomessageboxv1.h"
 #include "ui_virelomessageboxv1.h"
 
-#include "vireloapplicationv1.h"
-#include "vireloflatboutonv1.h"
+#include "vireloscreenv1/vireloscreenv1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
 
 #include <QApplication>
 #include <QColor>
@@ -13,8 +13,8 @@
 #include <QPixmap>
 #include <QSettings>
 
-#include "virelocontrolaudiov1.h"
-#include "virelomultimediav1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 namespace {
 
@@ -94,8 +94,7 @@ VireloMessageBoxV1::VireloMessageBoxV1(QString titre, QString texte, bool delete
         move((m_parent->width() - width()) / 2, (m_parent->height() - height()) / 2);
     } else {
         setWindowModality(Qt::ApplicationModal);
-        if (VireloApplicationV1 *application = vroApp())
-            application->centerWidgetOnScreen(this);
+        vroCenterWidgetOnScreen(this);
         raise();
     }
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QTemporaryFile>
 
-#include "wavefilewriter.h"
+#include "vireloaudiov1/wavefilewriter.h"
 
 // Decodes one sound file in full into a RIFF/WAVE stream of 2-channel, 16-bit, 44,100 Hz
 // signed PCM and announces the finished stream with the sound's duration.

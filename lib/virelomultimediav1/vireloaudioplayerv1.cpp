@@ -1,6 +1,5 @@
 #include "vireloaudioplayerv1.h"
 
-#include "vireloapplicationv1.h"
 #include "virelomultimediasettingsv1.h"
 
 VireloAudioPlayerV1::VireloAudioPlayerV1(QObject *parent)
@@ -26,8 +25,7 @@ void VireloAudioPlayerV1::init()
     m_format.setSampleRate(44100);
     m_format.setCodec(QStringLiteral("audio/pcm"));
     m_format.setSampleType(QAudioFormat::SignedInt);
-    if (VireloApplicationV1 *app = vroApp())
-        m_settings = app->getMultiMediaSettings();
+    m_settings = VireloMultiMediaSettingsV1::vroShared();
 }
 
 VireloAudioPlayerV1::~VireloAudioPlayerV1()

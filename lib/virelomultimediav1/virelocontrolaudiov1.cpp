@@ -1,7 +1,6 @@
 #include "virelocontrolaudiov1.h"
 #include "ui_virelocontrolaudiov1.h"
 
-#include "vireloapplicationv1.h"
 #include "vireloaudiolevelwidgetv1.h"
 #include "virelomediamedias.h"
 #include "virelomultimediasettingsv1.h"
@@ -52,9 +51,7 @@ QAbstractButton *VireloControlAudioV1::buttonOf(enumControlButton button) const
 
 bool VireloControlAudioV1::headphonesAvailable() const
 {
-    VireloApplicationV1 *app = vroApp();
-    const QSharedPointer<VireloMultiMediaSettingsV1> settings = app ? app->getMultiMediaSettings()
-                                                                    : QSharedPointer<VireloMultiMediaSettingsV1>();
+    const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     return settings && !settings->headphonesDevice().isNull();
 }
 

@@ -1,6 +1,5 @@
 #include "virelomediabuttonfacade.h"
 
-#include "vireloapplicationv1.h"
 #include "virelomultimediasettingsv1.h"
 #include "virelomultimediav1.h"
 
@@ -10,7 +9,7 @@ VireloMultiMediaV1 *createSlidesFacade(const QList<VireloMediaMedias> &medias, i
                                        bool textVisible, QWidget *parent)
 {
     QSharedPointer<VireloMultiMediaSettingsV1> settings =
-        vroApp() ? vroApp()->getMultiMediaSettings() : QSharedPointer<VireloMultiMediaSettingsV1>();
+        VireloMultiMediaSettingsV1::vroShared();
     const bool settingsTextVisible = settings ? settings->isTextVisible() : true;
     auto *multimedia = new VireloMultiMediaV1(medias, VireloMultiMediaV1::Diapos, ttsLanguage, textVisible,
                                               VireloMultiMediaSettingsV1::Automatic, parent);

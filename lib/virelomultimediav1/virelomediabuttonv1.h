@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QSize>
 
-#include "vireloflatboutonv1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelomediamedias.h"
 
 class VireloMultiMediaV1;

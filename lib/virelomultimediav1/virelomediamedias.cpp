@@ -1,6 +1,6 @@
 #include "virelomediamedias.h"
 
-#include "virelologgerv1.h"
+#include "virelologgerv1/virelologgerv1.h"
 
 VireloMediaMedias::VireloMediaMedias(QString picture, QString sound, QString text)
     : m_picture(picture), m_text(text), m_sound(sound)

@@ -1,6 +1,5 @@
 #include "virelomediaviewerinterface.h"
 
-#include "vireloapplicationv1.h"
 #include "vireloaudioplayerv1.h"
 #include "virelomultimediasettingsv1.h"
 
@@ -85,8 +84,8 @@ void VireloMediaViewerInterface::setFontSizeOf(QTextEdit *textEdit, int size)
 
 VireloAudioPlayerV1 *VireloMediaViewerInterface::createAudioPlayer(const QString &sound)
 {
-    if (VireloApplicationV1 *app = vroApp())
-        m_settings = app->getMultiMediaSettings();
+    if (const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared())
+        m_settings = settings;
 
     auto *player = new VireloAudioPlayerV1(nullptr);
     player->setVolume(m_settings ? m_settings->volume() : 1.0);

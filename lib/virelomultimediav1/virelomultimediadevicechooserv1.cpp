@@ -3,7 +3,6 @@
 
 #include <QRadioButton>
 
-#include "vireloapplicationv1.h"
 #include "virelomediaviewerinterface.h"
 #include "virelomultimediasettingsv1.h"
 #include "virelomultimediav1.h"
@@ -99,7 +98,7 @@ void VireloMultiMediaDeviceChooserV1::slotVroDeviceChooserRbChecked(bool checked
             if (device.deviceName() != name)
                 continue;
             QSharedPointer<VireloMultiMediaSettingsV1> settings =
-                vroApp() ? vroApp()->getMultiMediaSettings() : QSharedPointer<VireloMultiMediaSettingsV1>();
+                VireloMultiMediaSettingsV1::vroShared();
             VireloMediaViewerInterface *viewer = m_multimedia ? m_multimedia->getViewer() : nullptr;
             if (m_deviceType == vroDeviceOutput) {
                 if (settings)

@@ -71,6 +71,25 @@ Choice<Device> chooseDevices(const Device &defaultOutput, const QList<Device> &o
 
 } // namespace
 
+namespace {
+// A weak hold: the application object alone decides how long the settings live.
+QWeakPointer<VireloMultiMediaSettingsV1> &sharedSettings()
+{
+    static QWeakPointer<VireloMultiMediaSettingsV1> settings;
+    return settings;
+}
+} // namespace
+
+QSharedPointer<VireloMultiMediaSettingsV1> VireloMultiMediaSettingsV1::vroShared()
+{
+    return sharedSettings().toStrongRef();
+}
+
+void VireloMultiMediaSettingsV1::vroSetShared(const QSharedPointer<VireloMultiMediaSettingsV1> &settings)
+{
+    sharedSettings() = settings;
+}
+
 VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
     : QObject(parent)
 {

@@ -4,6 +4,7 @@
 #include <QAudioDeviceInfo>
 #include <QMap>
 #include <QObject>
+#include <QSharedPointer>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,12 @@ public:
     // the constructor applies the same rules to the devices the sound back end reports.
     static DeviceNames vroChooseDeviceNames(const QString &defaultOutput, const QStringList &outputs,
                                             const QString &defaultInput, const QStringList &inputs);
+
+    // The process's settings: the object the application object made and answers with
+    // getMultiMediaSettings() (empty before it makes them and once it lets go of them).
+    // The players, viewers and controls read it here, below the application object.
+    static QSharedPointer<VireloMultiMediaSettingsV1> vroShared();
+    static void vroSetShared(const QSharedPointer<VireloMultiMediaSettingsV1> &settings);
 
 private:
     void fillLanguageTable();

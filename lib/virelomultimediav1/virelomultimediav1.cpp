@@ -7,7 +7,6 @@
 #include <QStyleOption>
 #include <QTextEdit>
 
-#include "vireloapplicationv1.h"
 #include "vireloaudiolevelwidgetv1.h"
 #include "virelocontrolaudiov1.h"
 #include "virelomultimediasettingsv1.h"
@@ -56,8 +55,7 @@ VireloMultiMediaV1::VireloMultiMediaV1(QList<VireloMediaMedias> medias, enumMedi
 {
     construct(type);
     m_textVisible = textVisible;
-    if (QSharedPointer<VireloMultiMediaSettingsV1> settings = vroApp() ? vroApp()->getMultiMediaSettings()
-                                                                       : QSharedPointer<VireloMultiMediaSettingsV1>())
+    if (QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared())
         settings->setTextVisible(textVisible);
     initialise();
     // This façade's own language and mode; the speech object is built when a text needs it.
@@ -148,7 +146,7 @@ void VireloMultiMediaV1::vroMultiMediaSetViewerFactory(ViewerFactory factory)
 
 void VireloMultiMediaV1::initialise()
 {
-    m_settings = vroApp() ? vroApp()->getMultiMediaSettings() : QSharedPointer<VireloMultiMediaSettingsV1>();
+    m_settings = VireloMultiMediaSettingsV1::vroShared();
     if (m_settings) {
         m_playMode = m_settings->playMode();
         m_textVisible = m_settings->isTextVisible();

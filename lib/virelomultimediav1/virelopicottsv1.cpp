@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "virelospeechenginev1.h"
+#include "virelottsv1/virelospeechenginev1.h"
 
 VireloPicottsV1::VireloPicottsV1(int lang, QObject *parent, QMediaPlayer *player)
     : QObject(parent)

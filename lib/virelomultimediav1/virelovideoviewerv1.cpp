@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <QVideoWidget>
 
-#include "vireloapplicationv1.h"
 #include "vireloaudioplayerv1.h"
 #include "virelomultimediasettingsv1.h"
 
@@ -34,8 +33,7 @@ VireloVideoViewerV1::VireloVideoViewerV1(QString picture, QString sound, QString
 
     m_textPrefix = QStringLiteral("<div align=\"left\">");
     m_textSuffix = QStringLiteral("</div>");
-    if (VireloApplicationV1 *app = vroApp())
-        m_settings = app->getMultiMediaSettings();
+    m_settings = VireloMultiMediaSettingsV1::vroShared();
     m_audioPlayer = new VireloAudioPlayerV1(nullptr);
     m_audioPlayer->setVolume(m_settings ? m_settings->volume() : 1.0);
 }

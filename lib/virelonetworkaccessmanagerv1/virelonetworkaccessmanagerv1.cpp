@@ -1,11 +1,9 @@
 #include "virelonetworkaccessmanagerv1.h"
 
-#include "vireloapplicationv1.h"
-#include "vireloidentitesv1.h"
-#include "virelologgerv1.h"
-#include "virelonetworksettingsv1.h"
-#include "virelossologinv1.h"
-#include "xmlrpcobject.h"
+#include "virelocredentialspromptv1.h"
+#include "virelologgerv1/virelologgerv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,6 +183,20 @@ QNetworkRequest VireloNetworkAccessManagerV1::ssoRequest(const QString &fileName
     return request;
 }
 
+namespace {
+VireloCredentialsPromptV1 *&credentialsPrompt()
+{
+    static VireloCredentialsPromptV1 *prompt = nullptr;
+    return prompt;
+}
+
+QPointer<VireloNetworkAccessManagerV1> &sharedManager()
+{
+    static QPointer<VireloNetworkAccessManagerV1> manager;
+    return manager;
+}
+} // namespace
+
 void VireloNetworkAccessManagerV1::vroSSOLogin()
 {
     if (!m_login.isEmpty() && !m_password.isEmpty()) {
@@ -203,15 +215,40 @@ void VireloNetworkAccessManagerV1::vroSSOLogin()
         return;
     }
 
+    VireloCredentialsPromptV1 *prompt = credentialsPrompt();
+    if (!prompt)
+        return;
     if (!m_ssoPopup) {
-        m_ssoPopup = new VireloSSOLoginV1(nullptr);
+        m_ssoPopup = prompt->createSSOPopup(this);
+        if (!m_ssoPopup)
+            return;
         m_popupShown = true;
         connect(m_ssoPopup.data(), &QObject::destroyed, this, &VireloNetworkAccessManagerV1::slotSSOPopupClosed,
                 Qt::UniqueConnection);
-        connect(m_ssoPopup.data(), &VireloSSOLoginV1::signalClosed, this,
-                &VireloNetworkAccessManagerV1::slotSSOPopupClosed, Qt::UniqueConnection);
     }
-    m_ssoPopup->showMaximized();
+    prompt->showSSOPopup(m_ssoPopup.data());
+}
+
+
+void VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt)
+{
+    credentialsPrompt() = prompt;
+}
+
+VireloNetworkAccessManagerV1 *VireloNetworkAccessManagerV1::vroShared()
+{
+    return sharedManager().data();
+}
+
+void VireloNetworkAccessManagerV1::vroSetShared(VireloNetworkAccessManagerV1 *manager)
+{
+    sharedManager() = manager;
+}
+
+void VireloNetworkAccessManagerV1::askProxyCredentials()
+{
+    if (VireloCredentialsPromptV1 *prompt = credentialsPrompt())
+        prompt->askProxyCredentials(this, &m_proxyLogin, &m_proxyPassword, m_pendingProxyReply);
 }
 
 void VireloNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
@@ -288,10 +325,8 @@ void VireloNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
         const QByteArray body = reply->readAll();
         const QString text = QString::fromUtf8(body);
         if (m_ssoParser) {
-            VireloApplicationV1 *application = vroApp();
-            if (application && application->getIdentities())
-                connect(m_ssoParser.data(), &XmlRpcObject::aresponse, application->getIdentities(),
-                        &VireloIdentitesV1::slotSetFromNetworkReply, Qt::UniqueConnection);
+            connect(m_ssoParser.data(), &XmlRpcObject::aresponse, this,
+                    &VireloNetworkAccessManagerV1::signalSSOResponse, Qt::UniqueConnection);
             m_ssoParser->parseResponse(text, reply);
         }
         propagateSSOLogin();
@@ -319,9 +354,7 @@ void VireloNetworkAccessManagerV1::vroSSOLogout()
         return;
     const bool school = loginNamesSchoolServer(m_login);
     resetSSOState();
-    VireloApplicationV1 *application = vroApp();
-    if (application && application->getIdentities())
-        application->getIdentities()->vroReset();
+    emit signalSSOLoggedOut();
     m_status = -1;
 
     const QNetworkRequest request = ssoRequest(QStringLiteral("logout.php"), school);

@@ -12,7 +12,7 @@
 #include <QStringList>
 
 class XmlRpcObject;
-class VireloSSOLoginV1;
+class VireloCredentialsPromptV1;
 class VireloLocalSocketIpcServerV1;
 class VireloLocalSocketIpcClientV1;
 class VireloNetworkTests;
@@ -58,6 +58,16 @@ public:
     void setSSOFailureCallback(QObject *receiver, const char *slot);
     // The sign-on reset: status 0, credentials empty, callbacks disarmed.
     void resetSSOState();
+
+    // The window side every manager of the process asks the user for the sign-on or proxy
+    // credentials with (the application object sets its own); null leaves every such
+    // question unasked. Not owned.
+    static void vroSetCredentialsPrompt(VireloCredentialsPromptV1 *prompt);
+    // The process's manager: the one the application object made and answers with
+    // getNetworkAccessManager() (null before and after it). Windows below the application
+    // object reach it here.
+    static VireloNetworkAccessManagerV1 *vroShared();
+    static void vroSetShared(VireloNetworkAccessManagerV1 *manager);
 
     // Applies a proxy mode (enumVireloNetworkAccessManagerProxySettings) and stores it.
     void vroApplyProxyMode(int mode);
@@ -115,6 +125,10 @@ signals:
     void ssoAuthStatus(int ssoAuthErrorValue);
     // Emitted only by the desktop configuration tool's own manager.
     void ssoAuthPropagated(QString login);
+    // The decoded answer of a successful sign-in (the signed-in user's identity).
+    void signalSSOResponse(QVariant &value, QNetworkReply *reply);
+    // A sign-out starts: the signed-in user's identity no longer holds.
+    void signalSSOLoggedOut();
 
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);
@@ -132,6 +146,8 @@ private:
     // Handlers of the configuration test's reply and of the detection file's reply.
     void proxyTestFinished(QNetworkReply *reply);
     void proxyDetectionFinished(QNetworkReply *reply);
+    // Shows the proxy password dialog through the credentials prompt, if there is one.
+    void askProxyCredentials();
 
     QPointer<XmlRpcObject> m_ssoParser;
     bool m_credentialsOffered = false;
@@ -154,7 +170,7 @@ private:
     int m_proxyMode = vroProxyDisabled;
     VireloNetworkTests *m_networkTests = nullptr;
     bool m_internetAvailable = false;
-    QPointer<VireloSSOLoginV1> m_ssoPopup;
+    QPointer<QObject> m_ssoPopup;
 };
 
 #endif // VIRELONETWORKACCESSMANAGERV1_H

@@ -8,10 +8,11 @@
 // "network/proxyTestPage" (the public page the configuration test fetches).
 #include "virelonetworkaccessmanagerv1.h"
 
-#include "virelonetworksettingsv1.h"
-#include "vireloproxypassworddialog.h"
-#include "vireloproxypasswordstorev1.h"
-#include "vireloproxysettingsfile.h"
+#include "virelocredentialspromptv1.h"
+
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
+#include "virelonetworksettingsv1/vireloproxysettingsfile.h"
 
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -273,13 +274,7 @@ void VireloNetworkAccessManagerV1::slotProxyAuthenticationRequired(QNetworkProxy
         m_proxyChallengeCount = 2;
         // Shown without blocking: the challenge is over before the user answers, so the dialog
         // gets no authenticator and gives the typed credentials to the proxy itself.
-        auto *dialog = new VireloProxyPasswordDialog(&m_proxyLogin, &m_proxyPassword, nullptr);
-        dialog->setObjectName(QStringLiteral("vroProxyPasswordDialog"));
-        dialog->setReply(m_pendingProxyReply);
-        dialog->setAuthenticator(nullptr);
-        dialog->setNetworkAccessManager(this);
-        connect(this, &QObject::destroyed, dialog, &QObject::deleteLater);
-        dialog->show();
+        askProxyCredentials();
     }
 }
 

@@ -6,10 +6,9 @@
 // name. Logins and passwords travel as base64 of their UTF-8 bytes.
 #include "virelonetworkaccessmanagerv1.h"
 
-#include "vireloapplicationv1.h"
-#include "virelolocalsocketipcclientv1.h"
-#include "virelolocalsocketipcserverv1.h"
-#include "virelonetworktests.h"
+#include "virelolocalsocketipcclientv1/virelolocalsocketipcclientv1.h"
+#include "virelolocalsocketipcserverv1/virelolocalsocketipcserverv1.h"
+#include "virelonetworktests/virelonetworktests.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -18,13 +17,9 @@ namespace {
 
 const char toolName[] = "virelo-tessaly";
 
+// The same name the application object keeps at start-up.
 QString systemUserName()
 {
-    if (VireloApplicationV1 *application = vroApp()) {
-        const QString name = application->getUserName();
-        if (!name.isEmpty())
-            return name;
-    }
     const QString user = qEnvironmentVariable("USER");
     return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }

@@ -1,8 +1,7 @@
 #include "virelonetworkproxysettings.h"
 #include "ui_virelonetworkproxysettings.h"
 
-#include "vireloapplicationv1.h"
-#include "virelonetworkaccessmanagerv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QGuiApplication>
 
@@ -10,8 +9,7 @@ VireloNetworkProxySettings::VireloNetworkProxySettings(QWidget *parent)
     : QWidget(parent), ui(new Ui::VireloNetworkProxySettings)
 {
     ui->setupUi(this);
-    if (VireloApplicationV1 *application = vroApp())
-        manager = application->getNetworkAccessManager();
+    manager = VireloNetworkAccessManagerV1::vroShared();
     slotRefresh();
 }
 

@@ -1,10 +1,9 @@
 #include "vireloproxypassworddialog.h"
 #include "ui_vireloproxypassworddialog.h"
 
-#include "vireloapplicationv1.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "vireloproxypasswordstorev1.h"
-#include "vireloproxysettingsfile.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
+#include "virelonetworksettingsv1/vireloproxysettingsfile.h"
 
 #include <QAuthenticator>
 #include <QNetworkProxy>
@@ -54,10 +53,9 @@ void VireloProxyPasswordDialog::on_buttonBox_accepted()
         authenticator = nullptr; // answered once; the challenge is over after this
     }
 
-    VireloApplicationV1 *application = vroApp();
     QNetworkAccessManager *manager = networkManager.data();
-    if (!manager && application)
-        manager = application->getNetworkAccessManager();
+    if (!manager)
+        manager = VireloNetworkAccessManagerV1::vroShared();
     const QString host = manager ? manager->proxy().hostName() : QNetworkProxy::applicationProxy().hostName();
     {
         QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());

@@ -1,6 +1,6 @@
 #include "vireloproxypasswordstorev1.h"
 
-#include "vireloproxysettingsfile.h"
+#include "virelonetworksettingsv1/vireloproxysettingsfile.h"
 
 #include <QEventLoop>
 #include <QScopedPointer>

@@ -1,7 +1,7 @@
 #ifndef VIRELOSCOLOMFRV1_H
 #define VIRELOSCOLOMFRV1_H
 
-#include "virelolomfrv1.h"
+#include "virelolomfrv1/virelolomfrv1.h"
 
 // The metadata record of every module ("lom.xml"): the LOMFR record extended by the
 // ScoLOMFR profile — general resource types, places, educational methods and tools of its

@@ -1,7 +1,6 @@
 #include "virelossologinv1.h"
 
-#include "vireloapplicationv1.h"
-#include "virelonetworkaccessmanagerv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,16 +40,23 @@ VireloSSOLoginV1::VireloSSOLoginV1(QWidget *parent)
     connect(m_signIn, &QPushButton::clicked, this, &VireloSSOLoginV1::slotSignIn);
     connect(m_password, &QLineEdit::returnPressed, this, &VireloSSOLoginV1::slotSignIn);
     connect(m_close, &QPushButton::clicked, this, &VireloSSOLoginV1::slotClose);
-    if (vroApp() && vroApp()->getNetworkAccessManager())
-        connect(vroApp()->getNetworkAccessManager(), &VireloNetworkAccessManagerV1::ssoAuthStatus, this,
-                &VireloSSOLoginV1::slotSSOStatus);
+    setNetworkAccessManager(VireloNetworkAccessManagerV1::vroShared());
 }
 
 VireloSSOLoginV1::~VireloSSOLoginV1() = default;
 
+void VireloSSOLoginV1::setNetworkAccessManager(VireloNetworkAccessManagerV1 *manager)
+{
+    if (m_manager)
+        disconnect(m_manager.data(), nullptr, this, nullptr);
+    m_manager = manager;
+    if (manager)
+        connect(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus, this, &VireloSSOLoginV1::slotSSOStatus);
+}
+
 void VireloSSOLoginV1::slotSignIn()
 {
-    VireloNetworkAccessManagerV1 *manager = vroApp() ? vroApp()->getNetworkAccessManager() : nullptr;
+    VireloNetworkAccessManagerV1 *manager = m_manager.data();
     if (!manager || m_login->text().trimmed().isEmpty() || m_password->text().isEmpty())
         return;
     m_message->clear();

@@ -3,7 +3,7 @@
 #include <QIODevice>
 
 #include "virelospeechespeakv1.h"
-#include "wavepcmheader.h"
+#include "vireloaudiov1/wavepcmheader.h"
 
 namespace {
 QSharedPointer<VireloSpeechEngineV1> &installedEngine()

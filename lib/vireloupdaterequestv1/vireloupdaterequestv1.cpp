@@ -1,11 +1,11 @@
 #include "vireloupdaterequestv1.h"
 
-#include "virelonetworkaccessmanagerv1.h"
-#include "virelonetworksettingsv1.h"
-#include "virelonetworkthreadv1.h"
-#include "xmlrpcobject.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "virelonetworkthreadv1/virelonetworkthreadv1.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
-#include "virelomessageboxv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QApplication>
 #include <QDomDocument>

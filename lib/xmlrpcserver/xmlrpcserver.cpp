@@ -1,7 +1,7 @@
 #include "xmlrpcserver.h"
 
-#include "virelonetworksettingsv1.h"
-#include "xmlrpcfault.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcv1/xmlrpcfault.h"
 #include "xmlrpcserverconnection.h"
 
 #include <QTcpSocket>

@@ -1,10 +1,10 @@
 #include "xmlrpcserverconnection.h"
 
-#include "qhttprequestheader.h"
-#include "qhttpresponseheader.h"
-#include "virelonetworksettingsv1.h"
-#include "xmlrpcfault.h"
-#include "xmlrpcobject.h"
+#include "qhttprequestheader/qhttprequestheader.h"
+#include "qhttprequestheader/qhttpresponseheader.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcv1/xmlrpcfault.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
 #include <QDomDocument>
 #include <QMetaMethod>

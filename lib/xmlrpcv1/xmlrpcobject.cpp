@@ -1,6 +1,6 @@
 #include "xmlrpcobject.h"
 
-#include "virelonetworksettingsv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "xmlrpcfault.h"
 
 #include <QByteArray>

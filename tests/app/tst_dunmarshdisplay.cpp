@@ -44,15 +44,14 @@ static TestSupport::Run underXvfb(const QString &script, const QString &home)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // The program draws no OpenGL. Without this, Qt's GLX integration loads whatever Mesa
-    // driver the machine holds (software rendering under Xvfb), which keeps an allocation
-    // of its own and is unloaded before the process ends: LeakSanitizer then reports a leak
-    // in an unnamed module on some machines and not on others.
-    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("PROGRAM"), TestSupport::programPath());
     env.insert(QStringLiteral("PRESS_RETURN"), QString::fromLatin1(PressReturn));
     env.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), QStringLiteral("http://127.0.0.1:9/"));
+    // The program draws nothing through OpenGL; without this the X platform loads Mesa's GL
+    // driver, whose own start-up allocation the leak checker reports once the driver is
+    // unloaded at exit, failing the sanitizer build on machines with that driver.
+    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"),
                                                 QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),

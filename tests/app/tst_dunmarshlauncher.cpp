@@ -4,8 +4,8 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceattente.h"
 #include "exerciceenregistre.h"
-#include "virelofilev1.h"
-#include "virelomessageboxv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QAbstractButton>
 #include <QLabel>

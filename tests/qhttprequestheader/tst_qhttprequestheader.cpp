@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "qhttprequestheader.h"
-#include "qhttpresponseheader.h"
+#include "qhttprequestheader/qhttprequestheader.h"
+#include "qhttprequestheader/qhttpresponseheader.h"
 #include "testsupport.h"
 
 // The request header the XML-RPC server reads and the response header it writes.

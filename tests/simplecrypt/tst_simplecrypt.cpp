@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "simplecrypt.h"
+#include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
 
 // The cipher against itself and against an independent peer written from the wire format

@@ -3,7 +3,7 @@
 #include <QTemporaryFile>
 
 #include "testsupport.h"
-#include "virelolomv1.h"
+#include "virelolomv1/virelolomv1.h"
 
 namespace LomTestRecords {
 

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "vireloapplicationv1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 
 // Helpers shared by every test: paths of the source tree, running outside tools
 // (python3, sox, unzip...) and checking their result.

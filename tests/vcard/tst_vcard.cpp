@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vcard.h"
+#include "vcard/vcard.h"
 
 typedef QList<vCardLineParam> Params;
 

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "testsupport.h"
-#include "vireloanimatedgifviewerv1.h"
+#include "virelomultimediav1/vireloanimatedgifviewerv1.h"
 
 namespace {
 

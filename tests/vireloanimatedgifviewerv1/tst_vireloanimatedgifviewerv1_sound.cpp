@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
-#include "vireloanimatedgifviewerv1.h"
+#include "virelomultimediav1/vireloanimatedgifviewerv1.h"
 
 // The animated picture's media ends when its sound has been played on a real sound server.
 class TestVireloAnimatedGifViewerV1Sound : public QObject

@@ -1,12 +1,12 @@
 #include "testsupport.h"
 
-#include "vireloidentitesv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "virelopluginloaderv1.h"
-#include "virelostartupconstantsv1.h"
-#include "virelofilev1.h"
-#include "virelologgerv1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloapplicationv1/virelopluginloaderv1.h"
+#include "vireloapplicationv1/virelostartupconstantsv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelologgerv1/virelologgerv1.h"
 
 #include <QDomDocument>
 #include <QScreen>

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 
 #include "audiofixtures.h"
-#include "oggtowave.h"
+#include "vireloaudiov1/oggtowave.h"
 #include "testsupport.h"
-#include "wavetoogg.h"
+#include "vireloaudiov1/wavetoogg.h"
 
 using VireloAudioV1::OggToWave;
 using VireloAudioV1::WaveHeaderReader;

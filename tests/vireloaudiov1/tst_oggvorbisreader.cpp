@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 
 #include "audiofixtures.h"
-#include "oggvorbisreader.h"
+#include "vireloaudiov1/oggvorbisreader.h"
 #include "testsupport.h"
 
 using namespace AudioFixtures;

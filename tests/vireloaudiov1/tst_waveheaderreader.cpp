@@ -6,8 +6,8 @@
 
 #include "audiofixtures.h"
 #include "testsupport.h"
-#include "wavefilewriter.h"
-#include "waveheaderreader.h"
+#include "vireloaudiov1/wavefilewriter.h"
+#include "vireloaudiov1/waveheaderreader.h"
 
 using VireloAudioV1::WaveHeaderReader;
 using namespace AudioFixtures;

@@ -6,7 +6,7 @@
 
 #include "audiofixtures.h"
 #include "testsupport.h"
-#include "wavetoogg.h"
+#include "vireloaudiov1/wavetoogg.h"
 
 using VireloAudioV1::WaveHeaderReader;
 using VireloAudioV1::WaveToOgg;

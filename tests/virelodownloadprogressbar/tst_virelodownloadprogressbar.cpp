@@ -2,10 +2,10 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1.h"
-#include "virelodownloadprogressbar.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "xmlrpcclient.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelodownloadprogressbar/virelodownloadprogressbar.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "xmlrpcclient/xmlrpcclient.h"
 
 #include <QLabel>
 #include <QNetworkReply>

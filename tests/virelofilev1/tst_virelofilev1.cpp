@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "vcard.h"
-#include "virelofilev1.h"
-#include "virelomessageboxv1.h"
-#include "virelolomv1.h"
-#include "vireloscolomfrv1.h"
+#include "vcard/vcard.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelolomv1/virelolomv1.h"
+#include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "lomtestrecords.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "virelofilev1.h"
-#include "virelolomv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelolomv1/virelolomv1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
-#include "vireloflatboutonv1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
 
 class TestVireloFlatBoutonV1 : public QObject
 {

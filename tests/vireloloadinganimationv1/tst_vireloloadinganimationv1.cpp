@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "testsupport.h"
-#include "vireloloadinganimationv1.h"
+#include "vireloloadinganimationv1/vireloloadinganimationv1.h"
 
 namespace {
 

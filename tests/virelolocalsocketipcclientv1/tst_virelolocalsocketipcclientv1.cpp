@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "simplecrypt.h"
+#include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
-#include "virelolocalsocketipcclientv1.h"
-#include "virelolocalsocketipcserverv1.h"
+#include "virelolocalsocketipcclientv1/virelolocalsocketipcclientv1.h"
+#include "virelolocalsocketipcserverv1/virelolocalsocketipcserverv1.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

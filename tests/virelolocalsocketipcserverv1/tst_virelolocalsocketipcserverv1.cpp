@@ -1,9 +1,9 @@
 #include <QLocalSocket>
 #include <QtTest>
 
-#include "simplecrypt.h"
+#include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
-#include "virelolocalsocketipcserverv1.h"
+#include "virelolocalsocketipcserverv1/virelolocalsocketipcserverv1.h"
 
 #include <QDataStream>
 #include <QSettings>

@@ -1,5 +1,5 @@
 #include "testsupport.h"
-#include "virelologgerv1.h"
+#include "virelologgerv1/virelologgerv1.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "lomtestrecords.h"
 #include "testsupport.h"
-#include "virelolomfrv1.h"
+#include "virelolomfrv1/virelolomfrv1.h"
 
 class TestVireloLOMFrV1 : public QObject
 {

@@ -3,7 +3,7 @@
 
 #include "lomtestrecords.h"
 #include "testsupport.h"
-#include "virelolomv1.h"
+#include "virelolomv1/virelolomv1.h"
 
 class TestVireloLOMV1 : public QObject
 {

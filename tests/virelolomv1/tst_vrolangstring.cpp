@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vrolangstring.h"
+#include "virelolomv1/vrolangstring.h"
 
 typedef QMap<QString, QStringList> LangString;
 

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
-#include "vireloflatboutonv1.h"
-#include "virelomessageboxpulsev1.h"
-#include "virelomessageboxv1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
+#include "virelomessageboxv1/virelomessageboxpulsev1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 
-#include "virelocontrolaudiov1.h"
-#include "virelomultimediav1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 // Embedded resources of the message box, unregistered while a test stands other settings in.
 int qInitResources_virelomessageboxv1();

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelomimetypesv1.h"
+#include "virelomimetypesv1/virelomimetypesv1.h"
 
 class TestVireloMimeTypesV1 : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "virelomediaviewerinterface.h"
+#include "virelomultimediav1/virelomediaviewerinterface.h"
 
 // A viewer that plays nothing: it writes every call the façade makes into a shared log, and
 // the test ends its media with finish().

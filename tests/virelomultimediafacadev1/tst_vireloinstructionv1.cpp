@@ -12,10 +12,10 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "virelocontrolaudiov1.h"
-#include "vireloinstructionv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelomultimediav1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/vireloinstructionv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 // The instruction box over a recorder façade whose viewer only logs what it is asked.
 class TestVireloInstructionV1 : public QObject

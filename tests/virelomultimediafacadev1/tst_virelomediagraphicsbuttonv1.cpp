@@ -10,10 +10,10 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "virelocontrolaudiov1.h"
-#include "virelomediagraphicsbuttonv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelomultimediav1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/virelomediagraphicsbuttonv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 // The media button of the exercises' graphics scenes.
 class TestVireloMediaGraphicsButtonV1 : public QObject

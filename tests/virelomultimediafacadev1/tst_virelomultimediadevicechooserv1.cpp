@@ -5,9 +5,9 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "virelomultimediadevicechooserv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelomultimediav1.h"
+#include "virelomultimediav1/virelomultimediadevicechooserv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 // The device chooser over the devices this machine's sound back end reports (a private
 // PulseAudio server's null sinks under the sound label, whatever ALSA offers otherwise).

@@ -6,14 +6,14 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "vireloapplicationv1.h"
-#include "vireloaudiolevelwidgetv1.h"
-#include "virelocontrolaudiov1.h"
-#include "virelomediabuttonv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelomultimediav1.h"
-#include "virelopicottsv1.h"
-#include "virelospeechfakev1.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/virelomediabuttonv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
+#include "virelomultimediav1/virelopicottsv1.h"
+#include "virelottsv1/virelospeechfakev1.h"
 
 namespace {
 QString stateName(VireloMultiMediaV1::enumPlayerState state)

@@ -5,12 +5,12 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelocontrolaudiov1.h"
-#include "vireloinstructionv1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelomultimediav1.h"
-#include "virelopicottsv1.h"
-#include "virelosoundrecorderv1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/vireloinstructionv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
+#include "virelomultimediav1/virelopicottsv1.h"
+#include "virelomultimediav1/virelosoundrecorderv1.h"
 
 // The façade with its real viewers, decoder, player, recorder and speech, on the test run's
 // private PulseAudio server.

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelopicottsv1.h"
-#include "virelospeechenginev1.h"
-#include "virelospeechespeakv1.h"
-#include "virelospeechfakev1.h"
+#include "virelomultimediav1/virelopicottsv1.h"
+#include "virelottsv1/virelospeechenginev1.h"
+#include "virelottsv1/virelospeechespeakv1.h"
+#include "virelottsv1/virelospeechfakev1.h"
 
 namespace {
 double soxiSeconds(const QString &path)

@@ -3,7 +3,7 @@
 #include <QtEndian>
 
 #include "testsupport.h"
-#include "vireloaudiodecoderv1.h"
+#include "virelomultimediav1/vireloaudiodecoderv1.h"
 #include "virelosoundfixtures.h"
 
 class TestVireloAudioDecoderV1 : public QObject

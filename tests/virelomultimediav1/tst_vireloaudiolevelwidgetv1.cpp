@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloaudiolevelwidgetv1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 
 class TestVireloAudioLevelWidgetV1 : public QObject
 {

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloaudioplayerv1.h"
-#include "virelomultimediasettingsv1.h"
+#include "virelomultimediav1/vireloaudioplayerv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelosoundfixtures.h"
 
 // The player's rules that need no sound server: what ends a sound and what does not.

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloaudioplayerv1.h"
-#include "virelomultimediasettingsv1.h"
+#include "virelomultimediav1/vireloaudioplayerv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelosoundfixtures.h"
 
 // Real sound: what the player plays on the head-set is recorded from its monitor and

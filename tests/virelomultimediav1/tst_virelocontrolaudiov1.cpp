@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
-#include "vireloaudiolevelwidgetv1.h"
-#include "virelocontrolaudiov1.h"
-#include "virelomultimediasettingsv1.h"
-#include "virelomultimediav1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 Q_DECLARE_METATYPE(VireloControlAudioV1::enumControlType)
 Q_DECLARE_METATYPE(VireloControlAudioV1::enumControlAudioState)

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelomediamedias.h"
+#include "virelomultimediav1/virelomediamedias.h"
 
 class TestVireloMediaMedias : public QObject
 {

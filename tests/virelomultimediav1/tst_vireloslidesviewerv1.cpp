@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "testsupport.h"
-#include "vireloslidesrecorderv1.h"
-#include "vireloslidesviewerv1.h"
-#include "virelosoundplayerv1.h"
-#include "virelosoundrecorderv1.h"
+#include "virelomultimediav1/vireloslidesrecorderv1.h"
+#include "virelomultimediav1/vireloslidesviewerv1.h"
+#include "virelomultimediav1/virelosoundplayerv1.h"
+#include "virelomultimediav1/virelosoundrecorderv1.h"
 
 // The viewers' show step, text conventions and files, without a sound server.
 class TestVireloSlidesViewerV1 : public QObject

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelosoundrecorderv1.h"
+#include "virelomultimediav1/virelosoundrecorderv1.h"
 
 // The sound recorder viewer without a sound server: its files and its level of a buffer.
 class TestVireloSoundRecorderV1 : public QObject

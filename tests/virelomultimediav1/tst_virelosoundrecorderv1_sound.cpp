@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloslidesrecorderv1.h"
+#include "virelomultimediav1/vireloslidesrecorderv1.h"
 #include "virelosoundfixtures.h"
-#include "virelosoundrecorderv1.h"
+#include "virelomultimediav1/virelosoundrecorderv1.h"
 
 // Real sound: a tone played on the head-set is recorded from its monitor (the default
 // source) by the recorder viewers into the media's sound path.

@@ -3,7 +3,7 @@
 #include <QtEndian>
 
 #include "testsupport.h"
-#include "wavefilewriter.h"
+#include "vireloaudiov1/wavefilewriter.h"
 
 class TestWaveFileWriter : public QObject
 {

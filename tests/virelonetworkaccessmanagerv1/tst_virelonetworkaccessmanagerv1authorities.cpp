@@ -3,7 +3,7 @@
 #include "localplatform.h"
 #include "testauthority.h"
 #include "testsupport.h"
-#include "virelonetworkaccessmanagerv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QJsonArray>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelonetworksettingsv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 
 // Service addresses and limits: environment first, then the settings, then the defaults.
 class TestVireloNetworkSettingsV1 : public QObject

@@ -2,9 +2,9 @@
 
 #include "platformextras.h"
 #include "testsupport.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "vireloproxypassworddialog.h"
-#include "vireloproxypasswordstorev1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloproxypassworddialog/vireloproxypassworddialog.h"
+#include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include <QtTest>
 
 #include "localplatform.h"
-#include "simplecrypt.h"
+#include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
-#include "virelolocalsocketipcclientv1.h"
-#include "virelolocalsocketipcserverv1.h"
-#include "virelonetworkaccessmanagerv1.h"
+#include "virelolocalsocketipcclientv1/virelolocalsocketipcclientv1.h"
+#include "virelolocalsocketipcserverv1/virelolocalsocketipcserverv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 // Sign-on sharing over local messages: the ordinary program's side against a stand-in of the
 // desktop configuration tool (the program's own local server and an independent Python

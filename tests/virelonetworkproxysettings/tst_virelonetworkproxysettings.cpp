@@ -2,9 +2,9 @@
 
 #include "platformextras.h"
 #include "testsupport.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "virelonetworkproxysettings.h"
-#include "vireloproxypasswordstorev1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelonetworkproxysettings/virelonetworkproxysettings.h"
+#include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
 
 #include <QFrame>
 #include <QLineEdit>

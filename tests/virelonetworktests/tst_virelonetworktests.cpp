@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelonetworktests.h"
+#include "virelonetworktests/virelonetworktests.h"
 
 #include <QTcpServer>
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "virelonetworkthreadv1.h"
+#include "virelonetworkthreadv1/virelonetworkthreadv1.h"
 
 #include <QDesktopServices>
 

@@ -2,9 +2,9 @@
 #include <QSignalSpy>
 
 #include "testsupport.h"
-#include "virelomediaviewerinterface.h"
-#include "virelomultimediawidgetcontainer.h"
-#include "virelopictureplayerv1.h"
+#include "virelomultimediav1/virelomediaviewerinterface.h"
+#include "virelomultimediav1/virelomultimediawidgetcontainer.h"
+#include "virelomultimediav1/virelopictureplayerv1.h"
 
 namespace {
 

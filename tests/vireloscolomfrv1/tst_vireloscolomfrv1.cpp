@@ -4,7 +4,7 @@
 
 #include "lomtestrecords.h"
 #include "testsupport.h"
-#include "vireloscolomfrv1.h"
+#include "vireloscolomfrv1/vireloscolomfrv1.h"
 
 // Translates a few vocabulary keys, as the English interface does, so that labels differ
 // from their keys.

@@ -2,7 +2,7 @@
 
 #include "platformextras.h"
 #include "testsupport.h"
-#include "vireloupdaterequestv1.h"
+#include "vireloupdaterequestv1/vireloupdaterequestv1.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

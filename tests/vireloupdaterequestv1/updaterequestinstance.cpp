@@ -1,6 +1,6 @@
 // One more start of a program, for the update request test: guards and sends like the
 // application object does, says whether it sent, and ends once the answer is in.
-#include "vireloupdaterequestv1.h"
+#include "vireloupdaterequestv1/vireloupdaterequestv1.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>

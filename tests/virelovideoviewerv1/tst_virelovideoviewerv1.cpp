@@ -5,7 +5,7 @@
 #include <QVideoWidget>
 
 #include "testsupport.h"
-#include "virelovideoviewerv1.h"
+#include "virelomultimediav1/virelovideoviewerv1.h"
 
 class TestVireloVideoViewerV1 : public QObject
 {

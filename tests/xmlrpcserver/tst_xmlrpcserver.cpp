@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "xmlrpcfault.h"
-#include "xmlrpcserver.h"
+#include "xmlrpcv1/xmlrpcfault.h"
+#include "xmlrpcserver/xmlrpcserver.h"
 
 // Methods registered on the server under test.
 class Receiver : public QObject

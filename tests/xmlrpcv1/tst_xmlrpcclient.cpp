@@ -2,9 +2,9 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "xmlrpcclient.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "xmlrpcclient/xmlrpcclient.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "xmlrpcfault.h"
-#include "xmlrpcobject.h"
+#include "xmlrpcv1/xmlrpcfault.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
 #include <QDomDocument>
 

@@ -1,11 +1,10 @@
 #include "xmlrpcclient.h"
 
-#include "vireloapplicationv1.h"
-#include "virelodownloadprogressbar.h"
-#include "virelonetworkaccessmanagerv1.h"
-#include "virelonetworksettingsv1.h"
-#include "xmlrpcfault.h"
-#include "xmlrpcobject.h"
+#include "virelodownloadprogressbar/virelodownloadprogressbar.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
+#include "xmlrpcv1/xmlrpcfault.h"
+#include "xmlrpcv1/xmlrpcobject.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -57,8 +56,7 @@ void XmlRpcClient::init()
 {
     showProgressBar = false;
     uploadProgress = false;
-    VireloApplicationV1 *application = vroApp();
-    manager = application ? application->getNetworkAccessManager() : nullptr;
+    manager = VireloNetworkAccessManagerV1::vroShared();
     baseUserAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
         + QStringLiteral(" vroxmlrpc/0.2dovrik1");
     setUserAgent(QString());

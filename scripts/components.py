@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""The framework's component graph: prints it and checks it.
+
+Every folder lib/<component>/ declares, in its CMakeLists.txt, the components it uses:
+
+    virelo_component(<component> DEPENDS <component...> [LIBS <target...>])
+
+  components.py [--root DIR]            prints every component and the ones it declares
+  components.py --check [--root DIR]    fails (status 1) when a folder has no declaration, a
+                                        declaration names an unknown component, the declared
+                                        graph has a cycle, or a file includes a header of
+                                        another component that its component did not declare,
+                                        or by its bare name instead of "<component>/<header>.h"
+  components.py --used [--root DIR]     prints, per component, the components its includes use
+                                        (a starting point for a new declaration)
+  components.py --fix-includes [--root DIR]
+                                        rewrites, in lib/, app/, tests/ and bench/, every bare
+                                        include of another component's header (and every form's
+                                        <header>) as "<component>/<header>.h"
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".cpp", ".ui")
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+UI_HEADER_RE = re.compile(r"<header>([^<]+)</header>")
+DECLARATION_RE = re.compile(r"virelo_component\s*\(([^)]*)\)", re.DOTALL)
+COMMENT_RE = re.compile(r"#[^\n]*")
+
+
+def read_declaration(folder):
+    """Returns (name, depends) from folder/CMakeLists.txt, or None when there is none."""
+    path = os.path.join(folder, "CMakeLists.txt")
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        text = COMMENT_RE.sub("", f.read())
+    match = DECLARATION_RE.search(text)
+    if not match:
+        return None
+    words = match.group(1).split()
+    if not words:
+        return None
+    name, depends, section = words[0], [], None
+    for word in words[1:]:
+        if word in ("DEPENDS", "LIBS"):
+            section = word
+        elif section == "DEPENDS":
+            depends.append(word)
+    return name, depends
+
+
+def component_folders(lib):
+    return sorted(d for d in os.listdir(lib)
+                  if os.path.isdir(os.path.join(lib, d)) and not d.startswith("."))
+
+
+def source_files(folder):
+    for base, dirs, files in os.walk(folder):
+        dirs.sort()
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.join(base, name)
+
+
+def includes_of(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    regex = UI_HEADER_RE if path.endswith(".ui") else INCLUDE_RE
+    for match in regex.finditer(text):
+        line = text.count("\n", 0, match.start()) + 1
+        yield line, match.group(1).strip()
+
+
+def header_owners(lib, components):
+    """Maps a header's bare name to the components that hold a header of that name."""
+    owners = {}
+    for comp in components:
+        for path in source_files(os.path.join(lib, comp)):
+            if path.endswith(".h"):
+                owners.setdefault(os.path.basename(path), set()).add(comp)
+    return owners
+
+
+def find_cycle(graph):
+    """Returns one cycle of the graph as a list of names, or None."""
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = "open"
+        stack.append(node)
+        for dep in graph.get(node, ()):
+            if state.get(dep) == "open":
+                return stack[stack.index(dep):] + [dep]
+            if dep not in state:
+                found = visit(dep)
+                if found:
+                    return found
+        stack.pop()
+        state[node] = "done"
+        return None
+
+    for node in sorted(graph):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+def scan(root):
+    """Returns (declarations, problems, used) for the tree at root."""
+    lib = os.path.join(root, "lib")
+    components = component_folders(lib)
+    owners = header_owners(lib, components)
+    declarations = {}
+    problems = []
+    for comp in components:
+        decl = read_declaration(os.path.join(lib, comp))
+        if decl is None:
+            problems.append(f"lib/{comp}: no virelo_component({comp} DEPENDS ...) in its CMakeLists.txt")
+            continue
+        name, depends = decl
+        if name != comp:
+            problems.append(f"lib/{comp}/CMakeLists.txt: declares '{name}', the folder is '{comp}'")
+        declarations[comp] = depends
+    for comp, depends in declarations.items():
+        for dep in depends:
+            if dep not in components:
+                problems.append(f"lib/{comp}: declares '{dep}', which is no component folder")
+            elif dep == comp:
+                problems.append(f"lib/{comp}: declares itself")
+    cycle = find_cycle({c: [d for d in deps if d != c] for c, deps in declarations.items()})
+    if cycle:
+        problems.append("declared graph has a cycle: " + " -> ".join(cycle))
+
+    used = {comp: set() for comp in components}
+    for comp in components:
+        folder = os.path.join(lib, comp)
+        declared = set(declarations.get(comp, ()))
+        for path in source_files(folder):
+            rel = os.path.relpath(path, root)
+            here = os.path.dirname(path)
+            for line, inc in includes_of(path):
+                where = f"{rel}:{line}"
+                parts = inc.split("/")
+                if len(parts) >= 2 and parts[0] in components:
+                    target = parts[0]
+                    if not os.path.isfile(os.path.join(lib, inc)):
+                        problems.append(f"{where}: includes \"{inc}\", which does not exist")
+                        continue
+                    if target == comp:
+                        continue
+                    used[comp].add(target)
+                    if target not in declared:
+                        problems.append(f"{where}: includes \"{inc}\" but lib/{comp} does not declare {target}")
+                    continue
+                if os.path.isfile(os.path.join(here, inc)) or inc.startswith("ui_") or inc.startswith("moc_"):
+                    continue
+                others = owners.get(os.path.basename(inc), set()) - {comp}
+                if others and "/" not in inc:
+                    for target in sorted(others):
+                        used[comp].add(target)
+                    problems.append(f"{where}: includes \"{inc}\" by its bare name; write "
+                                    + " or ".join(f"\"{t}/{inc}\"" for t in sorted(others)))
+    # The program, the tests and the benchmarks sit above every component, but name the
+    # component of each framework header they include all the same.
+    for top in ("app", "tests", "bench"):
+        for path in source_files(os.path.join(root, top)):
+            rel = os.path.relpath(path, root)
+            here = os.path.dirname(path)
+            for line, inc in includes_of(path):
+                if "/" in inc or os.path.isfile(os.path.join(here, inc)):
+                    continue
+                others = owners.get(inc, set())
+                if others:
+                    problems.append(f"{rel}:{line}: includes \"{inc}\" by its bare name; write "
+                                    + " or ".join(f"\"{t}/{inc}\"" for t in sorted(others)))
+    return declarations, problems, used
+
+
+def fix_includes(root):
+    """Rewrites bare includes of another component's header; returns the files changed."""
+    lib = os.path.join(root, "lib")
+    owners = header_owners(lib, component_folders(lib))
+    include_re = re.compile(r'(#\s*include\s*")([^"/]+\.h)(")')
+    form_re = re.compile(r"(<header>)([^<>/]+\.h)(</header>)")
+    changed = []
+    for top in ("lib", "app", "tests", "bench"):
+        for path in source_files(os.path.join(root, top)):
+            here = os.path.dirname(path)
+
+            def qualify(match):
+                name = match.group(2)
+                found = owners.get(name, set())
+                if os.path.isfile(os.path.join(here, name)) or len(found) != 1:
+                    return match.group(0)
+                return match.group(1) + next(iter(found)) + "/" + name + match.group(3)
+
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            new = (form_re if path.endswith(".ui") else include_re).sub(qualify, text)
+            if new != text:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(new)
+                changed.append(os.path.relpath(path, root))
+    return changed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--check", action="store_true")
+    mode.add_argument("--used", action="store_true")
+    mode.add_argument("--fix-includes", action="store_true")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+    if args.fix_includes:
+        for path in fix_includes(root):
+            print(f"rewrote {path}")
+        return 0
+    declarations, problems, used = scan(root)
+    if args.check:
+        for problem in problems:
+            print(problem, file=sys.stderr)
+        if problems:
+            print(f"component check: {len(problems)} problem(s)", file=sys.stderr)
+            return 1
+        print(f"component check: {len(declarations)} components, graph without cycle, every include declared")
+        return 0
+    table = used if args.used else declarations
+    for comp in sorted(table):
+        print(f"{comp}: {' '.join(sorted(table[comp]))}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
