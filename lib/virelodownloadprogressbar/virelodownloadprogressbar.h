@@ -34,8 +34,12 @@ public slots:
     // Aborts the reply (when it still exists) and closes the window.
     void on_VireloDownloadProgressBarBtnCancel_clicked();
 
+protected:
+    // Milliseconds since the bar was made, the base of the speed and the remaining time
+    // (a test gives a time of its own).
+    virtual qint64 elapsedMs() const;
+
 private:
-    qint64 elapsedMs() const;
 
     Ui::VireloDownloadProgressBar *ui;
     // Guarded: the reply belongs to its sender, which may delete it while the bar is shown.

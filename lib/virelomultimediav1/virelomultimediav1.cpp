@@ -94,6 +94,18 @@ VireloMultiMediaV1::VireloMultiMediaV1(QWidget *parent)
 
 VireloMultiMediaV1::~VireloMultiMediaV1()
 {
+    if (m_controlAudio) {
+        QWidget *holder = m_controlAudio->parentWidget();
+        if (holder && holder != this) {
+            // Another widget (an instruction box, the editor's pages) holds the bar and
+            // deletes it with itself: it stays theirs, cut off from this façade, so that
+            // nothing it does reaches a façade being destroyed.
+            disconnect(m_controlAudio.data(), nullptr, this, nullptr);
+            disconnect(this, nullptr, m_controlAudio.data(), nullptr);
+            m_controlAudio->m_owner = nullptr;
+            m_controlAudio = nullptr;
+        }
+    }
     if (m_viewer) {
         // The viewer stops its sound while it goes: nothing of that may reach this
         // half-destroyed façade.
@@ -112,8 +124,7 @@ VireloMultiMediaV1::~VireloMultiMediaV1()
         m_speech = nullptr;
     }
     delete ui;
-    // The bar belongs to this façade even while another widget shows it: it reads this
-    // façade's media and speech, so it cannot outlive it.
+    // Still here or given back to nobody: the bar goes with its façade.
     delete m_controlAudio.data();
 }
 

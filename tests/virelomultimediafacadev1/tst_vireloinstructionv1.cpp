@@ -1,6 +1,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QPointer>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -35,6 +38,8 @@ private slots:
     void buttonPicturesAreEmbedded_data();
     void buttonPicturesAreEmbedded();
     void destroyedBoxGivesTheBarBack();
+    void borrowedBarOutlivesTheFacade_data();
+    void borrowedBarOutlivesTheFacade();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -332,6 +337,84 @@ void TestVireloInstructionV1::destroyedBoxGivesTheBarBack()
     // The façade still drives its bar after the box has gone.
     m_facade->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_default, QString()));
     QVERIFY(button(bar, "btnVireloControlAudioPlay")->isEnabled());
+}
+
+void TestVireloInstructionV1::borrowedBarOutlivesTheFacade_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("shown in an instruction box") << "box" << true;
+    QTest::newRow("moved into another widget's layout") << "page" << true;
+    QTest::newRow("given back to nobody") << "nobody" << false;
+    QTest::newRow("never taken") << "facade" << false;
+}
+
+// A bar another widget took stays that widget's when the façade goes: it keeps working and
+// goes with its holder. A bar nobody holds goes with the façade.
+void TestVireloInstructionV1::borrowedBarOutlivesTheFacade()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, kept);
+    QWidget page;
+    auto *layout = new QHBoxLayout(&page);
+    QPointer<VireloInstructionV1> box = new VireloInstructionV1(&page);
+    layout->addWidget(box);
+    box->setObjectName(QStringLiteral("vroInstructionEnregistre"));
+    box->setMultiMedia(m_facade);
+    box->setInstruction(QStringLiteral("Raconte l'histoire."), m_sounds, m_default);
+    page.show();
+    QPointer<VireloControlAudioV1> bar = m_facade->getControlAudio();
+    QPointer<QWidget> taker;
+    if (holder == QLatin1String("box")) {
+        button(box, "vroInstructionBtnShowControlAudio")->click();
+        taker = box.data();
+    } else if (holder == QLatin1String("page")) {
+        taker = new QWidget(&page);
+        layout->addWidget(taker);
+        (new QVBoxLayout(taker))->addWidget(bar);
+        taker->show();
+        bar->show();
+    } else if (holder == QLatin1String("nobody")) {
+        button(box, "vroInstructionBtnShowControlAudio")->click();
+        button(box, "vroInstructionBtnShowControlAudio")->click();
+        QCOMPARE(bar->parentWidget(), nullptr);
+    }
+    QWidget *held = bar->parentWidget();
+    QVERIFY(button(bar, "btnVireloControlAudioPlay")->isEnabled() || holder != QLatin1String("box"));
+
+    delete m_facade;
+    m_facade = nullptr;
+    QCOMPARE(bool(bar), kept);
+    if (!kept)
+        return;
+    QCOMPARE(bar->parentWidget(), held);
+    QVERIFY(bar->isVisible());
+
+    // The holder still drives the bar and hears its clicks. Without a façade there is no
+    // media: a state offers nothing to play, and Play stays off even when asked for.
+    QSignalSpy hide(bar.data(), &VireloControlAudioV1::signalVroControlAudioBtnHideClicked);
+    QSignalSpy stop(bar.data(), &VireloControlAudioV1::signalVroControlAudioStopClicked);
+    bar->vroControlAudioSetState(VireloControlAudioV1::Recording);
+    QCOMPARE(bar->vroControlAudioGetState(), VireloControlAudioV1::Recording);
+    QVERIFY(!button(bar, "btnVireloControlAudioStop")->isEnabled());
+    bar->vroControlAudioSetButtonsEnabled(VireloControlAudioV1::BtnPlay | VireloControlAudioV1::BtnStop, true);
+    QVERIFY(!button(bar, "btnVireloControlAudioPlay")->isEnabled());
+    QVERIFY(button(bar, "btnVireloControlAudioStop")->isEnabled());
+    button(bar, "btnVireloControlAudioStop")->click();
+    QCOMPARE(stop.count(), 1);
+    button(bar, "btnVireloControlAudioHide")->click();
+    QCOMPARE(hide.count(), 1);
+    bar->vroControlAudioSetSpeed(90);
+    QVERIFY(bar->vroControlAudioSetDirection(QBoxLayout::TopToBottom));
+    if (box) {
+        // The box's buttons are harmless without a façade.
+        button(box, "vroInstructionBtnDelete")->click();
+        QCoreApplication::processEvents();
+    }
+
+    // The holder deletes it with itself.
+    delete taker.data();
+    QVERIFY(!bar);
 }
 
 VIRELO_TEST_MAIN(TestVireloInstructionV1)

@@ -10,6 +10,7 @@
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 #include "virelomultimediav1/virelopicottsv1.h"
+#include "virelomultimediav1/virelosoundrecorderv1.h"
 
 // The façade with its real viewers, decoder, player, recorder and speech, on the test run's
 // private PulseAudio server.
@@ -30,6 +31,8 @@ private:
     VireloMultiMediaV1 *facade(const QList<VireloMediaMedias> &medias, int speech, int mode);
     QString tone(const QString &name, double seconds);
     QAbstractButton *barButton(VireloMultiMediaV1 *facade, const char *name);
+    // Waits until the recorder façade has taken in a second of sound.
+    bool recordsASecond(VireloMultiMediaV1 *facade);
 
     QTemporaryDir m_dir;
     QStringList m_log;
@@ -75,6 +78,17 @@ QAbstractButton *TestVireloMultiMediaSoundV1::barButton(VireloMultiMediaV1 *faca
     return facade->getControlAudio()->findChild<QAbstractButton *>(QString::fromLatin1(name));
 }
 
+bool TestVireloMultiMediaSoundV1::recordsASecond(VireloMultiMediaV1 *facade)
+{
+    // The recorder starts a while after the click (longer on a loaded machine): the time
+    // counted is the sound it has taken in, not the time since the click.
+    auto *viewer = dynamic_cast<VireloSoundRecorderV1 *>(facade->getViewer());
+    if (!viewer)
+        return false;
+    QAudioRecorder *recorder = viewer->audioRecorder();
+    return QTest::qWaitFor([recorder]() { return recorder->duration() >= 1000; }, 30000);
+}
+
 VireloMultiMediaV1 *TestVireloMultiMediaSoundV1::facade(const QList<VireloMediaMedias> &medias, int speech, int mode)
 {
     VireloMultiMediaV1 *f = new VireloMultiMediaV1(medias, VireloMultiMediaV1::Diapos, speech, true, mode, nullptr);
@@ -88,7 +102,9 @@ VireloMultiMediaV1 *TestVireloMultiMediaSoundV1::facade(const QList<VireloMediaM
     });
     connect(f, &VireloMultiMediaV1::signalVroMultiMediaStopped, [log](int i) { log->append(QStringLiteral("stopped:%1").arg(i)); });
     connect(f, &VireloMultiMediaV1::signalVroMultiMediaFinished, [log]() { log->append(QStringLiteral("finished")); });
-    QTest::qWait(50);
+    // The state machine enters its stopped state at the next turn of the event loop.
+    if (!QTest::qWaitFor([this]() { return m_log.contains(QStringLiteral("stopped:-1")); }, 5000))
+        qWarning("the state machine did not start");
     m_log.clear();
     return f;
 }
@@ -160,7 +176,7 @@ void TestVireloMultiMediaSoundV1::instructionBoxRecordsPlaysDeletesAndResets()
     QVERIFY(box->setInstruction(QStringLiteral("Raconte."), sounds, defaultSound));
     const QString sound = sounds + QStringLiteral("/enregistreConsigneSequence.ogg");
     box->show();
-    QTest::qWait(50);
+    QTRY_VERIFY(m_log.contains(QStringLiteral("Stopped"))); // the state machine has started
     box->findChild<QAbstractButton *>(QStringLiteral("vroInstructionBtnShowControlAudio"))->click();
     QAbstractButton *record = barButton(recorder, "btnVireloControlAudioRecord");
     QAbstractButton *stop = barButton(recorder, "btnVireloControlAudioStop");
@@ -170,7 +186,7 @@ void TestVireloMultiMediaSoundV1::instructionBoxRecordsPlaysDeletesAndResets()
     m_log.clear();
     record->click();
     QCOMPARE(m_log, QStringList({"Recording"}));
-    QTest::qWait(3500);
+    QVERIFY(recordsASecond(recorder));
     stop->click();
     QTRY_VERIFY_WITH_TIMEOUT(TestSupport::run(QStringLiteral("ogginfo"), {sound}).exitCode == 0, 10000);
     QVERIFY(QFileInfo(sound).size() > 0);
@@ -207,14 +223,14 @@ void TestVireloMultiMediaSoundV1::firstRecordingCanBePlayedBack()
     });
     recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), sound, QString()));
     recorder->show();
-    QTest::qWait(50);
+    QTRY_VERIFY(m_log.contains(QStringLiteral("Stopped"))); // the state machine has started
     QAbstractButton *record = barButton(recorder, "btnVireloControlAudioRecord");
     QAbstractButton *stop = barButton(recorder, "btnVireloControlAudioStop");
     QAbstractButton *play = barButton(recorder, "btnVireloControlAudioPlay");
     QVERIFY(record->isEnabled());
     QVERIFY(!play->isEnabled());
     record->click();
-    QTest::qWait(2800); // the recorder starts about 1.8 s after the click
+    QVERIFY(recordsASecond(recorder));
     stop->click();
     QTRY_VERIFY_WITH_TIMEOUT(TestSupport::run(QStringLiteral("ogginfo"), {sound}).exitCode == 0, 10000);
     QTRY_VERIFY(play->isEnabled());

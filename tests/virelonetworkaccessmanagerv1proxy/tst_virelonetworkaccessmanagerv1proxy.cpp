@@ -45,6 +45,7 @@ private slots:
     void storedMode_data();
     void storedMode();
     void manualProxyPassword();
+    void savingWritesTheProxyInForceAndReadsItBack();
     void legacyPasswordMovesToTheSecretStore();
     void detection_data();
     void detection();
@@ -109,7 +110,7 @@ void TestVireloNetworkAccessManagerV1Proxy::cleanup()
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName().startsWith(QLatin1String("vroProxy")))
             widget->deleteLater();
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestVireloNetworkAccessManagerV1Proxy::storedMode_data()
@@ -153,6 +154,30 @@ void TestVireloNetworkAccessManagerV1Proxy::manualProxyPassword()
     // The proxy receives the password's UTF-8 bytes, one character per byte.
     QCOMPARE(manager.proxy().password().toLatin1(), password.toUtf8());
     QVERIFY(!read(QStringLiteral("pass")).isValid());
+}
+
+void TestVireloNetworkAccessManagerV1Proxy::savingWritesTheProxyInForceAndReadsItBack()
+{
+    write({ { QStringLiteral("configuration"), 0 }, { QStringLiteral("login"), QStringLiteral("jean") } });
+    VireloNetworkAccessManagerV1 manager;
+    // The form applies the manual mode, then the typed proxy, and saves.
+    manager.vroApplyProxyMode(2);
+    manager.vroSetHttpProxy(QStringLiteral("127.0.0.1"), QStringLiteral("3131"));
+    manager.saveProxySettings();
+    QCOMPARE(read(QStringLiteral("configuration")).toInt(), 2);
+    QCOMPARE(read(QStringLiteral("HTTPserver")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(read(QStringLiteral("HTTPport")).toInt(), 3131);
+    // Read back: the manual proxy now comes from the settings, with the stored login.
+    QCOMPARE(manager.vroGetProxyMode(), 2);
+    QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(int(QNetworkProxy::applicationProxy().port()), 3131);
+    QCOMPARE(manager.proxy().user(), QStringLiteral("jean"));
+
+    // A stored value outside the modes is read as nothing to apply.
+    write({ { QStringLiteral("configuration"), 7 } });
+    manager.readProxySettings();
+    QCOMPARE(manager.vroGetProxyMode(), 2);
+    QCOMPARE(manager.proxy().hostName(), QStringLiteral("127.0.0.1"));
 }
 
 void TestVireloNetworkAccessManagerV1Proxy::legacyPasswordMovesToTheSecretStore()
@@ -278,10 +303,8 @@ void TestVireloNetworkAccessManagerV1Proxy::challenges()
     const QUrl page(QStringLiteral("http://test.page.invalid/proxytest"));
     auto fetch = [&]() -> QNetworkReply::NetworkError {
         QNetworkReply *reply = manager.get(QNetworkRequest(page));
-        QElapsedTimer clock;
-        clock.start();
-        while (!reply->isFinished() && clock.elapsed() < 10000)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([reply]() { return reply->isFinished(); }, 10000))
+            reply->abort(); // counts as a failure of its own
         const QNetworkReply::NetworkError error = reply->error();
         delete reply;
         return error;
