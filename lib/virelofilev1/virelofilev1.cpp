@@ -66,17 +66,6 @@ qint64 maxUnpackedSize()
     return ok && limit > 0 ? limit : kDefaultMaxUnpackedSize;
 }
 
-// Shows the framework message box, deleted once answered, over the application's last window.
-void showMessage(const QString &title, const QString &text)
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    QWidget *parent = tops.isEmpty() ? nullptr : tops.last();
-    VireloMessageBoxV1 *box = new VireloMessageBoxV1(title, text, true, parent);
-    box->show();
-}
-
 // The text up to the first NUL byte.
 QByteArray upToNul(const QByteArray &bytes)
 {
@@ -461,7 +450,7 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
         qWarning() << "vroFileExport: cannot create" << targetName << output.errorString();
         if (output.isOpen())
             output.cancelWriting();
-        showMessage(tr("Erreur de création du fichier d'export !"), d->lastError);
+        VireloMessageBoxV1::showOverLastWindow(tr("Erreur de création du fichier d'export !"), d->lastError);
         return false;
     }
 
@@ -586,7 +575,7 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
                 ? tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName)
                 : tr("Erreur d'écriture de « %1 » dans le fichier %2 : le fichier précédent est conservé.").arg(failedEntry, targetName);
         qWarning() << "vroFileExport: writing failed" << targetName << failedEntry << output.errorString();
-        showMessage(tr("Erreur de création du fichier d'export !"), d->lastError);
+        VireloMessageBoxV1::showOverLastWindow(tr("Erreur de création du fichier d'export !"), d->lastError);
         return false;
     }
     return true;
@@ -1006,7 +995,7 @@ void VireloFileV1::vroFileCheckThumbnail(QString name, QString destPath)
 {
     VireloFileV1 *package = new VireloFileV1(nullptr);
     if (!package->vroFileExtractEntry(name, QStringLiteral("Thumbnails/thumbnail.png"), destPath)) {
-        showMessage(tr("Fichier VRO non conforme"),
+        VireloMessageBoxV1::showOverLastWindow(tr("Fichier VRO non conforme"),
                     tr("Votre fichier vro ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1").arg(name));
     }
     delete package;
