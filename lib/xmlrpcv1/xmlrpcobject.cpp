@@ -151,7 +151,7 @@ bool screenDocument(const QString &text, int *faultCode, QString *faultText)
 {
     auto refuse = [&](qint64 line, const QString &why) {
         if (faultCode)
-            *faultCode = -32700;
+            *faultCode = XmlRpcFault::NotWellFormed;
         if (faultText)
             *faultText = notWellFormed(line, why);
         return false;
@@ -258,7 +258,19 @@ bool XmlRpcObject::vroScreenDocument(const QString &text, int *faultCode, QStrin
     return screenDocument(text, faultCode, faultText);
 }
 
+void XmlRpcObject::reportFault(int code, const QString &text, QNetworkReply *reply)
+{
+    emit fault(code, text, reply);
+}
+
 void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
+{
+    decode(response, reply);
+    // One decoder for one response.
+    delete this;
+}
+
+void XmlRpcObject::decode(const QString &response, QNetworkReply *reply)
 {
     int code = 0;
     QString text;
@@ -268,7 +280,6 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
         qDebug() << "XmlRpcObject:" << text << ":" << response.left(4096)
                  << (reply && reply->isOpen() ? reply->peek(4096) : QByteArray());
         emit fault(code, text, reply);
-        delete this;
         return;
     }
 
@@ -277,8 +288,7 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
     int errorLine = 0;
     int errorColumn = 0;
     if (!doc.setContent(response, &errorMessage, &errorLine, &errorColumn)) {
-        emit fault(-32700, notWellFormed(errorLine, errorMessage), reply);
-        delete this;
+        emit fault(XmlRpcFault::NotWellFormed, notWellFormed(errorLine, errorMessage), reply);
         return;
     }
 
@@ -300,7 +310,6 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
             : faultString.toString();
         emit fault(map.value(QStringLiteral("faultCode")).toInt(), faultText, reply);
     } else {
-        emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+        emit fault(XmlRpcFault::NotXmlRpc, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
     }
-    delete this;
 }
