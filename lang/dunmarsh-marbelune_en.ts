@@ -1417,6 +1417,63 @@
     </message>
 </context>
 <context>
+    <name>VireloExerciceWidgetAireDeTravailV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>VireloExerciceWidgetMessageV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Mon Joli Titre</source>
+        <translation>My Nice Title</translation>
+    </message>
+</context>
+<context>
+    <name>VireloExerciceWidgetTelecommandeV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vérification</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+</context>
+<context>
     <name>VireloFileV1</name>
     <message>
         <source>Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
