@@ -20,8 +20,8 @@ WaveToOgg::WaveToOgg(QObject *parent)
     qRegisterMetaType<VireloAudioV1::WaveHeaderReader::WaveInformations>();
     qRegisterMetaType<VireloAudioV1::WaveHeaderReader::WaveInformations>(
         "WaveHeaderReader::WaveInformations");
-    connect(m_headerReader, SIGNAL(signalWaveHeaderReaderStatus(WaveHeaderReader::Status)), this,
-            SLOT(slotWaveToOggStatus(WaveHeaderReader::Status)), Qt::UniqueConnection);
+    connect(m_headerReader, &WaveHeaderReader::signalWaveHeaderReaderStatus, this, &WaveToOgg::slotWaveToOggStatus,
+            Qt::UniqueConnection);
 }
 
 WaveToOgg::~WaveToOgg()
@@ -96,9 +96,9 @@ void WaveToOgg::encodeWavFile()
             this,
             SLOT(slotWaveToOggStatusPub(VireloAudioV1::WaveToOgg::Status,
                                         VireloAudioV1::WaveHeaderReader::Status, QString)));
-    connect(thread, SIGNAL(signalWaveToOggThreadProcessPercent(float)), this,
-            SIGNAL(signalWaveToOggProcessPercent(float)));
-    connect(thread, SIGNAL(finished()), thread, SLOT(deleteLater()));
+    connect(thread, &WaveToOggThread::signalWaveToOggThreadProcessPercent, this,
+            &WaveToOgg::signalWaveToOggProcessPercent);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }
 

@@ -13,11 +13,11 @@ VireloVideoViewerV1::VireloVideoViewerV1(QString picture, QString sound, QString
     m_text = text;
     m_sound = sound;
     m_mediaPlayer = new QMediaPlayer(nullptr, QMediaPlayer::VideoSurface);
-    connect(m_mediaPlayer, SIGNAL(mediaStatusChanged(QMediaPlayer::MediaStatus)), this,
-            SLOT(slotVroMediaStatusChanged(QMediaPlayer::MediaStatus)), Qt::UniqueConnection);
-    connect(m_mediaPlayer, SIGNAL(durationChanged(qint64)), this, SIGNAL(signalVroMediaDuration(qint64)));
-    connect(m_mediaPlayer, SIGNAL(positionChanged(qint64)), this,
-            SIGNAL(signalVroMediaPositionChanged(qint64)));
+    connect(m_mediaPlayer, &QMediaPlayer::mediaStatusChanged, this, &VireloVideoViewerV1::slotVroMediaStatusChanged,
+            Qt::UniqueConnection);
+    connect(m_mediaPlayer, &QMediaPlayer::durationChanged, this, &VireloMediaViewerInterface::signalVroMediaDuration);
+    connect(m_mediaPlayer, &QMediaPlayer::positionChanged, this,
+            &VireloMediaViewerInterface::signalVroMediaPositionChanged);
 
     m_videoWidget = new QVideoWidget(this);
     m_mediaPlayer->setVideoOutput(m_videoWidget);
