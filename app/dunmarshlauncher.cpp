@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopWidget>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -67,8 +68,12 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     // Lives for the rest of the run; the record exercise shares it.
     module = QSharedPointer<VireloFileV1>(new VireloFileV1(nullptr), &QObject::deleteLater);
     QPointer<VireloMessageBoxV1> openFailure;
-    if (!module->vroFileOpen(options.module(), QStringLiteral("zip")))
+    const bool opened = module->vroFileOpen(options.module(), QStringLiteral("zip"));
+    if (!opened)
         openFailure = showProblem(QObject::tr("Impossible d'ouvrir le module..."), view, true);
+    // The module being played, which the exercises' pushed logs name: the package's file
+    // name without its folder and extension.
+    qApp->setProperty("moduleEnCours", opened ? QFileInfo(options.module()).completeBaseName() : QString());
     const QString moduleDir = module->vroFileGetDirectory().absolutePath();
 
     QObject *exercise = nullptr;

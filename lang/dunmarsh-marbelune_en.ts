@@ -1417,6 +1417,17 @@
     </message>
 </context>
 <context>
+    <name>VireloExerciceV1</name>
+    <message>
+        <source>Exercice absent du module</source>
+        <translation>Exercise missing from the module</translation>
+    </message>
+    <message>
+        <source>Ce module ne contient aucun exercice de type &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>This module holds no exercise of the kind &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
     <name>VireloExerciceWidgetAireDeTravailV1</name>
     <message>
         <source>Form</source>
@@ -1871,6 +1882,25 @@ File name:
     <message>
         <source>Identifiant ou mot de passe incorrect.</source>
         <translation>Incorrect username or password.</translation>
+    </message>
+</context>
+<context>
+    <name>VireloStateMachineV1</name>
+    <message>
+        <source>Exercices</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Exercice</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Suite</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Un petit coup de pouce ?</source>
+        <translation>A little help?</translation>
     </message>
 </context>
 <context>

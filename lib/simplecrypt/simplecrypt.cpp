@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
+#include <zlib.h>
+
 #ifndef VIRELO_LOCAL_MESSAGE_KEY
 #error "VIRELO_LOCAL_MESSAGE_KEY is set by cmake/virelokey.cmake"
 #endif
@@ -16,8 +18,69 @@ const char cipherVersion = 3;
 const char flagCompression = 0x01;
 const char flagChecksum = 0x02;
 const char flagHash = 0x04;
-// Local messages are a few hundred bytes; nothing the platform sends comes near this.
-const quint32 maxUncompressedSize = 64u * 1024u * 1024u;
+// Inflates the zlib stream, writing into out (of size room) or, when out is null, only
+// counting; stops once more than limit bytes came out. The count made, or -1 for a damaged
+// stream or one cut before its end marker.
+qint64 inflateStream(const char *data, qint64 size, char *out, qint64 room, qint64 limit)
+{
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return -1;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    stream.avail_in = uInt(size);
+    char scratch[16 * 1024];
+    qint64 produced = 0;
+    int status = Z_OK;
+    while (produced <= limit) {
+        char *target = out ? out + produced : scratch;
+        const qint64 space = out ? qMin<qint64>(room - produced, 1 << 20) : qint64(sizeof scratch);
+        if (space <= 0)
+            break;
+        stream.next_out = reinterpret_cast<Bytef *>(target);
+        stream.avail_out = uInt(space);
+        status = inflate(&stream, Z_NO_FLUSH);
+        produced += space - qint64(stream.avail_out);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK && !(status == Z_BUF_ERROR && stream.avail_out == 0))
+            break;
+    }
+    inflateEnd(&stream);
+    if (produced > limit)
+        return produced;
+    return status == Z_STREAM_END ? produced : -1;
+}
+
+// qUncompress for the form qCompress writes (the count of uncompressed bytes, big-endian,
+// then a zlib stream), but never holding more than maxSize bytes: the announced count is
+// only a hint, and a stream can inflate far beyond it. The stream is first inflated without
+// keeping anything, to learn its size, then once more into a buffer of exactly that size.
+// Empty, with *tooLarge set, past the bound; empty on a damaged stream.
+QByteArray boundedUncompress(const QByteArray &data, int maxSize, bool *tooLarge)
+{
+    *tooLarge = false;
+    if (data.size() < 4)
+        return QByteArray();
+    const quint32 announced = (quint32(uchar(data.at(0))) << 24) | (quint32(uchar(data.at(1))) << 16)
+                              | (quint32(uchar(data.at(2))) << 8) | quint32(uchar(data.at(3)));
+    if (announced > quint32(maxSize)) {
+        *tooLarge = true;
+        return QByteArray();
+    }
+    const qint64 size = inflateStream(data.constData() + 4, data.size() - 4, nullptr, 0, maxSize);
+    if (size > maxSize) {
+        *tooLarge = true;
+        return QByteArray();
+    }
+    if (size < 0)
+        return QByteArray();
+    // One byte to spare, so that the stream's end is always seen with room left.
+    QByteArray out(int(size) + 1, Qt::Uninitialized);
+    if (inflateStream(data.constData() + 4, data.size() - 4, out.data(), size + 1, size) != size)
+        return QByteArray();
+    out.truncate(int(size));
+    return out;
+}
 
 QAtomicInteger<quint64> &sharedKey()
 {
@@ -185,18 +248,16 @@ QByteArray SimpleCrypt::decipherBytes(const QByteArray &cipher)
     }
 
     if (flags & flagCompression) {
-        // The count of uncompressed bytes leads the stream; a count no message can have is
-        // refused before anything is allocated for it.
-        if (body.size() >= 4) {
-            const quint32 announced = (quint32(uchar(body.at(0))) << 24) | (quint32(uchar(body.at(1))) << 16)
-                                      | (quint32(uchar(body.at(2))) << 8) | quint32(uchar(body.at(3)));
-            if (announced > maxUncompressedSize) {
-                qWarning() << "Refused cypher text announcing" << announced << "bytes.";
-                m_lastError = ErrorIntegrityFailed;
-                return QByteArray();
-            }
+        bool tooLarge = false;
+        body = boundedUncompress(body, m_maxPlaintextSize, &tooLarge);
+        if (tooLarge) {
+            qWarning() << "Refused cypher text inflating beyond" << m_maxPlaintextSize << "bytes.";
+            m_lastError = ErrorIntegrityFailed;
+            return QByteArray();
         }
-        body = qUncompress(body);
+    } else if (body.size() > m_maxPlaintextSize) {
+        m_lastError = ErrorIntegrityFailed;
+        return QByteArray();
     }
 
     m_lastError = ErrorNoError;

@@ -33,6 +33,11 @@ public:
     CompressionMode compressionMode() const { return m_compressionMode; }
     void setIntegrityProtectionMode(IntegrityProtectionMode mode) { m_protectionMode = mode; }
     IntegrityProtectionMode integrityProtectionMode() const { return m_protectionMode; }
+    // Largest plain text deciphering gives (64 MiB by default): a cipher text whose
+    // compressed body inflates beyond it fails with ErrorIntegrityFailed, whatever size it
+    // announces, and nothing beyond it is ever held.
+    void setMaximumPlaintextSize(int bytes) { m_maxPlaintextSize = qBound(0, bytes, 0x7fff0000); }
+    int maximumPlaintextSize() const { return m_maxPlaintextSize; }
     // Outcome of the last enciphering or deciphering.
     Error lastError() const { return m_lastError; }
 
@@ -58,6 +63,7 @@ private:
     CompressionMode m_compressionMode = CompressionAuto;
     IntegrityProtectionMode m_protectionMode = ProtectionChecksum;
     Error m_lastError = ErrorNoError;
+    int m_maxPlaintextSize = 64 * 1024 * 1024;
 };
 
 #endif // SIMPLECRYPT_H

@@ -24,6 +24,21 @@ bool carriesEvery(const QList<vCardLineParam> &lineParams, const QList<vCardLine
     return true;
 }
 
+// The key of a line's name and parameters; lengths lead each part so that no two different
+// lists give the same key.
+QString lineKey(const vCardLine &line)
+{
+    const QString name = line.name();
+    QString key = QString::number(name.size()) + QLatin1Char(':') + name;
+    const QList<vCardLineParam> params = line.params();
+    for (const vCardLineParam &param : params) {
+        const QString value = param.value();
+        key += QLatin1Char(';') + QString::number(param.kind()) + QLatin1Char(',') + QString::number(value.size())
+            + QLatin1Char(':') + value;
+    }
+    return key;
+}
+
 int indentation(const QByteArray &line)
 {
     int n = 0;
@@ -32,16 +47,62 @@ int indentation(const QByteArray &line)
     return n;
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// What is known of the logical line being built, kept up to date as folds are appended so
+// that no fold makes the whole line be looked at again: where its name part ends and
+// whether that name declares quoted-printable.
+struct LogicalLine
+{
+    int colon = -1;
+    bool quotedPrintable = false;
+
+    void reset(const QByteArray &line)
+    {
+        colon = -1;
+        quotedPrintable = false;
+        appended(line, 0);
+    }
+
+    // The line grew from "from" on.
+    void appended(const QByteArray &line, int from)
+    {
+        if (colon >= 0)
+            return;
+        colon = line.indexOf(':', from);
+        if (colon >= 0)
+            quotedPrintable = line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+    }
+};
+
 // A quoted-printable value that ends in "=" goes on on the next text line (vCard 2.1 soft
 // line break), whatever that line's indentation.
-bool endsInSoftBreak(const QByteArray &logical)
+bool endsInSoftBreak(const QByteArray &logical, const LogicalLine &state)
 {
-    const int colon = logical.indexOf(':');
-    if (colon < 0)
+    if (state.colon < 0 || !state.quotedPrintable)
         return false;
-    if (!logical.left(colon).toUpper().contains("QUOTED-PRINTABLE"))
-        return false;
-    return logical.trimmed().endsWith('=');
+    int end = logical.size();
+    while (end > 0 && isBlank(logical.at(end - 1)))
+        --end;
+    return end > 0 && logical.at(end - 1) == '=';
+}
+
+// Trims the line in place (a copy of a long line at every fold would make unfolding
+// quadratic).
+void trimInPlace(QByteArray &line)
+{
+    int end = line.size();
+    while (end > 0 && isBlank(line.at(end - 1)))
+        --end;
+    line.truncate(end);
+    int start = 0;
+    while (start < line.size() && isBlank(line.at(start)))
+        ++start;
+    if (start > 0)
+        line.remove(0, start);
 }
 
 // Joins the text lines that other programs fold into one logical line each: a line indented
@@ -51,6 +112,7 @@ bool endsInSoftBreak(const QByteArray &logical)
 QList<QByteArray> unfold(const QByteArray &data)
 {
     QList<QByteArray> logical;
+    LogicalLine state;      // of logical.last()
     bool inCard = false;
     bool pending = false;   // the last logical line is a content line that may go on
     bool version21 = false; // vCard 2.1 folds keep their blank, 3.0 folds drop it
@@ -66,20 +128,24 @@ QList<QByteArray> unfold(const QByteArray &data)
             pending = false;
             version21 = false;
             logical.append(line);
+            state.reset(line);
             continue;
         }
         const QByteArray trimmed = line.trimmed();
         const int indent = indentation(line);
         if (inCard && pending && !trimmed.isEmpty()) {
             QByteArray &last = logical.last();
-            if (endsInSoftBreak(last)) {
-                last = last.trimmed();
+            if (endsInSoftBreak(last, state)) {
+                // The name part is already known: the value only grows.
+                trimInPlace(last);
                 last.chop(1);
                 last.append(line.mid(qMin(indent, qMax(baseline, 0))));
                 continue;
             }
             if (baseline >= 0 && indent > baseline) {
+                const int from = last.size();
                 last.append(line.mid(version21 ? baseline : baseline + 1));
+                state.appended(last, from);
                 continue;
             }
         }
@@ -88,6 +154,7 @@ QList<QByteArray> unfold(const QByteArray &data)
         if (inCard && simple == "VERSION:2.1")
             version21 = true;
         logical.append(line);
+        state.reset(line);
         pending = inCard && trimmed.contains(':');
     }
     return logical;
@@ -100,7 +167,7 @@ vCard::vCard()
 }
 
 vCard::vCard(const vCard &other)
-    : m_lines(other.m_lines)
+    : m_lines(other.m_lines), m_index(other.m_index), m_indexed(other.m_indexed)
 {
 }
 
@@ -116,6 +183,8 @@ vCard::~vCard()
 vCard &vCard::operator=(const vCard &other)
 {
     m_lines = other.m_lines;
+    m_index = other.m_index;
+    m_indexed = other.m_indexed;
     return *this;
 }
 
@@ -129,14 +198,29 @@ int vCard::count() const
     return m_lines.size();
 }
 
+void vCard::buildIndex() const
+{
+    m_index.clear();
+    m_index.reserve(m_lines.size());
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString key = lineKey(m_lines.at(i));
+        if (!m_index.contains(key))
+            m_index.insert(key, i);
+    }
+    m_indexed = true;
+}
+
 void vCard::addLine(vCardLine line)
 {
-    for (vCardLine &existing : m_lines) {
-        if (existing.name() == line.name() && paramListsEqual(existing.params(), line.params())) {
-            existing = line;
-            return;
-        }
+    if (!m_indexed)
+        buildIndex();
+    const QString key = lineKey(line);
+    const auto found = m_index.constFind(key);
+    if (found != m_index.constEnd()) {
+        m_lines[found.value()] = line;
+        return;
     }
+    m_index.insert(key, m_lines.size());
     m_lines.append(line);
 }
 
@@ -290,6 +374,17 @@ QList<vCard> vCard::fromFile(QString fileName)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QList<vCard>();
     return fromByteArray(file.readAll());
+}
+
+uint qHash(const vCard &card, uint seed)
+{
+    uint hash = seed;
+    const QList<vCardLine> lines = card.lines();
+    for (const vCardLine &line : lines) {
+        hash = hash * 31u + qHash(line.name(), seed);
+        hash = hash * 31u + qHash(line.valueText(), seed);
+    }
+    return hash;
 }
 
 QDebug operator<<(QDebug dbg, const vCard &card)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -58,8 +59,17 @@ public:
     static QList<vCard> fromFile(QString fileName);
 
 private:
+    // The position of the first line of each name and parameter list, made when first
+    // needed, so that adding many lines does not compare each with all the others.
+    void buildIndex() const;
+
     QList<vCardLine> m_lines;
+    mutable QHash<QString, int> m_index;
+    mutable bool m_indexed = false;
 };
+
+// Agrees with operator==: cards with the same names and value texts, in order, hash alike.
+uint qHash(const vCard &card, uint seed = 0);
 
 // Debug output: the 2.1 text without line feeds, quoted.
 QDebug operator<<(QDebug dbg, const vCard &card);

@@ -34,6 +34,8 @@ public:
     void setNiveauEnCours(int niveau);
     // Stores the evaluation head last reported by the exercise (not shown) and lays out.
     void setTete(QString tete);
+    // The head name last stored.
+    QString getTete() const { return m_tete; }
     // Loads the control's background picture and lays out.
     void setPixmapFond(QString chemin);
     // Lays the control out again.

@@ -145,6 +145,12 @@ void VireloLocalSocketIpcServerV1::readConnection(QLocalSocket *connection)
     if (stream.status() != QDataStream::Ok)
         return;
 
+    // A small frame can hold a body that inflates to far more than any message: deciphering
+    // stops at the longest message's UTF-8 size, and a text still too long is not a message.
     SimpleCrypt crypt(SimpleCrypt::platformKey());
-    emit vroSignalMessageReceived(crypt.decipherText(cipherText));
+    crypt.setMaximumPlaintextSize(maximumMessageCharacters * 3);
+    QString message = crypt.decipherText(cipherText);
+    if (message.size() > maximumMessageCharacters)
+        message.clear();
+    emit vroSignalMessageReceived(message);
 }

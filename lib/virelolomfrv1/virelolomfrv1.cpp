@@ -187,7 +187,11 @@ QStringList VireloLOMFrV1::vroLOMFrgetEducationalCredit(QString lang) const
 
 QStringList VireloLOMFrV1::vroLOMFrgetEducationalCreditLanguages() const { return lomfrEducationalCredit.keys(); }
 void VireloLOMFrV1::vroLOMFrclearEducationalCredit() { lomfrEducationalCredit.clear(); }
-void VireloLOMFrV1::vroLOMclearLifeCycleContributions() { lifeCycleContributions.clear(); }
+void VireloLOMFrV1::vroLOMclearLifeCycleContributions()
+{
+    lifeCycleContributions.clear();
+    lifeCycleContributionIndex.clear();
+}
 
 QMap<QString, QString> VireloLOMFrV1::vroLOMFrgetDocumentTypeVocabulary() const { return lomfrDocumentTypeVocabulary; }
 QMap<QString, QString> VireloLOMFrV1::vroLOMFrgetContributeRoleVocabulary() const { return lomfrContributeRoleVocabulary; }

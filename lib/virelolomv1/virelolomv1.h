@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -78,7 +79,9 @@ public:
     // ---- Import ----
 
     // Empties the record, then reads the LOM document; false when the bytes are not
-    // acceptable XML (the record then stays empty and usable).
+    // acceptable XML (the record then stays empty and usable): more than 16 MiB, nested
+    // deeper than 256, or with an element carrying more attributes than the package setting
+    // "VireloFileV1/attributsMaximauxParElement" allows (64).
     bool vroLOMimportXML(QByteArray data);
     // Imports the file's bytes; true, with the record unchanged, when it cannot be read.
     bool vroLOMimportFromFile(QString path);
@@ -248,6 +251,8 @@ public:
 
     // Stores the card under "<role>:<yyyy-MM-dd>" (today for an invalid date), role unchecked.
     bool vroLOMstoreLifeCycleContribution(QString role, vCard entity, QDate date);
+    // Adds the card to the entities known to the record, once.
+    void vroLOMregisterEntity(const vCard &entity);
     // The latest date of a role given by its label; today when there is none.
     QDate vroLOMgetLifeCycleLastContributionDate(QString roleLabel);
     // The roles of the stored contributions, each once, in key order.
@@ -340,6 +345,11 @@ protected:
     QMap<QString, QString> classificationPurposeVocabulary;
 
     QList<vCard> entityRegistry;
+    // The same cards as entityRegistry and lifeCycleContributions, hashed, so that a record
+    // of many contributions is not compared card by card; kept by the functions that add
+    // and remove, checked against the lists' sizes before use.
+    QSet<vCard> entityRegistryIndex;
+    QHash<QString, QSet<vCard>> lifeCycleContributionIndex;
 
     // 1 general
     QString generalIdentifierCatalog;

@@ -18,20 +18,34 @@ bool VireloLOMV1::vroLOMstoreLifeCycleContribution(QString role, vCard entity, Q
 {
     if (entity.formattedName().isEmpty())
         return false;
-    if (!entityRegistry.contains(entity))
-        entityRegistry.append(entity);
+    vroLOMregisterEntity(entity);
     if (!date.isValid())
         date = QDate::currentDate();
     const QString key = role + QLatin1Char(':') + date.toString(QStringLiteral("yyyy-MM-dd"));
     auto it = lifeCycleContributions.find(key);
     if (it != lifeCycleContributions.end()) {
-        if (it.value().contains(entity))
+        QSet<vCard> &index = lifeCycleContributionIndex[key];
+        if (index.size() != it.value().size())
+            index = QSet<vCard>(it.value().cbegin(), it.value().cend());
+        if (index.contains(entity))
             return false;
         it.value().append(entity);
+        index.insert(entity);
         return true;
     }
     lifeCycleContributions.insert(key, QList<vCard>() << entity);
+    lifeCycleContributionIndex.insert(key, QSet<vCard>{entity});
     return true;
+}
+
+void VireloLOMV1::vroLOMregisterEntity(const vCard &entity)
+{
+    if (entityRegistryIndex.size() != entityRegistry.size())
+        entityRegistryIndex = QSet<vCard>(entityRegistry.cbegin(), entityRegistry.cend());
+    if (entityRegistryIndex.contains(entity))
+        return;
+    entityRegistry.append(entity);
+    entityRegistryIndex.insert(entity);
 }
 
 bool VireloLOMV1::vroLOMremoveLifeCycleContribution(QString role, vCard entity, QDate date)
@@ -41,6 +55,7 @@ bool VireloLOMV1::vroLOMremoveLifeCycleContribution(QString role, vCard entity, 
     if (it == lifeCycleContributions.end() || !it.value().contains(entity))
         return false;
     it.value().removeAll(entity);
+    lifeCycleContributionIndex[key].remove(entity);
     return true;
 }
 
@@ -122,8 +137,7 @@ vCard VireloLOMV1::vroLOMgetContributorEntityByName(QString formattedName) const
 
 void VireloLOMV1::vroLOMsetAnnotationEntity(vCard entity)
 {
-    if (!entityRegistry.contains(entity))
-        entityRegistry.append(entity);
+    vroLOMregisterEntity(entity);
     annotationEntity = entity;
 }
 
@@ -259,6 +273,7 @@ QStringList VireloLOMV1::vroLOMgetClassificationTaxonEntryLanguages(int classifi
 bool VireloLOMV1::vroLOMclear()
 {
     entityRegistry.clear();
+    entityRegistryIndex.clear();
 
     generalIdentifierCatalog.clear();
     generalIdentifierEntry.clear();
@@ -273,6 +288,7 @@ bool VireloLOMV1::vroLOMclear()
     lifeCycleVersion.clear();
     lifeCycleStatus.clear();
     lifeCycleContributions.clear();
+    lifeCycleContributionIndex.clear();
 
     metaMetadataIdentifierCatalog.clear();
     metaMetadataIdentifierEntry.clear();

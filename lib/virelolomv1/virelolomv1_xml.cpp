@@ -1,9 +1,12 @@
 #include "virelolomv1.h"
 
+#include "xmlattributescreen/xmlattributescreen.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QXmlStreamReader>
 
 // The LOM document "lom.xml": writers and readers of the nine categories.
@@ -20,6 +23,17 @@ const QString LEARNING_TIME_FORMAT = QStringLiteral("'PT'hh'H'mm'M'ss'S'");
 // package or the media library) from exhausting memory or the stack.
 const qint64 MAX_DOCUMENT_BYTES = 16 * 1024 * 1024;
 const int MAX_DOCUMENT_DEPTH = 256;
+// Most attributes one element may carry, from the package settings (a LOM element carries
+// two or three).
+const int DEFAULT_MAX_ATTRIBUTES = 64;
+
+int maxAttributesPerElement()
+{
+    bool ok = false;
+    const int limit = QSettings().value(QStringLiteral("VireloFileV1/attributsMaximauxParElement"),
+                                        DEFAULT_MAX_ATTRIBUTES).toInt(&ok);
+    return ok && limit > 0 ? qMin(limit, 4096) : DEFAULT_MAX_ATTRIBUTES;
+}
 
 QString fromUtf8UpToNul(const QByteArray &data)
 {
@@ -62,6 +76,14 @@ bool acceptableDocument(const QByteArray &data, QString *reason)
 {
     if (data.size() > MAX_DOCUMENT_BYTES) {
         *reason = QStringLiteral("document of %1 bytes, more than %2").arg(data.size()).arg(MAX_DOCUMENT_BYTES);
+        return false;
+    }
+    // Before the stream reader, whose check of an element's attributes grows with the
+    // square of their number.
+    const int maxAttributes = maxAttributesPerElement();
+    qint64 line = 0;
+    if (!XmlAttributeScreen::withinLimit(data, maxAttributes, &line)) {
+        *reason = QStringLiteral("element with more than %1 attributes at line %2").arg(maxAttributes).arg(line);
         return false;
     }
     QXmlStreamReader reader(data);

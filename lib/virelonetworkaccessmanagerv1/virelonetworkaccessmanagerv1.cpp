@@ -379,6 +379,19 @@ void VireloNetworkAccessManagerV1::slotSslErrors(QNetworkReply *reply, QList<QSs
 
 // ---- limits and masking --------------------------------------------------------------
 
+QNetworkReply *VireloNetworkAccessManagerV1::createRequest(Operation operation, const QNetworkRequest &request,
+                                                           QIODevice *outgoingData)
+{
+    // A gzip body of one megabyte can inflate to a gigabyte in one step of the HTTP stack,
+    // long before the reply limit counts it: bodies travel as they are, so that the limit
+    // counts every byte that will be held as it arrives. Every HTTP server can answer so.
+    if (request.hasRawHeader("Accept-Encoding"))
+        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    QNetworkRequest identity(request);
+    identity.setRawHeader("Accept-Encoding", "identity");
+    return QNetworkAccessManager::createRequest(operation, identity, outgoingData);
+}
+
 void VireloNetworkAccessManagerV1::vroLimitReplySize(QNetworkReply *reply)
 {
     if (!reply)

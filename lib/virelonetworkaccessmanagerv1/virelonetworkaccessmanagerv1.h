@@ -24,7 +24,9 @@ class VireloNetworkTests;
 // certificate authorities and a reachability test.
 //
 // Every request fails after "network/transferTimeout" ms without data, and its own replies
-// are read only up to "network/maxReplyBytes" (VireloNetworkSettingsV1).
+// are read only up to "network/maxReplyBytes" (VireloNetworkSettingsV1). Requests ask for
+// bodies as they are ("Accept-Encoding: identity") unless the caller names an encoding: the
+// HTTP stack would otherwise inflate a compressed body whole, before any limit sees it.
 class VireloNetworkAccessManagerV1 : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -122,6 +124,10 @@ signals:
     void signalSSOResponse(QVariant &value, QNetworkReply *reply);
     // A sign-out starts: the signed-in user's identity no longer holds.
     void signalSSOLoggedOut();
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override;
 
 private:
     void slotFinishedSSOReplies(QNetworkReply *reply);

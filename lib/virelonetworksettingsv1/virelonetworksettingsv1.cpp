@@ -94,3 +94,13 @@ int VireloNetworkSettingsV1::maxXmlDepth()
 {
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/maxXmlDepth"), 256), 4096));
 }
+
+int VireloNetworkSettingsV1::maxXmlAttributes()
+{
+    return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/maxXmlAttributes"), 64), 4096));
+}
+
+int VireloNetworkSettingsV1::maxXmlElements()
+{
+    return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/maxXmlElements"), 100000), 100000000));
+}

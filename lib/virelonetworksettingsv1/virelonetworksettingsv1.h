@@ -26,6 +26,9 @@
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
+//   network/maxXmlAttributes     most attributes one element of an XML-RPC document may have (64)
+//   network/maxXmlElements       most elements an XML-RPC document may have (100000): bounds
+//                                the tree a reply or request is read into
 class VireloNetworkSettingsV1
 {
 public:
@@ -43,6 +46,8 @@ public:
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();
     static int maxXmlDepth();
+    static int maxXmlAttributes();
+    static int maxXmlElements();
 
     // The environment variable that overrides a key.
     static QByteArray environmentName(const QString &key);

@@ -18,9 +18,12 @@ bool isPlatformHost(const QString &host)
 {
     if (host.isEmpty())
         return false;
+    // The product server is the platform's own logging service: the pushed exercise logs
+    // name no user, so the sign-on login is what ties them to the pupil.
     const QString bases[] = { VireloNetworkSettingsV1::webadminXml(), VireloNetworkSettingsV1::webadminFiles(),
                               VireloNetworkSettingsV1::schoolWebadminXml(),
-                              VireloNetworkSettingsV1::schoolWebadminFiles() };
+                              VireloNetworkSettingsV1::schoolWebadminFiles(),
+                              VireloNetworkSettingsV1::productServer() };
     for (const QString &base : bases)
         if (QUrl(base).host().compare(host, Qt::CaseInsensitive) == 0)
             return true;

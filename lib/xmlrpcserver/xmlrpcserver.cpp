@@ -4,6 +4,7 @@
 #include "xmlrpcv1/xmlrpcfault.h"
 #include "xmlrpcserverconnection.h"
 
+#include <QDateTime>
 #include <QTcpSocket>
 #include <QtDebug>
 
@@ -32,8 +33,8 @@ void XmlRpcServer::init(const QHostAddress &address, quint16 port)
 {
     // Slots answer with a fault by returning one; its type must be known by name.
     qRegisterMetaType<XmlRpcFault>("XmlRpcFault");
-    const int maxConnections = VireloNetworkSettingsV1::value(QStringLiteral("xmlrpc/maxConnections"), 64).toInt();
-    tcpServer.setMaxPendingConnections(qMax(1, maxConnections));
+    const int maxWaiting = VireloNetworkSettingsV1::value(QStringLiteral("xmlrpc/maxPendingConnections"), 256).toInt();
+    tcpServer.setMaxPendingConnections(qMax(1, maxWaiting));
     connect(&tcpServer, &QTcpServer::newConnection, this, &XmlRpcServer::newConnection);
     if (!tcpServer.listen(address, port))
         qWarning() << "XML-RPC server cannot listen on" << address.toString() << port << ":" << tcpServer.errorString();
@@ -86,9 +87,20 @@ bool XmlRpcServer::isAllowed(const QHostAddress &peer) const
     return false;
 }
 
+namespace {
+
+int setting(const char *key, int defaultValue)
+{
+    bool ok = false;
+    const int value = VireloNetworkSettingsV1::value(QString::fromLatin1(key), defaultValue).toInt(&ok);
+    return ok && value > 0 ? value : defaultValue;
+}
+
+} // namespace
+
 void XmlRpcServer::newConnection()
 {
-    const int maxConnections = qMax(1, VireloNetworkSettingsV1::value(QStringLiteral("xmlrpc/maxConnections"), 64).toInt());
+    const int maxWaiting = setting("xmlrpc/maxPendingConnections", 256);
     while (QTcpSocket *socket = tcpServer.nextPendingConnection()) {
         if (allowedAddresses && !allowedAddresses->isEmpty() && !isAllowed(socket->peerAddress())) {
             qWarning() << "Rejected connection attempt from" << socket->peerAddress().toString();
@@ -96,13 +108,57 @@ void XmlRpcServer::newConnection()
             socket->deleteLater();
             continue;
         }
-        if (findChildren<XmlRpcServerConnection *>(QString(), Qt::FindDirectChildrenOnly).size() >= maxConnections) {
-            qWarning() << "XML-RPC server busy: connection from" << socket->peerAddress().toString() << "closed";
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        // Connections that send nothing must not shut out the ones that do: the oldest
+        // waiting one goes, the newcomer (whose header usually follows at once) stays.
+        waiting.removeAll(nullptr);
+        for (int i = 0; i < waiting.size();) {
+            if (waiting.at(i)->holdsSlot() || !waiting.at(i)->isWaitingForHeader())
+                waiting.removeAt(i);
+            else
+                ++i;
+        }
+        while (waiting.size() >= maxWaiting) {
+            qWarning() << "XML-RPC server: too many connections without a request; the oldest is closed";
+            QPointer<XmlRpcServerConnection> oldest = waiting.takeFirst();
+            if (oldest)
+                oldest->drop();
         }
         auto *connection = new XmlRpcServerConnection(socket, this);
         connect(connection, &XmlRpcServerConnection::getMethod, this, &XmlRpcServer::getMethod);
+        connect(connection, &XmlRpcServerConnection::slotWanted, this, &XmlRpcServer::giveSlot);
+        waiting.append(connection);
     }
+}
+
+void XmlRpcServer::giveSlot(XmlRpcServerConnection *connection, bool *granted)
+{
+    waiting.removeAll(connection);
+    const int maxConnections = setting("xmlrpc/maxConnections", 64);
+    const qint64 headerTimeout = setting("xmlrpc/headerTimeout", 5000);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    int held = 0;
+    XmlRpcServerConnection *slowest = nullptr;
+    const QList<XmlRpcServerConnection *> connections =
+        findChildren<XmlRpcServerConnection *>(QString(), Qt::FindDirectChildrenOnly);
+    for (XmlRpcServerConnection *other : connections) {
+        if (other == connection || !other->holdsSlot() || other->isClosed())
+            continue;
+        ++held;
+        if (now - other->slotSince() > headerTimeout
+            && (!slowest || other->slotSince() < slowest->slotSince()))
+            slowest = other;
+    }
+    if (held < maxConnections) {
+        *granted = true;
+        return;
+    }
+    // A request that trickles in, or an answer its peer does not take, must not keep a
+    // quick request out for the whole request time.
+    if (slowest) {
+        qWarning() << "XML-RPC server busy: the connection holding a slot the longest is closed";
+        slowest->drop();
+        *granted = true;
+        return;
+    }
+    *granted = false;
 }

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 
@@ -14,8 +15,17 @@
 //
 // Safe by default: the port-only constructor listens on the loopback address, requests are
 // bounded (header "xmlrpc/maxHeaderBytes", 16 KiB; body "xmlrpc/maxRequestBytes", 8 MiB;
-// "xmlrpc/maxConnections" at once, 64; "xmlrpc/requestTimeout" ms to arrive whole, 30000),
-// and a request that breaks them, or whose header is unusable, gets its connection closed.
+// "xmlrpc/headerTimeout" ms for the header to arrive whole, 5000; "xmlrpc/requestTimeout" ms
+// for the whole request, 30000), and a request that breaks them, or whose header is
+// unusable, gets its connection closed.
+//
+// Slots: a connection holds one of the "xmlrpc/maxConnections" slots (64) only once its
+// header is complete; until then it is one of at most "xmlrpc/maxPendingConnections" (256)
+// waiting connections, the oldest of which is dropped when a new one comes and none is free.
+// When every slot is taken, a new request takes the slot held the longest, once that one has
+// held it longer than the header time; otherwise the new request's connection is closed.
+class XmlRpcServerConnection;
+
 class XmlRpcServer : public QObject
 {
     Q_OBJECT
@@ -41,6 +51,7 @@ public slots:
     // The receiver and slot bound to a method, or null into both.
     void getMethod(QString method, QObject **responseObject, const char **responseSlot);
     void newConnection();
+    void giveSlot(XmlRpcServerConnection *connection, bool *granted);
 
 private:
     void init(const QHostAddress &address, quint16 port);
@@ -50,6 +61,8 @@ private:
     QHash<QString, QObject *> methodObjects;
     QHash<QString, QByteArray> methodSlots;
     QList<QHostAddress> *allowedAddresses = nullptr;
+    // Connections in the order they came, still without a complete header.
+    QList<QPointer<XmlRpcServerConnection>> waiting;
 };
 
 #endif // XMLRPCSERVER_H

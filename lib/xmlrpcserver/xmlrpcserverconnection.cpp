@@ -6,7 +6,9 @@
 #include "xmlrpcv1/xmlrpcfault.h"
 #include "xmlrpcv1/xmlrpcobject.h"
 
+#include <QDateTime>
 #include <QDomDocument>
+#include <QHostAddress>
 #include <QMetaMethod>
 #include <QTcpSocket>
 #include <QTimer>
@@ -30,13 +32,17 @@ XmlRpcServerConnection::XmlRpcServerConnection(QTcpSocket *connection, QObject *
     connect(socket, &QTcpSocket::readyRead, this, &XmlRpcServerConnection::readFromSocket);
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     // A request must arrive whole in time: a silent or slow peer does not hold the connection.
+    // Its header must come first, within a few seconds, before it is given a slot.
     timeout = new QTimer(this);
     timeout->setSingleShot(true);
     connect(timeout, &QTimer::timeout, this, [this]() {
-        qDebug() << "XML-RPC request not complete in time: connection closed";
+        qDebug() << (requestHeader ? "XML-RPC request not complete in time: connection closed"
+                                   : "XML-RPC request header not complete in time: connection closed");
         close();
     });
-    timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
+    const qint64 requestTime = qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000);
+    timeout->start(int(qMin<qint64>(limit("xmlrpc/headerTimeout", 5000), requestTime)));
+    sinceAccepted.start();
     if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, "readFromSocket", Qt::QueuedConnection);
 }
@@ -48,6 +54,9 @@ XmlRpcServerConnection::~XmlRpcServerConnection()
 
 void XmlRpcServerConnection::close()
 {
+    if (closed)
+        return;
+    closed = true;
     answered = true;
     timeout->stop();
     socket->abort();
@@ -100,6 +109,18 @@ void XmlRpcServerConnection::readFromSocket()
             close();
             return;
         }
+        bool granted = false;
+        emit slotWanted(this, &granted);
+        if (!granted) {
+            qDebug() << "XML-RPC server busy: connection from" << socket->peerAddress().toString() << "closed";
+            close();
+            return;
+        }
+        slotHeld = true;
+        slotTakenAt = QDateTime::currentMSecsSinceEpoch();
+        // The whole request, header included, has the request time.
+        const qint64 requestTime = qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000);
+        timeout->start(int(qMax<qint64>(0, requestTime - sinceAccepted.elapsed())));
     }
 
     const qint64 length = qint64(requestHeader->contentLength());
@@ -120,7 +141,9 @@ void XmlRpcServerConnection::dispatchCall(const QString &body)
     QString faultText;
     QDomDocument document;
     if (!XmlRpcObject::vroScreenDocument(body, &faultCode, &faultText) || !document.setContent(body)) {
-        writeAnswer(XmlRpcFault(-32700, QStringLiteral("parse error: not well formed")).toString());
+        // The reason the screening gave, after the usual text, tells a peer which limit it met.
+        const QString reason = faultText.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(faultText);
+        writeAnswer(XmlRpcFault(-32700, QStringLiteral("parse error: not well formed") + reason).toString());
         return;
     }
     const QDomElement root = document.documentElement();
@@ -213,6 +236,6 @@ void XmlRpcServerConnection::writeAnswer(const QString &document)
     socket->write(header.toString().toUtf8());
     socket->write(document.toUtf8());
     // A peer that never reads its answer does not hold the connection either.
-    timeout->start();
+    timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
     socket->disconnectFromHost();
 }

@@ -1,6 +1,7 @@
 #ifndef XMLRPCSERVERCONNECTION_H
 #define XMLRPCSERVERCONNECTION_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -19,8 +20,22 @@ public:
     XmlRpcServerConnection(QTcpSocket *connection, QObject *parent = nullptr);
     ~XmlRpcServerConnection() override;
 
+    // Whether the request header is complete and the connection was given one of the
+    // server's slots.
+    bool holdsSlot() const { return slotHeld; }
+    // Since when the connection holds its slot (ms since the epoch).
+    qint64 slotSince() const { return slotTakenAt; }
+    // Whether the header has not arrived whole yet (and the connection is open).
+    bool isWaitingForHeader() const { return !requestHeader && !answered; }
+    // Whether the connection was closed (it goes with the event loop).
+    bool isClosed() const { return closed; }
+    // Closes the connection without an answer.
+    void drop() { close(); }
+
 signals:
     void getMethod(QString method, QObject **responseObject, const char **responseSlot);
+    // Asked once the header is complete; *granted says whether a slot is free for it.
+    void slotWanted(XmlRpcServerConnection *connection, bool *granted);
 
 private slots:
     void readFromSocket();
@@ -36,8 +51,12 @@ private:
     QString headerText;
     QHttpRequestHeader *requestHeader = nullptr;
     QTimer *timeout = nullptr;
+    QElapsedTimer sinceAccepted;
     qint64 headerBytes = 0;
+    qint64 slotTakenAt = 0;
     bool answered = false;
+    bool slotHeld = false;
+    bool closed = false;
 };
 
 #endif // XMLRPCSERVERCONNECTION_H

@@ -2,6 +2,7 @@
 
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "xmlrpcfault.h"
+#include "xmlattributescreen/xmlattributescreen.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -160,14 +161,27 @@ bool screenDocument(const QString &text, int *faultCode, QString *faultText)
     if (text.size() > maxBytes)
         return refuse(0, QStringLiteral("document larger than %1 bytes").arg(maxBytes));
 
+    // Before the stream reader, whose check of an element's attributes grows with the
+    // square of their number.
+    const int maxAttributes = VireloNetworkSettingsV1::maxXmlAttributes();
+    qint64 attributesLine = 0;
+    if (!XmlAttributeScreen::withinLimit(text, maxAttributes, &attributesLine))
+        return refuse(attributesLine, QStringLiteral("element with more than %1 attributes").arg(maxAttributes));
+
+    // Every element becomes a node of the tree the document is read into: their number,
+    // not only the text's length, bounds its memory.
+    const int maxElements = VireloNetworkSettingsV1::maxXmlElements();
     const int maxDepth = VireloNetworkSettingsV1::maxXmlDepth();
     QXmlStreamReader reader(text);
     int depth = 0;
+    qint64 elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > maxDepth)
                 return refuse(reader.lineNumber(), QStringLiteral("elements nested deeper than %1").arg(maxDepth));
+            if (++elements > maxElements)
+                return refuse(reader.lineNumber(), QStringLiteral("more than %1 elements").arg(maxElements));
             break;
         case QXmlStreamReader::EndElement:
             --depth;

@@ -18,7 +18,9 @@ class QNetworkReply;
 // "struct"; "nil" reads as an invalid QVariant; other types are not written.
 //
 // Fault codes: -32700 not well-formed (or refused: document type declarations, nesting
-// deeper than the "network/maxXmlDepth" setting, text longer than "network/maxReplyBytes"),
+// deeper than the "network/maxXmlDepth" setting, an element with more attributes than
+// "network/maxXmlAttributes", more elements than "network/maxXmlElements", text longer than
+// "network/maxReplyBytes"),
 // -32600 not XML-RPC, -32300 transport failure (client); others come from the peer.
 class XmlRpcObject : public QObject
 {

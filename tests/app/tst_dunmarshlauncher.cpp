@@ -48,6 +48,7 @@ void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()
     QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Problème !!")));
     QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible d'ouvrir le module...")));
     QVERIFY(view->findChild<ExerciceImagesEnOrdre *>());
+    QCOMPARE(qApp->property("moduleEnCours").toString(), QString());
 
     // Closing the box closes (and deletes) the view: the program would end there.
     QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
@@ -87,6 +88,8 @@ void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
     QVERIFY(view);
     QVERIFY(view->findChildren<VireloMessageBoxV1 *>().isEmpty());
     QVERIFY(QFileInfo(module->vroFileGetDirectory().absolutePath() + "/conf/modules.conf").exists());
+    // The module being played, named in the exercise's pushed log.
+    QCOMPARE(qApp->property("moduleEnCours").toString(), QStringLiteral("le-petit-chat"));
     ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
     QVERIFY(exercise);
     const bool shares = qobject_cast<ExerciceEnregistre *>(exercise);

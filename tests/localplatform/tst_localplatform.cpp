@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QJsonDocument>
 
 // The local platform server itself: loopback only, bounded life, the sign-on answers the
 // program relies on, and a request log without passwords.
@@ -14,6 +15,7 @@ private slots:
     void refusesOtherAddresses();
     void stopsByItself();
     void signOnAnswers();
+    void productServerFilesLogPushes();
 };
 
 void TestLocalPlatform::refusesOtherAddresses()
@@ -73,6 +75,48 @@ void TestLocalPlatform::signOnAnswers()
     QVERIFY(!logged.contains("pw-secret"));
     QVERIFY(!logged.contains("wrong"));
     QVERIFY(!logged.contains("Authorization"));
+}
+
+void TestLocalPlatform::productServerFilesLogPushes()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"),
+                                                                         QStringLiteral("pw-secret")) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, urllib.request, urllib.error, xmlrpc.client\n"
+        "url = sys.argv[1] + 'produits/index.php'\n"
+        "def post(params, auth):\n"
+        "    r = urllib.request.Request(url, data=xmlrpc.client.dumps(params, 'virelo.logs.push').encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: body = f.read()\n"
+        "    except urllib.error.HTTPError as e: return str(e.code)\n"
+        "    try: return xmlrpc.client.loads(body)[0][0]['Message']\n"
+        "    except xmlrpc.client.Fault as fault: return 'fault %d' % fault.faultCode\n"
+        "logs = {'module_name': 'Le chêne', '0_question_answer': 'oui', 'exercice_nb_questions_log': 1}\n"
+        "print(post((logs,), None))\n"
+        "print(post((logs,), 'a@b.example:pw-secret'))\n"
+        "print(post(({'exercice_nb_questions_log': 'deux'},), 'a@b.example:pw-secret'))\n"
+        "print(post(('texte',), 'a@b.example:pw-secret'))\n"
+        "try: urllib.request.urlopen(urllib.request.Request(sys.argv[1] + 'index.php', data=b'x'))\n"
+        "except urllib.error.HTTPError as e: print(e.code)\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", "1 log line(s) filed for a@b.example", "fault -32602", "fault -32602", "404" }));
+
+    const QList<QJsonObject> pushes = platform.requests(QStringLiteral("/produits/index.php"));
+    QCOMPARE(pushes.size(), 4);
+    const QJsonObject filed = pushes.at(1);
+    QCOMPARE(filed.value(QStringLiteral("rpc")).toString(), QStringLiteral("virelo.logs.push"));
+    QCOMPARE(filed.value(QStringLiteral("user")).toString(), QStringLiteral("a@b.example"));
+    QVERIFY(filed.value(QStringLiteral("authorized")).toBool());
+    const QJsonObject pushed = filed.value(QStringLiteral("params")).toArray().at(0).toObject();
+    QCOMPARE(pushed.value(QStringLiteral("module_name")).toString(), QStringLiteral("Le chêne"));
+    QCOMPARE(pushed.value(QStringLiteral("exercice_nb_questions_log")).toInt(), 1);
+    QVERIFY(!pushes.at(0).value(QStringLiteral("authorized")).toBool());
+    for (const QJsonObject &request : pushes)
+        QVERIFY(!QJsonDocument(request).toJson().contains("pw-secret"));
 }
 
 VIRELO_TEST_MAIN(TestLocalPlatform)

@@ -3,6 +3,18 @@
 #include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
 
+static qint64 statusKiB(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
 // The cipher against itself and against an independent peer written from the wire format
 // (tests/support/localmessagepeer.py).
 class TestSimpleCrypt : public QObject
@@ -20,6 +32,9 @@ private slots:
     void notACipherText();
     void noKey();
     void hugeAnnouncedSizeRefused();
+    void inflationStopsAtTheBound_data();
+    void inflationStopsAtTheBound();
+    void gibibyteBodyAnnouncingSixteenBytes();
     void peerEnciphersProgramDeciphers_data();
     void peerEnciphersProgramDeciphers();
     void programEnciphersPeerDeciphers_data();
@@ -188,6 +203,60 @@ void TestSimpleCrypt::hugeAnnouncedSizeRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused cypher text")));
     QCOMPARE(crypt.decipherText(QString::fromLatin1(run.out.trimmed())), QString());
     QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorIntegrityFailed);
+}
+
+void TestSimpleCrypt::inflationStopsAtTheBound_data()
+{
+    QTest::addColumn<int>("bound"); // 0: the default
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the bound") << 1000 << 1000 << true;
+    QTest::newRow("one byte past the bound") << 1000 << 1001 << false;
+    QTest::newRow("far past the bound") << 1000 << 4 * 1024 * 1024 << false;
+    QTest::newRow("zero bound, empty text") << -1 << 0 << true;
+    QTest::newRow("default bound, 1 MiB") << 0 << 1024 * 1024 << true;
+}
+
+void TestSimpleCrypt::inflationStopsAtTheBound()
+{
+    QFETCH(int, bound);
+    QFETCH(int, size);
+    QFETCH(bool, read);
+    SimpleCrypt writer(key);
+    writer.setCompressionMode(SimpleCrypt::CompressionAlways);
+    const QByteArray plain(size, 'a');
+    const QByteArray cipher = writer.encipherBytes(plain);
+    SimpleCrypt reader(key);
+    QCOMPARE(reader.maximumPlaintextSize(), 64 * 1024 * 1024);
+    if (bound)
+        reader.setMaximumPlaintextSize(bound);
+    if (!read)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused cypher text")));
+    QCOMPARE(reader.decipherBytes(cipher), read ? plain : QByteArray());
+    QCOMPARE(reader.lastError(), read ? SimpleCrypt::ErrorNoError : SimpleCrypt::ErrorIntegrityFailed);
+}
+
+void TestSimpleCrypt::gibibyteBodyAnnouncingSixteenBytes()
+{
+    // About a megabyte of cipher text (made by the independent peer) whose body says 16
+    // bytes and inflates to 1 GiB: inflation stops at the bound, and memory with it.
+    const TestSupport::Run run = TestSupport::run(
+        QStringLiteral("python3"), { TestSupport::sourcePath(QStringLiteral("tests/support/localmessagepeer.py")),
+                                     QStringLiteral("bomb"), hex(key), QStringLiteral("1024") });
+    QCOMPARE(run.exitCode, 0);
+    const QString cipherText = QString::fromLatin1(run.out.trimmed());
+    QVERIFY(cipherText.size() < 2 * 1024 * 1024);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        QSKIP("the peak memory of the process cannot be reset here");
+    clear.close();
+    const qint64 before = statusKiB("VmRSS:");
+    SimpleCrypt crypt(key);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused cypher text inflating beyond")));
+    QCOMPARE(crypt.decipherBytes(cipherText), QByteArray());
+    QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorIntegrityFailed);
+    const qint64 grown = statusKiB("VmHWM:") - before;
+    QVERIFY2(grown < 2 * 64 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
 }
 
 void TestSimpleCrypt::peerEnciphersProgramDeciphers_data()

@@ -8,6 +8,10 @@ Command line:
   localmessagepeer.py send KEY SOCKETPATH TEXT     sends one enciphered message
   localmessagepeer.py serve KEY SOCKETPATH COUNT   receives COUNT messages and prints each
                                                    deciphered text as a JSON string per line
+  localmessagepeer.py bomb KEY MIB                 prints the base64 text form of a cipher text
+                                                   announcing 16 bytes whose body inflates to
+                                                   MIB mebibytes of zeros
+  localmessagepeer.py sendbomb KEY SOCKETPATH MIB  sends a message made so
 KEY is hexadecimal (0x...). TEXT arguments are UTF-8.
 """
 import base64
@@ -86,6 +90,24 @@ def decipher_bytes(key, cipher):
     return body
 
 
+def inflating_cipher(key, mebibytes):
+    """A cipher text (no integrity field) whose compressed body announces 16 bytes and
+    inflates to that many mebibytes of zeros."""
+    c = zlib.compressobj(9)
+    stream = bytearray()
+    chunk = bytes(1 << 20)
+    for _ in range(mebibytes):
+        stream += c.compress(chunk)
+    stream += c.flush()
+    body = bytes([7]) + struct.pack(">I", 16) + bytes(stream)
+    k = key_bytes(key)
+    out, last = bytearray(), 0
+    for i, b in enumerate(body):
+        last = b ^ k[i % 8] ^ last
+        out.append(last)
+    return bytes([3, 0x01]) + bytes(out)
+
+
 def encipher(key, text, **kwargs):
     return base64.b64encode(encipher_bytes(key, text.encode("utf-8"), **kwargs)).decode("latin-1")
 
@@ -128,6 +150,13 @@ def main(argv):
         with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
             s.connect(argv[3])
             s.sendall(frame(encipher(key, argv[4])))
+    elif command == "bomb":
+        print(base64.b64encode(inflating_cipher(key, mebibytes=int(argv[3]))).decode("latin-1"))
+    elif command == "sendbomb":
+        cipher = inflating_cipher(key, mebibytes=int(argv[4]))
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+            s.connect(argv[3])
+            s.sendall(frame(base64.b64encode(cipher).decode("latin-1")))
     elif command == "serve":
         path, count = argv[3], int(argv[4])
         if os.path.exists(path):

@@ -10,6 +10,8 @@ class TestVCard : public QObject
     Q_OBJECT
 private slots:
     void addLineReplacesSameNameAndParams();
+    void addLineAmongManyLines();
+    void hashAgreesWithEquality();
     void lookupStrictAndLoose();
     void equalityIgnoresParams();
     void validity();
@@ -58,6 +60,49 @@ void TestVCard::addLineReplacesSameNameAndParams()
     QCOMPARE(dup.count(), 2);
     QCOMPARE(dup.lines().at(0).valueText(), QString("c"));
     QCOMPARE(dup.lines().at(1).valueText(), QString("a"));
+}
+
+void TestVCard::addLineAmongManyLines()
+{
+    // Tens of thousands of distinct lines, then a second value for some of them: each
+    // replaces its own line in place, whatever the number of lines.
+    const int count = 50000;
+    const vCardLineParam home("HOME", vCardLineParam::TypeKind);
+    vCard card;
+    for (int i = 0; i < count; ++i)
+        card.addLine(line(QStringLiteral("X-%1").arg(i / 2), QStringLiteral("first"),
+                          i % 2 ? Params() << home : Params()));
+    QCOMPARE(card.count(), count);
+    for (int i = 0; i < count; i += 1000)
+        card.addLine(line(QStringLiteral("X-%1").arg(i / 2), QStringLiteral("second %1").arg(i), Params()));
+    QCOMPARE(card.count(), count);
+    const QList<vCardLine> lines = card.lines();
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(lines.at(i).name(), QStringLiteral("X-%1").arg(i / 2));
+        QCOMPARE(lines.at(i).valueText(), i % 1000 == 0 ? QStringLiteral("second %1").arg(i) : QStringLiteral("first"));
+    }
+    // A copy goes on from the same lines; the original is left as it was.
+    vCard copy = card;
+    copy.addLine(line("X-0", "third"));
+    copy.addLine(line("NEW", "n"));
+    QCOMPARE(copy.count(), count + 1);
+    QCOMPARE(copy.lines().first().valueText(), QString("third"));
+    QCOMPARE(card.count(), count);
+    QCOMPARE(card.lines().first().valueText(), QString("second 0"));
+}
+
+void TestVCard::hashAgreesWithEquality()
+{
+    // Cards equal by name and value (parameters aside) hash alike, so a set keeps one.
+    const vCard a(QList<vCardLine>() << line("FN", "Anne") << line("TEL", "1", Params() << vCardLineParam("HOME", vCardLineParam::TypeKind)));
+    const vCard b(QList<vCardLine>() << line("FN", "Anne") << line("TEL", "1"));
+    const vCard reordered(QList<vCardLine>() << line("TEL", "1") << line("FN", "Anne"));
+    QVERIFY(a == b);
+    QCOMPARE(qHash(a), qHash(b));
+    QVERIFY(a != reordered);
+    QSet<vCard> set;
+    set << a << b << reordered << vCard();
+    QCOMPARE(set.size(), 3);
 }
 
 void TestVCard::lookupStrictAndLoose()
@@ -240,6 +285,22 @@ void TestVCard::readsOtherPrograms_data()
     QTest::newRow("FN with parameters")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8: Paul Martin \nEND:VCARD")
         << "FN" << "Paul Martin" << " Paul Martin";
+
+    // Hostile cards: a line joined from a hundred thousand text lines is read in time
+    // proportional to its length, not to its length times the number of lines.
+    const int many = 100000;
+    const QByteArray longName = "X-" + QByteArray(5000, 'N');
+    QTest::newRow("quoted-printable value over many soft breaks")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nNOTE;ENCODING=QUOTED-PRINTABLE:" + QByteArray("ab=\n").repeated(many)
+                      + "c\nEND:VCARD\n")
+        << "NOTE" << "A" << QString(QStringLiteral("ab").repeated(many) + QLatin1Char('c'));
+    QTest::newRow("long-named line folded over many lines")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:A\n" + longName + ":x\n" + QByteArray(" yz\n").repeated(many) + "END:VCARD\n")
+        << QString::fromLatin1(longName) << "A" << QString(QLatin1Char('x') + QStringLiteral("yz").repeated(many));
+    QTest::newRow("quoted-printable name folded over many lines")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\n" + longName + ";ENCODING=QUOTED-PRINTABLE:=41\n"
+                      + QByteArray(" =42\n").repeated(many) + "END:VCARD\n")
+        << QString::fromLatin1(longName) << "A" << QString(QLatin1Char('A') + QStringLiteral(" B").repeated(many));
 }
 
 void TestVCard::readsOtherPrograms()

@@ -21,6 +21,7 @@ private slots:
     void wrongKeyGivesEmptyText();
     void malformedFramesIgnored_data();
     void malformedFramesIgnored();
+    void inflatingFrameIsNotAMessage();
     void silentPeerDoesNotBlock();
     void slowPeerIsReadWhole();
     void settingsRecordAndForgetTheServer();
@@ -123,6 +124,30 @@ void TestVireloLocalSocketIpcServerV1::malformedFramesIgnored()
     QCOMPARE(peerSend(name, QStringLiteral("SSOLOGOUT"), SimpleCrypt::platformKey()).exitCode, 0);
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("SSOLOGOUT"));
+}
+
+void TestVireloLocalSocketIpcServerV1::inflatingFrameIsNotAMessage()
+{
+    // A frame of about 125 KB whose body inflates to 46 MiB (it used to become a 46 MiB
+    // message): deciphering stops at the longest message's size, no message comes out,
+    // and the server goes on serving.
+    const QString name = uniqueName();
+    VireloLocalSocketIpcServerV1 server(name);
+    QSignalSpy spy(&server, &VireloLocalSocketIpcServerV1::vroSignalMessageReceived);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused cypher text inflating beyond")));
+    const TestSupport::Run run = TestSupport::run(
+        QStringLiteral("python3"), { TestSupport::sourcePath(QStringLiteral("tests/support/localmessagepeer.py")),
+                                     QStringLiteral("sendbomb"), hex(SimpleCrypt::platformKey()),
+                                     VireloLocalSocketIpcServerV1::socketPath(name), QStringLiteral("46") });
+    QCOMPARE(run.exitCode, 0);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QString());
+
+    // The longest message still arrives whole.
+    const QString longest = QStringLiteral("SSOLOGOUT:").repeated(VireloLocalSocketIpcServerV1::maximumMessageCharacters / 10);
+    QCOMPARE(peerSend(name, longest, SimpleCrypt::platformKey()).exitCode, 0);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), longest);
 }
 
 void TestVireloLocalSocketIpcServerV1::silentPeerDoesNotBlock()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QSettings>
 #include <QDomImplementation>
 
 #include "lomtestrecords.h"
@@ -25,6 +26,10 @@ private slots:
     void importClearsEarlierRecord();
     void badDocuments_data();
     void badDocuments();
+    void attributesPerElementBound_data();
+    void attributesPerElementBound();
+    void manyContributionsImported();
+    void foldedContributorCardImported();
     void invalidCharactersDropped();
     void importFromFile();
 };
@@ -457,6 +462,14 @@ void TestVireloLOMV1::badDocuments_data()
     QByteArray huge = "<lom:lom xmlns:lom=\"http://ltsc.ieee.org/xsd/LOM\"><lom:general><lom:keyword><lom:string language=\"fre\">"
         + QByteArray(17 * 1024 * 1024, 'k') + "</lom:string></lom:keyword></lom:general></lom:lom>";
     QTest::newRow("huge") << huge;
+    // An element with very many attributes (the stream reader compares them pairwise).
+    for (int count : {100000, 200000}) {
+        QByteArray attributes;
+        for (int i = 0; i < count; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        QTest::newRow(QByteArray::number(count) + " attributes on one element")
+            << wrap("<lom:general" + attributes + "/>");
+    }
     QTest::newRow("entity expansion")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
                       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
@@ -478,6 +491,98 @@ void TestVireloLOMV1::badDocuments()
     VireloLOMV1 again;
     QVERIFY(again.vroLOMimportXML(r.vroLOMexportAsXML()));
     QCOMPARE(again.vroLOMgetGeneralTitle("fre"), QString("Encore"));
+}
+
+// A title string carrying "count" attributes in all (its language among them).
+static QByteArray titleWithAttributes(int count)
+{
+    QByteArray attributes = " language=\"fre\"";
+    // Quoted values may hold "=" and ">": they are not attributes.
+    for (int i = 1; i < count; ++i)
+        attributes += " x" + QByteArray::number(i) + "=\"a=b>c\"";
+    return wrap("<lom:general><lom:title><lom:string" + attributes
+                + ">Titre</lom:string></lom:title><!-- a=b c=d e=f g=h --></lom:general>");
+}
+
+void TestVireloLOMV1::attributesPerElementBound_data()
+{
+    QTest::addColumn<int>("setting"); // 0: not set
+    QTest::addColumn<int>("attributes");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("default bound reached") << 0 << 64 << true;
+    QTest::newRow("default bound passed") << 0 << 65 << false;
+    QTest::newRow("set bound reached") << 8 << 8 << true;
+    QTest::newRow("set bound passed") << 8 << 9 << false;
+    QTest::newRow("unusable setting gives the default") << -3 << 64 << true;
+}
+
+void TestVireloLOMV1::attributesPerElementBound()
+{
+    QFETCH(int, setting);
+    QFETCH(int, attributes);
+    QFETCH(bool, accepted);
+    const QString key = QStringLiteral("VireloFileV1/attributsMaximauxParElement");
+    QSettings settings;
+    if (setting)
+        settings.setValue(key, setting);
+    else
+        settings.remove(key);
+    settings.sync();
+    VireloLOMV1 r;
+    if (!accepted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "metadata document refused: .element with more than \\d+ attributes at line 2")));
+    QCOMPARE(r.vroLOMimportXML(titleWithAttributes(attributes)), accepted);
+    QCOMPARE(r.vroLOMgetGeneralTitle("fre"), accepted ? QString("Titre") : QString());
+    settings.remove(key);
+}
+
+void TestVireloLOMV1::manyContributionsImported()
+{
+    // Tens of thousands of people in one contribution, each named twice: each is kept once,
+    // in document order.
+    const int people = 30000;
+    QByteArray entities;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < people; ++i)
+            entities += "<lom:entity>BEGIN:VCARD\nVERSION:3.0\nFN:Personne " + QByteArray::number(i)
+                + "\nEND:VCARD</lom:entity>\n";
+    }
+    VireloLOMV1 r;
+    QVERIFY(r.vroLOMimportXML(wrap("<lom:lifeCycle><lom:contribute><lom:role><lom:source>LOMv1.0</lom:source>"
+                                   "<lom:value>author</lom:value></lom:role>"
+                                   + entities + "<lom:date><lom:dateTime>2014-03-21</lom:dateTime></lom:date>"
+                                   "</lom:contribute></lom:lifeCycle>")));
+    const QList<vCard> cards = r.vroLOMgetLifeCycleContributionEntities("author", QDate(2014, 3, 21));
+    QCOMPARE(cards.size(), people);
+    QCOMPARE(cards.first().formattedName(), QString("Personne 0"));
+    QCOMPARE(cards.last().formattedName(), QStringLiteral("Personne %1").arg(people - 1));
+    // Every person is known once, beside the placeholder.
+    QCOMPARE(r.vroLOMgetAllContributorEntities().size(), people + 1);
+    // Adding one of them again is still refused; removing and adding again works.
+    QVERIFY(!r.vroLOMaddLifeCycleContribution("author", cards.at(7), QDate(2014, 3, 21)));
+    QVERIFY(r.vroLOMremoveLifeCycleContribution("author", cards.at(7), QDate(2014, 3, 21)));
+    QVERIFY(r.vroLOMaddLifeCycleContribution("author", cards.at(7), QDate(2014, 3, 21)));
+    QCOMPARE(r.vroLOMgetLifeCycleContributionEntities("author", QDate(2014, 3, 21)).last(), cards.at(7));
+}
+
+void TestVireloLOMV1::foldedContributorCardImported()
+{
+    // A contributor card whose long-named line is folded over a hundred thousand lines and
+    // whose note goes on over as many soft breaks (such a record, zipped, is a few
+    // kilobytes): it is read like any other.
+    const QByteArray card = "BEGIN:VCARD\nVERSION:2.1\nFN:Anne Martin\nX-" + QByteArray(5000, 'N') + ":x\n"
+        + QByteArray(" yz\n").repeated(100000) + "NOTE;ENCODING=QUOTED-PRINTABLE:" + QByteArray("ab=\n").repeated(100000)
+        + "c\nEND:VCARD";
+    VireloLOMV1 r;
+    QVERIFY(r.vroLOMimportXML(wrap("<lom:lifeCycle><lom:contribute><lom:role><lom:source>LOMv1.0</lom:source>"
+                                   "<lom:value>author</lom:value></lom:role><lom:entity>" + card + "</lom:entity>"
+                                   "<lom:date><lom:dateTime>2014-03-21</lom:dateTime></lom:date>"
+                                   "</lom:contribute></lom:lifeCycle>")));
+    const QList<vCard> cards = r.vroLOMgetLifeCycleContributionEntities("author", QDate(2014, 3, 21));
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(cards.first().formattedName(), QString("Anne Martin"));
+    QCOMPARE(cards.first().line("NOTE").valueText().size(), 200001);
 }
 
 void TestVireloLOMV1::invalidCharactersDropped()

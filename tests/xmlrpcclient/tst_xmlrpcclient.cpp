@@ -80,6 +80,7 @@ private slots:
     void transportFailures();
     void requestThatNeverAnswersEnds();
     void replyBodyIsBounded();
+    void compressedReplyIsNotInflated();
     void twoClientsKeepTheirReplies();
     void userAgentAndEndpoint();
     void credentialsTravelOnlyWhileSignedInAndAreMasked();
@@ -246,6 +247,43 @@ void TestXmlRpcClient::replyBodyIsBounded()
     callAndWait(client, small, QStringLiteral("x"), {});
     QCOMPARE(small.faults, 0);
     QCOMPARE(small.value.toByteArray().size(), 5000);
+}
+
+static qint64 statusKiB(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void TestXmlRpcClient::compressedReplyIsNotInflated()
+{
+    // A peer sending a megabyte of gzip that inflates to 1 GiB, asked or not: the body is
+    // taken as it comes (the request asked for it so), counted against the reply limit,
+    // and refused as not XML; memory stays far below the gigabyte.
+    XmlRpcClient client;
+    client.setUrl(peer(QStringLiteral("/gzip?mib=1024")));
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool peakResets = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    const qint64 before = statusKiB("VmRSS:");
+    Receiver bomb;
+    callAndWait(client, bomb, QStringLiteral("x"), {}, 60000);
+    const qint64 grown = statusKiB("VmHWM:") - before;
+    QCOMPARE(bomb.results, 0);
+    QCOMPARE(bomb.code, -32700);
+    if (peakResets)
+        QVERIFY2(grown < 2 * 64 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
+
+    client.setUrl(peer(QStringLiteral("/seen")));
+    Receiver seen;
+    callAndWait(client, seen, QStringLiteral("x"), {});
+    QCOMPARE(seen.value.toByteArray(), QByteArray("identity"));
 }
 
 void TestXmlRpcClient::twoClientsKeepTheirReplies()

@@ -4,9 +4,11 @@
 
 Paths: /RPC2 (sample, describe, echo, fault), /auth (Basic authentication required;
 "whoami" answers the user name), /hang (never answers), /big?n=BYTES (a string result of
-that size), /redirect (302), /missing (404)."""
+that size), /redirect (302), /missing (404), /gzip?mib=N (a gzip body, marked so, of N MiB
+of zeros, whatever the request accepts), /seen (the Accept-Encoding of the request before,
+as a string result)."""
 
-import base64, datetime, json, os, sys, time, xmlrpc.client
+import base64, datetime, functools, json, os, sys, time, xmlrpc.client, zlib
 from http.server import BaseHTTPRequestHandler
 from xmlrpc.server import SimpleXMLRPCDispatcher
 
@@ -53,6 +55,16 @@ def describe(value):
     return {"other": repr(value)}
 
 
+@functools.lru_cache(maxsize=2)
+def gzip_of_zeros(mebibytes):
+    c = zlib.compressobj(9, zlib.DEFLATED, 31)  # gzip framing
+    chunk = bytes(1 << 20)
+    return b"".join([c.compress(chunk) for _ in range(mebibytes)] + [c.flush()])
+
+
+seen = {"accept-encoding": ""}
+
+
 def raise_fault(code, text):
     raise xmlrpc.client.Fault(code, text)
 
@@ -81,6 +93,13 @@ class Handler(BaseHTTPRequestHandler):
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length") or 0))
         path, _, query = self.path.partition("?")
+        if path == "/seen":
+            doc = xmlrpc.client.dumps((seen["accept-encoding"],), methodresponse=True).encode()
+            return self.answer(200, doc, [("Content-Type", "text/xml")])
+        seen["accept-encoding"] = self.headers.get("Accept-Encoding", "")
+        if path == "/gzip":
+            data = gzip_of_zeros(int(query.split("=", 1)[1]))
+            return self.answer(200, data, [("Content-Type", "text/xml"), ("Content-Encoding", "gzip")])
         if path == "/hang":
             time.sleep(60)
             return

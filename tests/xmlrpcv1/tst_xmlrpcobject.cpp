@@ -66,6 +66,9 @@ private slots:
     void hostileDocuments_data();
     void hostileDocuments();
     void deepNestingIsRefused();
+    void treeBoundsAreSettings_data();
+    void treeBoundsAreSettings();
+    void largeStructReplyStaysSmall();
     void hostileValues();
     void faultTravelsInVariantAndAsDocument();
     void invalidCharactersAreDropped();
@@ -251,6 +254,107 @@ void TestXmlRpcObject::hostileDocuments_data()
     QTest::newRow("external entity") << readData("xmlrpc-external-entity.xml") << "document type";
     QTest::newRow("undeclared entity") << readData("xmlrpc-undeclared-entity.xml") << "nothere";
     QTest::newRow("entity then deep nesting") << readData("xmlrpc-entity-then-deep.xml") << "line 1";
+    QString attributes;
+    for (int i = 0; i < 100000; ++i)
+        attributes += QStringLiteral(" a%1=\"\"").arg(i);
+    QTest::newRow("100000 attributes on one element")
+        << response(QStringLiteral("\n<value") + attributes + QStringLiteral("><int>1</int></value>"))
+        << "line 2: element with more than 64 attributes";
+}
+
+// A struct response of that many string members.
+static QString structOf(int members)
+{
+    QString xml = QStringLiteral("<value><struct>");
+    xml.reserve(members * 64);
+    for (int i = 0; i < members; ++i)
+        xml += QStringLiteral("<member><name>m%1</name><value><string>v</string></value></member>").arg(i);
+    return response(xml + QStringLiteral("</struct></value>"));
+}
+
+static qint64 statusKiB(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void TestXmlRpcObject::treeBoundsAreSettings_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("refusal"); // empty: read
+    QString attributes;
+    for (int i = 1; i < 64; ++i)
+        attributes += QStringLiteral(" a%1=\"x=y>z\"").arg(i);
+    const QString sixtyFour = response(QStringLiteral("<value a0='1'") + attributes + QStringLiteral("><int>7</int></value>"));
+    QTest::newRow("64 attributes, quoted = and > inside")
+        << QByteArray() << QByteArray() << sixtyFour << QString();
+    QTest::newRow("65 attributes")
+        << QByteArray() << QByteArray()
+        << response(QStringLiteral("<value b='' a0='1'") + attributes + QStringLiteral("><int>7</int></value>"))
+        << "element with more than 64 attributes";
+    QTest::newRow("attribute bound set lower")
+        << QByteArray("VIRELO_NETWORK_MAXXMLATTRIBUTES") << QByteArray("3") << sixtyFour
+        << "element with more than 3 attributes";
+    QTest::newRow("= in comments, CDATA and text")
+        << QByteArray("VIRELO_NETWORK_MAXXMLATTRIBUTES") << QByteArray("1")
+        << response(QStringLiteral("<!-- <a b='1' c='2' d='3'> --><value n='1'><string><![CDATA[<x a=1 b=2 c=3>]]>"
+                                   "a=b c=d</string></value>"))
+        << QString();
+    // The response, params, param, value, struct elements and four per member.
+    QTest::newRow("element bound reached")
+        << QByteArray("VIRELO_NETWORK_MAXXMLELEMENTS") << QByteArray("45") << structOf(10) << QString();
+    QTest::newRow("element bound passed")
+        << QByteArray("VIRELO_NETWORK_MAXXMLELEMENTS") << QByteArray("44") << structOf(10)
+        << "more than 44 elements";
+}
+
+void TestXmlRpcObject::treeBoundsAreSettings()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, setting);
+    QFETCH(QString, document);
+    QFETCH(QString, refusal);
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), setting);
+    const Decoded d = decode(document);
+    if (!variable.isEmpty())
+        qunsetenv(variable.constData());
+    QCOMPARE(d.results + d.faults, 1);
+    if (refusal.isEmpty()) {
+        QCOMPARE(d.results, 1);
+        QVERIFY(d.value.isValid());
+    } else {
+        QCOMPARE(d.code, -32700);
+        QVERIFY2(d.text.contains(refusal), qPrintable(d.text));
+    }
+}
+
+void TestXmlRpcObject::largeStructReplyStaysSmall()
+{
+    // Half a million members in 28 MB: refused at the element bound, before any tree is
+    // built for it (such a tree took 0.8 GB).
+    const QString document = structOf(500000);
+    QVERIFY(document.size() > 28 * 1000 * 1000);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        QSKIP("the peak memory of the process cannot be reset here");
+    clear.close();
+    const qint64 before = statusKiB("VmRSS:");
+    const Decoded d = decode(document);
+    const qint64 peak = statusKiB("VmHWM:");
+    QCOMPARE(d.faults, 1);
+    QCOMPARE(d.code, -32700);
+    QVERIFY2(d.text.contains(QLatin1String("more than 100000 elements")), qPrintable(d.text));
+    // The text read once more as UTF-8 by the stream reader, and its buffers.
+    QVERIFY2(peak - before < 256 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(peak - before)));
 }
 
 void TestXmlRpcObject::hostileDocuments()

@@ -8,6 +8,11 @@ Speaks what the program expects of the platform's web administration:
                gets the identity struct ({"0": {...account...}}), a wrong password gets a
                second challenge.
   /logout.php  GET, answers "OK".
+  /produits/index.php
+               the product server (base "network/productServer"): XML-RPC
+               "virelo.logs.push" with one struct of exercise log members, behind the same
+               HTTP Basic authentication; answers {"status": "200", "Message": ...} with the
+               number of log lines it took.
 
 Users come from <data>/users.json (see users.example.json); a user's "delay" (seconds)
 holds every answer to a request bearing that login, as a loaded server would. Every request is appended to
@@ -197,6 +202,24 @@ class SSOLogoutEndpoint(Endpoint):
         entry["user"] = login
         entry["authorized"] = accepted
         return 200, {"Content-Type": "text/plain"}, b"OK\n"
+
+
+@endpoint("/produits/index.php")
+class ProductServerEndpoint(XmlRpcEndpoint):
+    """The product server's logging service: it files the pushed lines under the signed-in
+    login, so a push without the sign-on credentials is challenged."""
+    needs_authentication = True
+
+    def setup(self):
+        self.methods["virelo.logs.push"] = self.logs_push
+
+    def logs_push(self, login, logs=None, *extra):
+        if not isinstance(logs, dict) or extra:
+            raise xmlrpc.client.Fault(-32602, "virelo.logs.push takes one struct")
+        count = logs.get("exercice_nb_questions_log")
+        if not isinstance(count, int) or isinstance(count, bool) or count < 0:
+            raise xmlrpc.client.Fault(-32602, "exercice_nb_questions_log must be a count")
+        return {"status": "200", "Message": "%d log line(s) filed for %s" % (count, login)}
 
 
 class LoopbackHTTPServer(ThreadingHTTPServer):

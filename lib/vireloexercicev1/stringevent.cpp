@@ -1,0 +1,7 @@
+#include "stringevent.h"
+
+StringEvent::StringEvent(const QString &text)
+    : QEvent(vroType)
+    , m_value(text)
+{
+}

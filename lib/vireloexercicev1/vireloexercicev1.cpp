@@ -1,0 +1,125 @@
+#include "vireloexercicev1.h"
+
+#include "vireloexercicewidgetairedetravailv1.h"
+#include "vireloexercicewidgetmessagev1.h"
+#include "vireloexercicewidgettelecommandev1.h"
+
+#include "virelomessageboxv1/virelomessageboxv1.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDebug>
+#include <QGraphicsView>
+#include <QSettings>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace {
+
+const QStringList &headNames()
+{
+    static const QStringList names { QStringLiteral("tresbien"), QStringLiteral("bien"), QStringLiteral("moyen"),
+                                     QStringLiteral("mal"), QStringLiteral("attente"), QStringLiteral("rien") };
+    return names;
+}
+
+} // namespace
+
+VireloExerciceV1::VireloExerciceV1(QWidget *parent)
+    : QObject(parent)
+    , VireloExerciceCommonV1(this)
+{
+    qsrand(static_cast<uint>(QDateTime::currentMSecsSinceEpoch() & 0xffff));
+    setObjectName(QStringLiteral("VireloExerciceV1"));
+    setProperty("VireloType", QStringLiteral("VireloExerciceV1"));
+    m_niveauStyle = QStringLiteral("chiffres");
+
+    m_aireDeTravail = new VireloExerciceWidgetAireDeTravailV1(parent);
+    m_telecommande = new VireloExerciceWidgetTelecommandeV1(parent);
+    m_message = new VireloExerciceWidgetMessageV1(parent);
+    m_langue = QStringLiteral("fre");
+
+    m_aireDeTravail->hide();
+    m_telecommande->hide();
+    m_message->hide();
+
+    if (auto *view = m_aireDeTravail->findChild<QGraphicsView *>(QStringLiteral("gvPrincipale"))) {
+        view->setCacheMode(QGraphicsView::CacheBackground);
+        view->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing, true);
+    }
+}
+
+VireloExerciceV1::~VireloExerciceV1()
+{
+    delete m_message;
+    delete m_aireDeTravail;
+    delete m_telecommande;
+}
+
+void VireloExerciceV1::setVroLevel(const QString &level)
+{
+    VireloExerciceCommonV1::setVroLevel(level);
+    m_telecommande->setNiveauEnCours(level);
+}
+
+void VireloExerciceV1::setVroNbTotalQuestions(int total)
+{
+    VireloExerciceCommonV1::setVroNbTotalQuestions(total);
+}
+
+void VireloExerciceV1::setVroThemeTeteTelecommande(QString)
+{
+    // Withdrawn long ago; a caller left behind must not take the whole program down.
+    qWarning() << "DEPRECATED VireloExerciceV1::setVroThemeTeteTelecommande: the call is ignored";
+}
+
+void VireloExerciceV1::setVroTeteTelecommande(QString head)
+{
+    if (head.trimmed().isEmpty() || !headNames().contains(head))
+        return;
+    m_telecommande->setTete(head);
+}
+
+double VireloExerciceV1::vroEvaluer(int count, int total)
+{
+    if (total == 0)
+        return -1;
+    QSettings settings(QStringLiteral(":/vireloexercicev1/conf/vireloexercicev1.conf"), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("seuils"));
+    const int tresBien = settings.value(QStringLiteral("seuilTresBien"), 10).toInt();
+    const int bien = settings.value(QStringLiteral("seuilBien"), 30).toInt();
+    const int moyen = settings.value(QStringLiteral("seuilMoyen"), 60).toInt();
+    settings.endGroup();
+
+    const double percentage = static_cast<double>(count) / static_cast<double>(total) * 100.0;
+    vro::VRO_EVAL code = vro::EvalMal;
+    if (percentage <= tresBien)
+        code = vro::EvalTresBien;
+    else if (percentage <= bien)
+        code = vro::EvalBien;
+    else if (percentage <= moyen)
+        code = vro::EvalMoyen;
+    setVroTeteTelecommande(vro::evaluationName(code));
+    setVroEvaluation(code);
+    return percentage;
+}
+
+void VireloExerciceV1::setVroNiveauStyle(QString style)
+{
+    m_niveauStyle = style;
+}
+
+void VireloExerciceV1::vroAfficheExerciceAbsent(QString kind, QWidget *parent)
+{
+    auto *box = new VireloMessageBoxV1(tr("Exercice absent du module"),
+                                       tr("Ce module ne contient aucun exercice de type <i>%1</i>").arg(kind), true,
+                                       parent);
+    box->show();
+}
+
+void VireloExerciceV1::slotVroFermerExercice()
+{
+    // Fermer of the quit pop-up: the remote control hides the pop-up and asks the machine to
+    // end the exercise.
+    QMetaObject::invokeMethod(m_telecommande, "on_btnQuitterRetourMenuPrincipal_clicked");
+}
