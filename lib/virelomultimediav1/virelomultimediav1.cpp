@@ -24,11 +24,6 @@ VireloMultiMediaV1::ViewerFactory &viewerFactory()
     static VireloMultiMediaV1::ViewerFactory factory;
     return factory;
 }
-
-VireloControlAudioV1::flagControlButtons barButtons(int buttons)
-{
-    return VireloControlAudioV1::flagControlButtons(buttons);
-}
 } // namespace
 
 VireloMultiMediaV1::VireloMultiMediaV1(QList<VireloMediaMedias> medias, enumMediaViewerType type,
@@ -188,7 +183,7 @@ void VireloMultiMediaV1::initialise()
         m_controlAudio->vroControlAudioSetType(VireloControlAudioV1::RecorderType);
         m_controlAudio->getLevelMeter()->show();
         if (m_viewerType == Full)
-            m_controlAudio->vroControlAudioSetButtonsVisible(barButtons(BtnRecord), true);
+            m_controlAudio->vroControlAudioSetButtonsVisible(flagControlButtons(BtnRecord), true);
     } else {
         m_controlAudio->getLevelMeter()->hide();
     }
@@ -412,7 +407,7 @@ void VireloMultiMediaV1::vroMultiMediaSetButtonVisible(flagControlButtons button
 {
     for (enumControlButton button : buttonWalk) {
         if (buttons.testFlag(button))
-            m_controlAudio->vroControlAudioSetButtonsVisible(barButtons(button), visible);
+            m_controlAudio->vroControlAudioSetButtonsVisible(button, visible);
     }
 }
 
@@ -420,7 +415,7 @@ void VireloMultiMediaV1::vroMultiMediaSetButtonEnabled(flagControlButtons button
 {
     for (enumControlButton button : buttonWalk) {
         if (buttons.testFlag(button))
-            m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(button), enabled);
+            m_controlAudio->vroControlAudioSetButtonsEnabled(button, enabled);
     }
 }
 
@@ -530,17 +525,17 @@ void VireloMultiMediaV1::playNextMedia()
     emit signalVroMultiMediaCurrentMediaChanged(m_currentIndex + 1);
     const int count = m_medias.size();
     if (count <= 1) {
-        m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnPrevious | BtnNext), false);
+        m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnPrevious | BtnNext), false);
     } else {
-        m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnPrevious), m_currentIndex > 0);
-        m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnNext), m_currentIndex < count - 1);
+        m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnPrevious), m_currentIndex > 0);
+        m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnNext), m_currentIndex < count - 1);
     }
 }
 
 void VireloMultiMediaV1::enablePreviousNext()
 {
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnPrevious), m_currentIndex > 0);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnNext), m_currentIndex < m_medias.size() - 1);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnPrevious), m_currentIndex > 0);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnNext), m_currentIndex < m_medias.size() - 1);
 }
 
 void VireloMultiMediaV1::slotVroInitialStateEntered()
@@ -599,7 +594,7 @@ void VireloMultiMediaV1::slotVroStoppedStateEntered()
     emit signalVroMultiMediaStopped(m_currentIndex);
     m_currentIndex = 0;
     showMedia(0);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnRecord), m_speechLanguage == -1);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnRecord), m_speechLanguage == -1);
 }
 
 void VireloMultiMediaV1::slotVroWaitingStateEntered()
@@ -614,8 +609,8 @@ void VireloMultiMediaV1::slotVroRecordingStateEntered()
     emit signalVroStopRequested();
     setState(Recording);
     m_controlAudio->vroControlAudioSetState(VireloControlAudioV1::Recording);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnRecord), false);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnStop), true);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnRecord), false);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnStop), true);
     emit signalVroMultiMediaStateChanged(Recording);
     m_viewer->slotVroMediaViewerStartRecording();
 }

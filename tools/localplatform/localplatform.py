@@ -58,12 +58,19 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 ENDPOINTS = {}
 
 
-def endpoint(path):
-    """Registers an Endpoint subclass for one request path."""
+def endpoint(path, registry=None):
+    """Registers an Endpoint subclass for one request path, in ENDPOINTS unless another
+    registry is given; the path "*" takes every path registered under no other."""
     def register(cls):
-        ENDPOINTS[path] = cls
+        (ENDPOINTS if registry is None else registry)[path] = cls
         return cls
     return register
+
+
+def find_endpoint(path, registry=None):
+    """The Endpoint subclass registered for a request path, or None."""
+    registry = ENDPOINTS if registry is None else registry
+    return registry.get(path, registry.get("*"))
 
 
 def jsonable(value):
@@ -389,7 +396,7 @@ class Handler(BaseHTTPRequestHandler):
             "headers": {k: v for k, v in self.headers.items() if k.lower() != "authorization"},
             "body": self.body.decode("utf-8", "replace"),
         }
-        cls = ENDPOINTS.get(path)
+        cls = find_endpoint(path)
         if cls is None:
             status, headers, body = 404, {"Content-Type": "text/plain"}, b"not found\n"
         else:
@@ -407,6 +414,31 @@ class Handler(BaseHTTPRequestHandler):
     do_POST = _serve
 
 
+def make_loopback_server(handler, host="127.0.0.1", port=0):
+    """A threading HTTP server for that handler on a loopback address (port 0: a free one)."""
+    if not ipaddress.ip_address(host).is_loopback:
+        raise ValueError("only loopback addresses are served")
+    server = LoopbackHTTPServer((host, port), handler)
+    server.daemon_threads = True
+    return server
+
+
+def serve_loopback(server, lifetime=0):
+    """Announces "PORT <number>" on the standard output, then serves until the server is shut
+    down, by itself after lifetime seconds when lifetime is positive."""
+    if lifetime > 0:
+        timer = threading.Timer(lifetime, server.shutdown)
+        timer.daemon = True
+        timer.start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever(poll_interval=0.2)
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Local stand-in for the platform's online services.")
     parser.add_argument("--host", default="127.0.0.1", help="a 127.0.0.0/8 address (default 127.0.0.1)")
@@ -421,25 +453,14 @@ def main(argv=None):
         parser.error("only loopback addresses are served")
     os.makedirs(args.data, exist_ok=True)
 
-    server = LoopbackHTTPServer((args.host, args.port), Handler)
-    server.daemon_threads = True
+    server = make_loopback_server(Handler, args.host, args.port)
     server.platform = Platform(args.data)
     if args.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.cert, args.key)
         server.socket = context.wrap_socket(server.socket, server_side=True)
 
-    if args.lifetime > 0:
-        timer = threading.Timer(args.lifetime, server.shutdown)
-        timer.daemon = True
-        timer.start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever(poll_interval=0.2)
-    except KeyboardInterrupt:
-        pass
-    finally:
-        server.server_close()
+    serve_loopback(server, args.lifetime)
     return 0
 
 

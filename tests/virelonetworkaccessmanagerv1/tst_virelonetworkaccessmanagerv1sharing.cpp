@@ -75,7 +75,7 @@ void TestVireloNetworkAccessManagerV1Sharing::init()
 
 void TestVireloNetworkAccessManagerV1Sharing::cleanup()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("dunmarsh-marbelune"));
+    QCoreApplication::setApplicationName(QStringLiteral(DUNMARSH_APPLICATION_NAME));
 }
 
 void TestVireloNetworkAccessManagerV1Sharing::helloAtConstruction()

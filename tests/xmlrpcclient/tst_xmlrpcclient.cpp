@@ -103,7 +103,7 @@ private:
 
 void TestXmlRpcClient::initTestCase()
 {
-    QVERIFY2(m_peer.start(TestSupport::sourcePath(QStringLiteral("tests/xmlrpcv1/xmlrpcpeer.py")),
+    QVERIFY2(m_peer.start(TestSupport::sourcePath(QStringLiteral("tests/xmlrpcclient/xmlrpcpeer.py")),
                           { QStringLiteral("--lifetime"), QStringLiteral("110") }),
              m_peer.errors().constData());
 }
