@@ -39,10 +39,9 @@ namespace {
 
 VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesView)
 {
-    VireloMessageBoxV1 *box = new VireloMessageBoxV1(QObject::tr("Problème !!"), text, true, view);
+    VireloMessageBoxV1 *box = VireloMessageBoxV1::showMessage(text, view, QObject::tr("Problème !!"), true);
     if (closesView)
         QObject::connect(box, SIGNAL(signalVroMessageBoxCloseOrHide()), view, SLOT(close()), Qt::UniqueConnection);
-    box->show();
     return box;
 }
 

@@ -1,3 +1,4 @@
+#include "dunmarshidentity.h"
 #include "dunmarshlauncher.h"
 #include "dunmarshmainwindow.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -9,9 +10,10 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
-                            QStringLiteral(VIRELO_ORGANISATION_DOMAIN), QStringLiteral("Dovrik SARL"),
-                            QStringLiteral("1.2"));
+    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
+                            QStringLiteral(DUNMARSH_APPLICATION_VERSION),
+                            QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
+                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
     app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
     app.parseCommandLine();
 

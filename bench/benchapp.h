@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include "dunmarshidentity.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 
 // The bench programs run headless under the program's own application object, as the
@@ -16,8 +17,10 @@ inline void benchUseOffscreen()
 
 #define BENCH_APPLICATION(app, argc, argv)                                                        \
     benchUseOffscreen();                                                                          \
-    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"),                     \
-                            QStringLiteral("1.1.2"), QStringLiteral("dovrik.example"),            \
-                            QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"))
+    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),               \
+                            QStringLiteral(DUNMARSH_APPLICATION_VERSION),                         \
+                            QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),                         \
+                            QStringLiteral(DUNMARSH_ORGANISATION_NAME),                           \
+                            QStringLiteral(DUNMARSH_UNIT_VERSION))
 
 #endif // BENCHAPP_H

@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSettings>
 #include <QSvgRenderer>
 
 #include "benchapp.h"
 #include "vcard/vcard.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelolomv1/virelolomv1.h"
+#include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 
 namespace {
 
@@ -105,51 +105,38 @@ int main(int argc, char *argv[])
 
     const QString title = QStringLiteral("Le petit chat");
     const QString author = QStringLiteral("Équipe Dunmarsh");
-    {
-        QSettings conf(files.first(), QSettings::IniFormat);
-        conf.setIniCodec("UTF-8");
-        conf.clear();
-        conf.setValue(QStringLiteral("version"), QStringLiteral("1.2"));
-        conf.setValue(QStringLiteral("titre"), title);
-        conf.setValue(QStringLiteral("auteur"), author);
-        conf.setValue(QStringLiteral("langage"), QStringLiteral("Français"));
-        conf.setValue(QStringLiteral("montrerImagesEnOrdre"), true);
-        conf.setValue(QStringLiteral("dureeMontreImagesEnOrdre"), 5000);
-        conf.setValue(QStringLiteral("afficherImagesBienPlacees"), true);
-        conf.setValue(QStringLiteral("niveauDifficulte"), 0);
-        conf.setValue(QStringLiteral("enregistreaffichertexte"), true);
-        conf.setValue(QStringLiteral("lireTexte"), true);
-        conf.setValue(QStringLiteral("associeliretexte"), true);
-        conf.setValue(QStringLiteral("typeImagesEnOrdre"), true);
-        conf.setValue(QStringLiteral("typeImagesEnOrdreAvecTexte"), true);
-        conf.setValue(QStringLiteral("typeAssocieTexte"), true);
-        conf.setValue(QStringLiteral("typeEnregistre"), true);
-        conf.setValue(QStringLiteral("typeEcoute"), true);
-        conf.setValue(QStringLiteral("consigneOrdre"), instructionHtml(instructions.at(0).text));
-        conf.setValue(QStringLiteral("consigneAssocie"), instructionHtml(instructions.at(1).text));
-        conf.setValue(QStringLiteral("consigneEnregistre"), instructionHtml(instructions.at(2).text));
-        conf.setValue(QStringLiteral("consigneEcoute"), instructionHtml(instructions.at(3).text));
-        conf.beginGroup(QStringLiteral("sequence"));
-        conf.beginWriteArray(QStringLiteral("exercice"));
-        conf.setArrayIndex(0);
-        conf.setValue(QStringLiteral("titre"), title);
-        // Waking and drinking may come in either order.
-        conf.setValue(QStringLiteral("reponsesAlternatives"), QStringLiteral("2,1,3,4,5,6;"));
-        conf.beginWriteArray(QStringLiteral("etape"));
-        for (int i = 0; i < steps.size(); ++i) {
-            conf.setArrayIndex(i);
-            conf.setValue(QStringLiteral("image"), steps.at(i).name + QStringLiteral(".png"));
-            conf.setValue(QStringLiteral("texte"), steps.at(i).text);
-            conf.setValue(QStringLiteral("son"), steps.at(i).name + QStringLiteral(".ogg"));
-        }
-        conf.endArray();
-        conf.endArray();
-        conf.endGroup();
-        conf.sync();
-        if (conf.status() != QSettings::NoError) {
-            err << "cannot write modules.conf\n";
-            return 1;
-        }
+    VireloModuleConfigV1 conf;
+    conf.titre = title;
+    conf.auteur = author;
+    conf.langage = QStringLiteral("Français");
+    conf.montrerImagesEnOrdre = true;
+    conf.dureeMontreImagesEnOrdre = 5000;
+    conf.afficherImagesBienPlacees = true;
+    conf.niveauDifficulte = 0;
+    conf.enregistreAfficherTexte = true;
+    conf.lireTexte = true;
+    conf.associeLireTexte = true;
+    conf.typeImagesEnOrdre = true;
+    conf.typeImagesEnOrdreAvecTexte = true;
+    conf.typeAssocieTexte = true;
+    conf.typeEnregistre = true;
+    conf.typeEcoute = true;
+    conf.consigneOrdre = instructionHtml(instructions.at(0).text);
+    conf.consigneAssocie = instructionHtml(instructions.at(1).text);
+    conf.consigneEnregistre = instructionHtml(instructions.at(2).text);
+    conf.consigneEcoute = instructionHtml(instructions.at(3).text);
+    VireloModuleConfigV1::Exercice story;
+    story.titre = title;
+    // Waking and drinking may come in either order.
+    story.reponsesAlternatives = VireloModuleConfigV1::alternativesValue({ { 2, 1, 3, 4, 5, 6 } });
+    for (const Line &step : steps)
+        story.etapes << VireloModuleConfigV1::Etape { step.name + QStringLiteral(".png"), step.text,
+                                                      step.name + QStringLiteral(".ogg") };
+    conf.exercices << story;
+    QString why;
+    if (!conf.write(dir.absolutePath(), &why)) {
+        err << "cannot write modules.conf: " << why << "\n";
+        return 1;
     }
 
     QSharedPointer<VireloLOMV1> lom = module.vroFileGetLOM();

@@ -1519,6 +1519,10 @@
         <translation>The file %1 is refused: it would unpack to more than %2.</translation>
     </message>
     <message>
+        <source>Le fichier %1 est refusé : plusieurs de ses éléments partagent les mêmes données.</source>
+        <translation>The file %1 is refused: several of its items share the same data.</translation>
+    </message>
+    <message>
         <source>Le dossier « %1 » du module ne peut pas être créé.</source>
         <translation>The module folder “%1” cannot be created.</translation>
     </message>
@@ -1587,6 +1591,32 @@ File name:
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloIdentitesNetworkV1</name>
+    <message>
+        <source>Le journal d'activités n'a pas pu être téléchargé.
+</source>
+        <translation>The activity log could not be downloaded.
+</translation>
+    </message>
+    <message>
+        <source>Erreur d'écriture du fichier : %1
+</source>
+        <translation>Error writing the file: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>VireloIdentitesV1</name>
+    <message>
+        <source>Vous devez être authentifié pour télécharger votre journal d'activités Virelo</source>
+        <translation>You must be signed in to download your Virelo activity log</translation>
+    </message>
+    <message>
+        <source>Erreur de téléchargement</source>
+        <translation>Download error</translation>
     </message>
 </context>
 <context>
@@ -1864,24 +1894,100 @@ File name:
         <translation>Login</translation>
     </message>
     <message>
-        <source>Se connecter</source>
-        <translation>Log in</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Identifiant :</source>
         <translation>Username:</translation>
     </message>
     <message>
-        <source>Mot de passe :</source>
-        <translation>Password:</translation>
+        <source>Authentification Virelo</source>
+        <translation>Virelo sign-in</translation>
     </message>
     <message>
-        <source>Identifiant ou mot de passe incorrect.</source>
-        <translation>Incorrect username or password.</translation>
+        <source>Pas de domaine renseigné</source>
+        <translation>No domain set</translation>
+    </message>
+    <message>
+        <source>Mot de passe : </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>Domaine 
+d'authentification</source>
+        <translation>Sign-in 
+domain</translation>
+    </message>
+    <message>
+        <source>Je me connecte</source>
+        <translation>Sign me in</translation>
+    </message>
+    <message>
+        <source>Mot de passe oublié</source>
+        <translation>Forgotten password</translation>
+    </message>
+    <message>
+        <source>Ouvrir un compte</source>
+        <translation>Open an account</translation>
+    </message>
+    <message>
+        <source>Votre email :</source>
+        <translation>Your e-mail:</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Créer mon compte</source>
+        <translation>Create my account</translation>
+    </message>
+    <message>
+        <source>Demande nouveau mot de passe</source>
+        <translation>Ask for a new password</translation>
+    </message>
+    <message>
+        <source>Domaine d'identification :</source>
+        <translation>Sign-in domain:</translation>
+    </message>
+    <message>
+        <source>@ecole.example</source>
+        <translation>@ecole.example</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Identifiant ou mot de passe incorrect ...</source>
+        <translation>Incorrect username or password ...</translation>
+    </message>
+    <message>
+        <source>Connexion réussie pour l'utilisateur %1.</source>
+        <translation>Signed in as %1.</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer une adresse mail valide</source>
+        <translation>Please enter a valid e-mail address</translation>
+    </message>
+    <message>
+        <source>Envoi de la demande en cours...</source>
+        <translation>Sending the request...</translation>
+    </message>
+    <message>
+        <source>Erreur requête réseau.
+ Veuillez vérifier vos paramètres réseau</source>
+        <translation>Network request error.
+ Please check your network settings</translation>
+    </message>
+    <message>
+        <source>Erreur requête réseau. Veuillez vérifier vos paramètres réseau</source>
+        <translation>Network request error. Please check your network settings</translation>
+    </message>
+    <message>
+        <source>Domaine ajouté avec succès</source>
+        <translation>Domain added</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un domaine valide</source>
+        <translation>Please enter a valid domain</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +2007,88 @@ File name:
     <message>
         <source>Un petit coup de pouce ?</source>
         <translation>A little help?</translation>
+    </message>
+</context>
+<context>
+    <name>VireloTexteV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sans nom</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&amp;Édition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Gras</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>&amp;Italique</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <source>&amp;Souligné</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <source>À gauc&amp;he</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>À d&amp;roite</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>Au c&amp;entre</source>
+        <translation>C&amp;enter</translation>
+    </message>
+    <message>
+        <source>&amp;Justifié</source>
+        <translation>&amp;Justify</translation>
+    </message>
+    <message>
+        <source>&amp;Couleur...</source>
+        <translation>&amp;Colour...</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>Sauvegarder sous...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Fichiers ODF (*.odt)</source>
+        <translation>ODF files (*.odt)</translation>
+    </message>
+    <message>
+        <source>Imprimer le document</source>
+        <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetAssistantEtapesV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

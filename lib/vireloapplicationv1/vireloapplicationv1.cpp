@@ -129,10 +129,11 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
         d->userName = QString::fromLocal8Bit(qgetenv("USERNAME"));
 
     d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
+    // Shared before the identities exist: their network side takes the manager when built.
+    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
     d->identities = new VireloIdentitesV1(this);
     // The manager knows neither windows nor identities: the application object gives it the
     // credential windows and hands its sign-on results to the identities.
-    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
     VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&d->credentialsPrompt);
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
             &VireloIdentitesV1::slotSetFromNetworkReply);
@@ -339,27 +340,46 @@ void maskInPlace(char *argument, int from)
 
 } // namespace
 
-void VireloApplicationV1::parseCommandLine()
+namespace {
+
+// The options the application object reads itself; the others are the program's.
+struct ApplicationOptions
 {
-    QCommandLineParser *parser = getCommandLineParser();
-    parser->setApplicationDescription(QCoreApplication::translate("main", d->title.toUtf8().constData()));
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption noLog;
+    QCommandLineOption user;
+    QCommandLineOption password;
+};
+
+ApplicationOptions declareOptions(QCommandLineParser *parser, const QString &title)
+{
+    parser->setApplicationDescription(QCoreApplication::translate("main", title.toUtf8().constData()));
     const QCommandLineOption helpOption = parser->addHelpOption();
     const QCommandLineOption versionOption = parser->addVersionOption();
-    const QCommandLineOption noLogOption(QStringList() << QStringLiteral("n") << QStringLiteral("nolog"),
-                                         QCoreApplication::translate("main", "No debug and No log."));
-    const QCommandLineOption userOption(QStringList() << QStringLiteral("u") << QStringLiteral("user"),
-                                        QCoreApplication::translate("main", "The user mail adress for authentification. This option must be followed by the --pass option"),
-                                        QCoreApplication::translate("main", "prenom.nom@exemple.fr"), QString());
-    const QCommandLineOption passwordOption(QStringList() << QStringLiteral("p") << QStringLiteral("password"),
-                                            QCoreApplication::translate("main", "The user passworword for authentification."),
-                                            QCoreApplication::translate("main", "motdepasse"), QString());
-    parser->addOption(noLogOption);
-    parser->addOption(userOption);
-    parser->addOption(passwordOption);
+    ApplicationOptions options {
+        helpOption,
+        versionOption,
+        QCommandLineOption(QStringList() << QStringLiteral("n") << QStringLiteral("nolog"),
+                           QCoreApplication::translate("main", "No debug and No log.")),
+        QCommandLineOption(QStringList() << QStringLiteral("u") << QStringLiteral("user"),
+                           QCoreApplication::translate("main", "The user mail adress for authentification. This option must be followed by the --pass option"),
+                           QCoreApplication::translate("main", "prenom.nom@exemple.fr"), QString()),
+        QCommandLineOption(QStringList() << QStringLiteral("p") << QStringLiteral("password"),
+                           QCoreApplication::translate("main", "The user passworword for authentification."),
+                           QCoreApplication::translate("main", "motdepasse"), QString()),
+    };
+    parser->addOption(options.noLog);
+    parser->addOption(options.user);
+    parser->addOption(options.password);
+    return options;
+}
 
+// Parses the arguments; ends the process on an error (options the parser does not know
+// belong to main's launch options and are no error), on help and on version.
+void parseOrEnd(QCommandLineParser *parser, const ApplicationOptions &options)
+{
     if (!parser->parse(QCoreApplication::arguments())) {
-        // Options the parser does not know belong to main's launch options; anything else
-        // (a missing value) is an error.
         const QStringList unknown = parser->unknownOptionNames();
         QString unknownText;
         if (unknown.size() == 1)
@@ -370,58 +390,76 @@ void VireloApplicationV1::parseCommandLine()
             endProcess(parser->errorText() + QLatin1Char('\n'), stderr, 1);
         }
     }
-    if (parser->isSet(helpOption))
+    if (parser->isSet(options.help))
         endProcess(parser->helpText(), stdout, 0);
-    if (parser->isSet(versionOption))
+    if (parser->isSet(options.version))
         endProcess(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
                    + QLatin1Char('\n'), stdout, 0);
+}
 
-    const QString user = parser->value(userOption);
-    const QString password = parser->value(passwordOption);
-
-    if (!user.isEmpty()) {
-        QRegExp userTest(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b"), Qt::CaseInsensitive);
-        if (!userTest.exactMatch(user) || password.isEmpty())
-            endProcess(parser->helpText(), stdout, 0);
-
-        d->networkAccessManager->setLoginPassword(user, password);
-
-        const QByteArray secret = password.toLocal8Bit();
-        for (int i = 0; i < d->argc; ++i) {
-            char *argument = d->argv[i];
-            if (!argument)
-                continue;
-            if (secret == argument) {
-                maskInPlace(argument, 0);
-                continue;
-            }
-            // "--password=secret" and "-psecret" carry the secret inside a longer argument.
-            const QByteArray text(argument);
-            for (const char *prefix : { "--password=", "-p=", "-p" }) {
-                const QByteArray p(prefix);
-                if (text.startsWith(p) && text.mid(p.size()) == secret) {
-                    maskInPlace(argument, p.size());
-                    break;
-                }
+// Blanks the password wherever the process's arguments carry it, alone or after its option.
+void maskPasswordArguments(int argc, char **argv, const QString &password)
+{
+    const QByteArray secret = password.toLocal8Bit();
+    for (int i = 0; i < argc; ++i) {
+        char *argument = argv[i];
+        if (!argument)
+            continue;
+        if (secret == argument) {
+            maskInPlace(argument, 0);
+            continue;
+        }
+        // "--password=secret" and "-psecret" carry the secret inside a longer argument.
+        const QByteArray text(argument);
+        for (const char *prefix : { "--password=", "-p=", "-p" }) {
+            const QByteArray p(prefix);
+            if (text.startsWith(p) && text.mid(p.size()) == secret) {
+                maskInPlace(argument, p.size());
+                break;
             }
         }
-
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(d->networkAccessManager, SIGNAL(ssoAuthStatus(int)), &loop, SLOT(quit()));
-        connect(&limit, SIGNAL(timeout()), &loop, SLOT(quit()));
-        limit.start(SignInWaitLimitMs);
-        QTimer::singleShot(0, d->networkAccessManager, SLOT(vroSSOLogin()));
-        loop.exec();
-    } else if (!password.isEmpty()) {
-        endProcess(parser->helpText(), stdout, 0);
     }
+}
 
-    if (!parser->isSet(noLogOption)) {
+} // namespace
+
+void VireloApplicationV1::parseCommandLine()
+{
+    QCommandLineParser *parser = getCommandLineParser();
+    const ApplicationOptions options = declareOptions(parser, d->title);
+    parseOrEnd(parser, options);
+
+    const QString user = parser->value(options.user);
+    const QString password = parser->value(options.password);
+    if (!user.isEmpty())
+        signInFromCommandLine(user, password);
+    else if (!password.isEmpty())
+        endProcess(parser->helpText(), stdout, 0);
+
+    if (!parser->isSet(options.noLog)) {
         setUpLogging();
         qInstallMessageHandler(VireloLoggingV1::routeQtMessage);
     }
+}
+
+void VireloApplicationV1::signInFromCommandLine(const QString &user, const QString &password)
+{
+    QRegExp userTest(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,}\\b"), Qt::CaseInsensitive);
+    if (!userTest.exactMatch(user) || password.isEmpty())
+        endProcess(getCommandLineParser()->helpText(), stdout, 0);
+
+    d->networkAccessManager->setLoginPassword(user, password);
+    maskPasswordArguments(d->argc, d->argv, password);
+
+    // Waits for the sign-on's answer, or its time limit, before the program goes on.
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(d->networkAccessManager, SIGNAL(ssoAuthStatus(int)), &loop, SLOT(quit()));
+    connect(&limit, SIGNAL(timeout()), &loop, SLOT(quit()));
+    limit.start(SignInWaitLimitMs);
+    QTimer::singleShot(0, d->networkAccessManager, SLOT(vroSSOLogin()));
+    loop.exec();
 }
 
 void VireloApplicationV1::setUpLogging()

@@ -91,6 +91,10 @@ public slots:
     void slotIdentityLoaded();
 
 private:
+    // Signs in with the user and password of the command line (ends the process, showing the
+    // help, when the user is no mail address or the password is missing) and waits for it.
+    void signInFromCommandLine(const QString &user, const QString &password);
+
     class Private;
     Private *d;
 };

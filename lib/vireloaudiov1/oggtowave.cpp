@@ -14,9 +14,10 @@ namespace VireloAudioV1 {
 
 namespace {
 
-// Room added to the PCM buffer each time it is full.
-const qint64 GrowthStep = 1000000;
-// A wave header counts its samples in 32 bits, and the samples go out in one byte array.
+// The decoded samples pass through a buffer of this size on their way to the file.
+const qint64 PcmChunkBytes = 64 * 1024;
+// A wave header counts its samples in 32 bits; readers that take the count as signed
+// still read a file of this size.
 const qint64 MaximumPcmBytes = 2000000000;
 
 size_t readCallback(void *data, size_t size, size_t count, void *file)
@@ -153,32 +154,11 @@ bool OggToWave::convert(QString input, QString output)
     const int channels = m_info->channels;
     const long rate = m_info->rate;
 
-    for (;;) {
-        if (m_byteCount >= m_capacity) {
-            if (m_capacity + GrowthStep > MaximumPcmBytes)
-                return fail(Error_Out_Pcm_Buffer);
-            char *grown = static_cast<char *>(std::realloc(m_pcm, size_t(m_capacity + GrowthStep)));
-            if (!grown)
-                return fail(Error_Out_Pcm_Buffer);
-            m_pcm = grown;
-            m_capacity += GrowthStep;
-        }
-        int link = 0;
-        const long got = ov_read(m_vorbisFile, m_pcm + m_byteCount, int(m_capacity - m_byteCount),
-                                 0, 2, 1, &link);
-        if (got == 0 || got == OV_EOF)
-            break;
-        if (got == OV_HOLE)
-            continue;
-        if (got < 0)
-            return fail(Error_Vorbis_Data);
-        // One wave header describes the whole file: a chained link in another layout
-        // cannot be written into it.
-        const vorbis_info *linkInfo = ov_info(m_vorbisFile, link);
-        if (!linkInfo || linkInfo->channels != channels || linkInfo->rate != rate)
-            return fail(Error_Vorbis_Data);
-        m_byteCount += got;
-    }
+    // A wave header counts its samples in 32 bits: a stream that says it decodes to more
+    // is refused before anything is decoded or written.
+    const ogg_int64_t frames = ov_seekable(m_vorbisFile) ? ov_pcm_total(m_vorbisFile, -1) : OV_EINVAL;
+    if (frames > 0 && frames > MaximumPcmBytes / (2 * channels))
+        return fail(Error_Out_Pcm_Buffer);
 
     QAudioFormat format;
     format.setChannelCount(channels);
@@ -193,14 +173,48 @@ bool OggToWave::convert(QString input, QString output)
             QFile::remove(output);
         return fail(Error_Wave_Header);
     }
-    bool written;
-    {
-        // Lent, not copied: the samples stay in the PCM buffer until the writer has them.
-        const QAudioBuffer buffer(QByteArray::fromRawData(m_pcm, int(m_byteCount)), format);
-        written = m_writer->write(buffer);
+    // Whatever goes wrong from here on, no partial wave is left behind.
+    auto abandon = [&](OggToWave_Error error) {
+        m_writer->close();
+        QFile::remove(output);
+        return fail(error);
+    };
+
+    // The samples go to the file as they are decoded, through one buffer of fixed size:
+    // memory does not follow the duration of the stream.
+    m_pcm = static_cast<char *>(std::malloc(size_t(PcmChunkBytes)));
+    if (!m_pcm)
+        return abandon(Error_Out_Pcm_Buffer);
+    m_capacity = PcmChunkBytes;
+    for (;;) {
+        int link = 0;
+        const long got = ov_read(m_vorbisFile, m_pcm, int(m_capacity), 0, 2, 1, &link);
+        if (got == 0 || got == OV_EOF)
+            break;
+        if (got == OV_HOLE)
+            continue;
+        if (got < 0)
+            return abandon(Error_Vorbis_Data);
+        // One wave header describes the whole file: a chained link in another layout
+        // cannot be written into it.
+        const vorbis_info *linkInfo = ov_info(m_vorbisFile, link);
+        if (!linkInfo || linkInfo->channels != channels || linkInfo->rate != rate)
+            return abandon(Error_Vorbis_Data);
+        // A stream whose length was not told, or told wrong, is still stopped at the bound.
+        if (m_byteCount + got > MaximumPcmBytes)
+            return abandon(Error_Out_Pcm_Buffer);
+        bool written;
+        {
+            // Lent, not copied: the samples stay in the PCM buffer until the writer has them.
+            const QAudioBuffer buffer(QByteArray::fromRawData(m_pcm, int(got)), format);
+            written = m_writer->write(buffer);
+        }
+        if (!written)
+            return abandon(Error_PCM_Data);
+        m_byteCount += got;
     }
-    const bool closed = m_writer->close();
-    if (!written || !closed) {
+
+    if (!m_writer->close()) {
         QFile::remove(output);
         return fail(Error_PCM_Data);
     }

@@ -1,7 +1,6 @@
 #include "waveheaderreader.h"
 
 #include <cstring>
-#include <limits>
 
 namespace VireloAudioV1 {
 
@@ -16,6 +15,12 @@ quint32 le32(const unsigned char *p)
 {
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
+
+// The format fields the converter looks at all lie in the first 18 bytes of the chunk; a
+// little more is read so that a cut extension is still seen as such.
+const int FormatBytesRead = 40;
+// Chunks up to this size are skipped by reading through them.
+const int ReadThroughBytes = 64 * 1024;
 
 bool readFailed(const std::ifstream &file)
 {
@@ -77,60 +82,83 @@ WaveHeaderReader::Status WaveHeaderReader::readWave(std::ifstream &file)
         // An odd size is followed by one pad byte; 64 bits so that 0xffffffff does not wrap.
         const quint64 padded = quint64(size) + (size & 1u);
         m_infos.chunkSize = size;
-        m_infos.paddedChunkSize = quint32(padded);
+        m_infos.paddedChunkSize = padded;
         if (chunk == 0)
             m_infos.firstChunkSize = size;
 
         if (std::memcmp(head, "fmt ", 4) == 0) {
             if (size < 14)
                 return WaveFMT_Size;
-            // A format chunk that announces more than the file holds is a cut file: refuse
-            // it before reserving room for its body.
+            // A format chunk that announces more than the file holds is a cut file.
             const std::streamoff left = remainingBytes(file);
             if (left < 0 || quint64(left) < padded)
                 return FileError;
-            QByteArray body(int(padded), '\0');
-            file.read(body.data(), body.size());
-            if (readFailed(file))
+            // Only the first bytes say anything the converter needs; they are read into a
+            // buffer of fixed size and the rest of the chunk, however long, is stepped over.
+            unsigned char body[FormatBytesRead];
+            const quint64 held = qMin<quint64>(padded, sizeof(body));
+            std::memset(body, 0, sizeof(body));
+            file.read(reinterpret_cast<char *>(body), std::streamsize(held));
+            if (readFailed(file) || quint64(file.gcount()) != held)
                 return FileError;
-            const unsigned char *b = reinterpret_cast<const unsigned char *>(body.constData());
-            m_infos.audioFormat = le16(b);
-            m_infos.channelCount = le16(b + 2);
-            m_infos.sampleRate = le32(b + 4);
-            m_infos.byteRate = le32(b + 8);
-            m_infos.blockAlign = le16(b + 12);
+            if (padded > held) {
+                file.seekg(std::streamoff(padded - held), std::ios::cur);
+                if (readFailed(file))
+                    return FileError;
+            }
+            // Every field is read only from bytes the chunk really holds.
+            auto field16 = [&](quint64 at, quint32 *value) {
+                if (at + 2 > held || at + 2 > size)
+                    return false;
+                *value = le16(body + at);
+                return true;
+            };
+            auto field32 = [&](quint64 at, quint32 *value) {
+                if (at + 4 > held || at + 4 > size)
+                    return false;
+                *value = le32(body + at);
+                return true;
+            };
+            if (!field16(0, &m_infos.audioFormat) || !field16(2, &m_infos.channelCount)
+                || !field32(4, &m_infos.sampleRate) || !field32(8, &m_infos.byteRate)
+                || !field16(12, &m_infos.blockAlign))
+                return WaveFMT_Size;
             if (m_infos.channelCount != 2)
                 return ChannelsNotSupported;
             if (m_infos.sampleRate != 44100)
                 return SampleRateNotSupported;
             if (m_infos.audioFormat == 1) {
-                if (size < 16)
+                if (!field16(14, &m_infos.bitsPerSample))
                     return PCMWaveFMT_Size;
-                m_infos.bitsPerSample = le16(b + 14);
                 if (m_infos.bitsPerSample != 16)
                     return BytesPerSampleNotSupported;
             } else {
-                if (size <= 17)
+                quint32 extension = 0;
+                if (size <= 17 || !field16(14, &m_infos.bitsPerSample) || !field16(16, &extension))
                     return WaveFMTExtr_Size;
-                m_infos.bitsPerSample = le16(b + 14);
                 if (m_infos.bitsPerSample != 16)
                     return BytesPerSampleNotSupported;
-                const quint32 extension = le16(b + 16);
-                if (extension != 0 && size < extension + 18)
+                if (extension != 0 && quint64(size) < quint64(extension) + 18)
                     return WaveFMTExtr_Size;
             }
             formatSeen = true;
-        } else {
+        } else if (padded <= quint64(ReadThroughBytes)) {
             // Skipping stops at the end of the file, so a last chunk that announces more
             // than remains (a stream written without its final length) still ends well.
-            quint64 toSkip = padded;
-            while (toSkip > 0 && !file.eof()) {
-                const std::streamsize step = std::streamsize(
-                    qMin<quint64>(toSkip, quint64(std::numeric_limits<int>::max())));
-                file.ignore(step);
-                toSkip -= quint64(step);
-            }
+            // A short chunk is read through: the stream's buffer serves it.
+            file.ignore(std::streamsize(padded));
             if (file.bad() || (file.fail() && !file.eof()))
+                return FileError;
+        } else {
+            // A long chunk is sought over, never read; up to the end of the file at most.
+            const std::streamoff left = remainingBytes(file);
+            if (left < 0)
+                return FileError;
+            if (quint64(left) >= padded)
+                file.seekg(std::streamoff(padded), std::ios::cur);
+            else
+                file.seekg(0, std::ios::end);
+            if (readFailed(file))
                 return FileError;
         }
 

@@ -39,7 +39,8 @@ public:
         quint32 blockAlign;
         quint32 bitsPerSample;
         quint32 chunkSize;
-        quint32 paddedChunkSize;
+        // The chunk's size with its pad byte: 64 bits, 0xffffffff + 1 does not wrap.
+        quint64 paddedChunkSize;
         quint32 firstChunkSize;
     };
 

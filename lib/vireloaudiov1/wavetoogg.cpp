@@ -11,17 +11,17 @@ namespace VireloAudioV1 {
 WaveToOgg::WaveToOgg(QObject *parent)
     : QObject(parent)
     , m_headerReader(new WaveHeaderReader(this))
-    , m_encoder(QStringLiteral("VireloAudioV1::Vorbis"))
-    , m_genre(QStringLiteral("Dunmarsh Marbelune"))
 {
+    m_tags.encoder = QStringLiteral("VireloAudioV1::Vorbis");
+    m_tags.genre = QStringLiteral("Dunmarsh Marbelune");
     VRO_TRACE;
     qRegisterMetaType<VireloAudioV1::WaveToOgg::Status>();
     qRegisterMetaType<VireloAudioV1::WaveToOgg::Status>("WaveToOgg::Status");
     qRegisterMetaType<VireloAudioV1::WaveHeaderReader::WaveInformations>();
     qRegisterMetaType<VireloAudioV1::WaveHeaderReader::WaveInformations>(
         "WaveHeaderReader::WaveInformations");
-    connect(m_headerReader, SIGNAL(signalWaveHeaderReaderStatus(WaveHeaderReader::Status)), this,
-            SLOT(slotWaveToOggStatus(WaveHeaderReader::Status)), Qt::UniqueConnection);
+    connect(m_headerReader, &WaveHeaderReader::signalWaveHeaderReaderStatus, this, &WaveToOgg::slotWaveToOggStatus,
+            Qt::UniqueConnection);
 }
 
 WaveToOgg::~WaveToOgg()
@@ -89,18 +89,16 @@ void WaveToOgg::encodeWavFile()
     report(ProcessStarted, WaveHeaderReader::FileOK, QString());
     WaveToOggThread *thread = new WaveToOggThread;
     thread->setFiles(m_input, m_output);
-    thread->setTags(m_title, m_encoder, m_version, m_album, m_trackNumber, m_artist, m_performer,
-                    m_copyright, m_licence, m_organization, m_description, m_genre, m_date,
-                    m_location, m_contact, m_isrc);
+    thread->setTags(m_tags);
     connect(thread,
             SIGNAL(signalWaveToOggThreadStatus(VireloAudioV1::WaveToOgg::Status,
                                                VireloAudioV1::WaveHeaderReader::Status, QString)),
             this,
             SLOT(slotWaveToOggStatusPub(VireloAudioV1::WaveToOgg::Status,
                                         VireloAudioV1::WaveHeaderReader::Status, QString)));
-    connect(thread, SIGNAL(signalWaveToOggThreadProcessPercent(float)), this,
-            SIGNAL(signalWaveToOggProcessPercent(float)));
-    connect(thread, SIGNAL(finished()), thread, SLOT(deleteLater()));
+    connect(thread, &WaveToOggThread::signalWaveToOggThreadProcessPercent, this,
+            &WaveToOgg::signalWaveToOggProcessPercent);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }
 

@@ -8,6 +8,27 @@
 
 namespace VireloAudioV1 {
 
+// The sixteen comment tags an encoded file carries, in the converter's tag order.
+struct VorbisTags
+{
+    QString title;
+    QString encoder;
+    QString version;
+    QString album;
+    QString trackNumber;
+    QString artist;
+    QString performer;
+    QString copyright;
+    QString licence;
+    QString organization;
+    QString description;
+    QString genre;
+    QString date;
+    QString location;
+    QString contact;
+    QString isrc;
+};
+
 // Converts a 16-bit, 44,100 Hz stereo wave file into an Ogg/Vorbis file carrying sixteen
 // comment tags; the encoding runs on a thread of its own and every step is reported.
 class WaveToOgg : public QObject
@@ -36,22 +57,22 @@ public:
     // the verdict is reported before this returns.
     void processWavFile(const QString &input, const QString &output);
 
-    void setTitle(const QString &value) { m_title = value; }
-    void setEncoder(const QString &value) { m_encoder = value; }
-    void setVersion(const QString &value) { m_version = value; }
-    void setAlbum(const QString &value) { m_album = value; }
-    void setTrackNumber(const QString &value) { m_trackNumber = value; }
-    void setArtist(const QString &value) { m_artist = value; }
-    void setPerformer(const QString &value) { m_performer = value; }
-    void setCopyright(const QString &value) { m_copyright = value; }
-    void setLicence(const QString &value) { m_licence = value; }
-    void setOrganization(const QString &value) { m_organization = value; }
-    void setDescription(const QString &value) { m_description = value; }
-    void setGenre(const QString &value) { m_genre = value; }
-    void setDate(const QString &value) { m_date = value; }
-    void setLocation(const QString &value) { m_location = value; }
-    void setContact(const QString &value) { m_contact = value; }
-    void setIsrc(const QString &value) { m_isrc = value; }
+    void setTitle(const QString &value) { m_tags.title = value; }
+    void setEncoder(const QString &value) { m_tags.encoder = value; }
+    void setVersion(const QString &value) { m_tags.version = value; }
+    void setAlbum(const QString &value) { m_tags.album = value; }
+    void setTrackNumber(const QString &value) { m_tags.trackNumber = value; }
+    void setArtist(const QString &value) { m_tags.artist = value; }
+    void setPerformer(const QString &value) { m_tags.performer = value; }
+    void setCopyright(const QString &value) { m_tags.copyright = value; }
+    void setLicence(const QString &value) { m_tags.licence = value; }
+    void setOrganization(const QString &value) { m_tags.organization = value; }
+    void setDescription(const QString &value) { m_tags.description = value; }
+    void setGenre(const QString &value) { m_tags.genre = value; }
+    void setDate(const QString &value) { m_tags.date = value; }
+    void setLocation(const QString &value) { m_tags.location = value; }
+    void setContact(const QString &value) { m_tags.contact = value; }
+    void setIsrc(const QString &value) { m_tags.isrc = value; }
 
 public slots:
     // Starts encoding the stored files on a new thread, which deletes itself when done.
@@ -80,22 +101,7 @@ private:
     WaveHeaderReader *m_headerReader;
     QString m_input;
     QString m_output;
-    QString m_title;
-    QString m_encoder;
-    QString m_version;
-    QString m_album;
-    QString m_trackNumber;
-    QString m_artist;
-    QString m_performer;
-    QString m_copyright;
-    QString m_licence;
-    QString m_organization;
-    QString m_description;
-    QString m_genre;
-    QString m_date;
-    QString m_location;
-    QString m_contact;
-    QString m_isrc;
+    VorbisTags m_tags;
 };
 
 } // namespace VireloAudioV1

@@ -51,22 +51,9 @@ void WaveToOggThread::setTags(const QString &title, const QString &encoder, cons
                               const QString &genre, const QString &date, const QString &location,
                               const QString &contact, const QString &isrc)
 {
-    m_title = title;
-    m_encoder = encoder;
-    m_version = version;
-    m_album = album;
-    m_trackNumber = trackNumber;
-    m_artist = artist;
-    m_performer = performer;
-    m_copyright = copyright;
-    m_licence = licence;
-    m_organization = organization;
-    m_description = description;
-    m_genre = genre;
-    m_date = date;
-    m_location = location;
-    m_contact = contact;
-    m_isrc = isrc;
+    setTags(VorbisTags { title, encoder, version, album, trackNumber, artist, performer, copyright,
+                         licence, organization, description, genre, date, location, contact,
+                         isrc });
 }
 
 void WaveToOggThread::run()
@@ -153,14 +140,14 @@ void WaveToOggThread::run()
     vorbis_comment comments;
     vorbis_comment_init(&comments);
     const QPair<const char *, QString> tags[] = {
-        { "ENCODER", m_encoder },     { "TITLE", m_title },
-        { "VERSION", m_version },     { "ALBUM", m_album },
-        { "TRACKNUMBER", m_trackNumber }, { "ARTIST", m_artist },
-        { "PERFORMER", m_performer }, { "COPYRIGHT", m_copyright },
-        { "LICENCE", m_licence },     { "ORGANIZATION", m_organization },
-        { "DESCRIPTION", m_description }, { "GENRE", m_genre },
-        { "DATE", m_date },           { "LOCATION", m_location },
-        { "CONTACT", m_contact },     { "ISRC", m_isrc },
+        { "ENCODER", m_tags.encoder },     { "TITLE", m_tags.title },
+        { "VERSION", m_tags.version },     { "ALBUM", m_tags.album },
+        { "TRACKNUMBER", m_tags.trackNumber }, { "ARTIST", m_tags.artist },
+        { "PERFORMER", m_tags.performer }, { "COPYRIGHT", m_tags.copyright },
+        { "LICENCE", m_tags.licence },     { "ORGANIZATION", m_tags.organization },
+        { "DESCRIPTION", m_tags.description }, { "GENRE", m_tags.genre },
+        { "DATE", m_tags.date },           { "LOCATION", m_tags.location },
+        { "CONTACT", m_tags.contact },     { "ISRC", m_tags.isrc },
     };
     for (const auto &tag : tags) {
         // Vorbis comments are UTF-8 whatever the locale.

@@ -27,6 +27,7 @@ public:
                  const QString &organization, const QString &description, const QString &genre,
                  const QString &date, const QString &location, const QString &contact,
                  const QString &isrc);
+    void setTags(const VorbisTags &tags) { m_tags = tags; }
 
 signals:
     void signalWaveToOggThreadStatus(VireloAudioV1::WaveToOgg::Status status,
@@ -43,22 +44,7 @@ private:
     char m_buffer[8236];
     QString m_input;
     QString m_output;
-    QString m_title;
-    QString m_encoder;
-    QString m_version;
-    QString m_album;
-    QString m_trackNumber;
-    QString m_artist;
-    QString m_performer;
-    QString m_copyright;
-    QString m_licence;
-    QString m_organization;
-    QString m_description;
-    QString m_genre;
-    QString m_date;
-    QString m_location;
-    QString m_contact;
-    QString m_isrc;
+    VorbisTags m_tags;
 };
 
 } // namespace VireloAudioV1

@@ -11,8 +11,8 @@ VireloDownloadProgressBar::VireloDownloadProgressBar(QNetworkReply *reply, QWidg
 {
     ui->setupUi(this);
     if (reply)
-        connect(reply, SIGNAL(downloadProgress(qint64, qint64)), this,
-                SLOT(slotLogicielDownloadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                &VireloDownloadProgressBar::slotLogicielDownloadInProgress, Qt::UniqueConnection);
     time.start();
     setLabelText(QString());
     vroCenterWidgetOnScreen(this);
@@ -29,11 +29,11 @@ bool VireloDownloadProgressBar::setUploadMode(bool upload)
     if (!reply)
         return true;
     if (upload)
-        connect(reply.data(), SIGNAL(uploadProgress(qint64, qint64)), this,
-                SLOT(slotLogicielUploadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
+        connect(reply.data(), &QNetworkReply::uploadProgress, this,
+                &VireloDownloadProgressBar::slotLogicielUploadInProgress, Qt::UniqueConnection);
     else
-        connect(reply.data(), SIGNAL(downloadProgress(qint64, qint64)), this,
-                SLOT(slotLogicielDownloadInProgress(qlonglong, qlonglong)), Qt::UniqueConnection);
+        connect(reply.data(), &QNetworkReply::downloadProgress, this,
+                &VireloDownloadProgressBar::slotLogicielDownloadInProgress, Qt::UniqueConnection);
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     // Shows the text on the text line.
     void setLabelText(const QString &text);
     // The file name of a "Content-Disposition" header value; empty when it names none.
-    QByteArray fileNameFromContentDisposition(const QByteArray &header);
+    static QByteArray fileNameFromContentDisposition(const QByteArray &header);
 
 public slots:
     void slotLogicielDownloadInProgress(qlonglong received, qlonglong total);
@@ -34,8 +34,12 @@ public slots:
     // Aborts the reply (when it still exists) and closes the window.
     void on_VireloDownloadProgressBarBtnCancel_clicked();
 
+protected:
+    // Milliseconds since the bar was made, the base of the speed and the remaining time
+    // (a test gives a time of its own).
+    virtual qint64 elapsedMs() const;
+
 private:
-    qint64 elapsedMs() const;
 
     Ui::VireloDownloadProgressBar *ui;
     // Guarded: the reply belongs to its sender, which may delete it while the bar is shown.

@@ -17,12 +17,16 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUuid>
+#include <QVector>
 #include <QWidget>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
+#include <quazip/unzip.h>
+
+#include <algorithm>
 
 #include <exiv2/exiv2.hpp>
 
@@ -66,17 +70,6 @@ qint64 maxUnpackedSize()
     return ok && limit > 0 ? limit : kDefaultMaxUnpackedSize;
 }
 
-// Shows the framework message box, deleted once answered, over the application's last window.
-void showMessage(const QString &title, const QString &text)
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    QWidget *parent = tops.isEmpty() ? nullptr : tops.last();
-    VireloMessageBoxV1 *box = new VireloMessageBoxV1(title, text, true, parent);
-    box->show();
-}
-
 // The text up to the first NUL byte.
 QByteArray upToNul(const QByteArray &bytes)
 {
@@ -107,6 +100,34 @@ bool isSafeEntryName(const QString &name)
             return false;
     const QString clean = QDir::cleanPath(name);
     return !clean.isEmpty() && clean != QLatin1String(".");
+}
+
+// False when two entries of the open archive have data sharing a byte. Each entry's data
+// run from where the unzip library itself starts reading it, for its compressed size. An
+// entry that cannot be read here is left to the unpacking, which reports it.
+bool entryDataDisjoint(QuaZip &zip)
+{
+    QVector<QPair<quint64, quint64>> runs;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            continue;
+        // Opened raw: nothing is inflated, the library only reads the entry's local header.
+        QuaZipFile entry(&zip);
+        int method = 0;
+        int level = 0;
+        if (!entry.open(QIODevice::ReadOnly, &method, &level, true))
+            continue;
+        const quint64 start = unzGetCurrentFileZStreamPos64(zip.getUnzFile());
+        entry.close();
+        if (info.compressedSize > 0)
+            runs.append(qMakePair(start, start + info.compressedSize));
+    }
+    std::sort(runs.begin(), runs.end());
+    for (int i = 1; i < runs.size(); ++i)
+        if (runs.at(i).first < runs.at(i - 1).second)
+            return false;
+    return true;
 }
 
 // Copies an open entry to an open device in bounded chunks. Returns the bytes copied, or -1
@@ -190,7 +211,43 @@ public:
         if (path.isEmpty() || path == QLatin1String("/") || path == QDir::currentPath())
             return;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-            VireloFileV1::vroFileDeleteDirectory(path, 0);
+            removeTree(path);
+    }
+
+    // Removes everything below the object's own directory, hidden entries included and
+    // however many there are: a package decides what it holds, not the guard meant for
+    // folders the object did not make. Symbolic links are removed, never followed.
+    static bool emptyTree(const QString &path)
+    {
+        bool ok = true;
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            if (info.isDir() && !info.isSymLink()) {
+                // A folder made without write or search rights still goes.
+                QFile::setPermissions(info.absoluteFilePath(), QFileDevice::ReadOwner
+                                      | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                ok = emptyTree(info.absoluteFilePath()) && QDir().rmdir(info.absoluteFilePath()) && ok;
+            } else {
+                ok = QFile::remove(info.absoluteFilePath()) && ok;
+            }
+        }
+        return ok;
+    }
+
+    static bool removeTree(const QString &path)
+    {
+        return emptyTree(path) && QDir().rmdir(path);
+    }
+
+    // After a failed open nothing of the refused package stays on the disk: the directory
+    // is emptied at once (it goes itself with the object) and lists no file.
+    void discardUnpacked(QStringList &files)
+    {
+        if (!ownedPath.isEmpty() && QFileInfo(ownedPath).isDir() && !QFileInfo(ownedPath).isSymLink())
+            emptyTree(ownedPath);
+        files.clear();
     }
 };
 
@@ -370,6 +427,121 @@ QString VireloFileV1::vroFileToString()
 // ---------------------------------------------------------------------------------------
 // Writing
 
+// Writes the entries of one package. After the first entry that fails it writes nothing
+// more and keeps that entry's name.
+class VireloPackageWriter
+{
+public:
+    explicit VireloPackageWriter(QuaZip &zip)
+        : m_zip(zip)
+        , m_info(QStringLiteral("mimetype"))
+    {
+        m_info.dateTime = QDateTime::currentDateTime();
+        m_info.internalAttr = 0;
+        m_info.externalAttr = 0x81A40000u;
+    }
+
+    bool ok() const { return m_ok; }
+    QString failedEntry() const { return m_failedEntry; }
+
+    void writeBytes(const QString &name, const QByteArray &bytes, bool stored)
+    {
+        if (!m_ok)
+            return;
+        m_info.name = name;
+        QuaZipFile entry(&m_zip);
+        const bool written = entry.open(QIODevice::WriteOnly, m_info, nullptr, 0, stored ? 0 : Z_DEFLATED,
+                                        stored ? 0 : Z_DEFAULT_COMPRESSION, false, -15, 8, 0)
+            && entry.write(bytes) == bytes.size();
+        finish(entry, name, written);
+    }
+
+    void writeFile(const QString &name, const QString &path)
+    {
+        if (!m_ok)
+            return;
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            // A file that has vanished from the list is left out, as before; say so.
+            qWarning() << "vroFileExport: cannot read" << path << source.errorString();
+            return;
+        }
+        m_info.name = name;
+        QuaZipFile entry(&m_zip);
+        bool written = entry.open(QIODevice::WriteOnly, m_info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
+                                  false, -15, 8, 0);
+        if (written) {
+            QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+            for (;;) {
+                const qint64 n = source.read(buffer.data(), kChunkSize);
+                if (n < 0) {
+                    written = false;
+                    break;
+                }
+                if (n == 0)
+                    break;
+                if (entry.write(buffer.constData(), n) != n) {
+                    written = false;
+                    break;
+                }
+            }
+        }
+        finish(entry, name, written);
+    }
+
+private:
+    void finish(QuaZipFile &entry, const QString &name, bool written)
+    {
+        entry.close();
+        if (!written || entry.getZipError() != ZIP_OK) {
+            m_ok = false;
+            m_failedEntry = name;
+        }
+    }
+
+    QuaZip &m_zip;
+    QuaZipNewInfo m_info;
+    bool m_ok = true;
+    QString m_failedEntry;
+};
+
+namespace {
+
+// The thumbnail of one listed file: the picture itself, or the picture prepared beside a
+// video in ".thumbnails/"; empty for any other file or when none can be made.
+QByteArray thumbnailOfFile(const QString &entryName, const QString &path)
+{
+    const QString lower = entryName.toLower();
+    if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
+        || lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".png")))
+        return thumbnailFromPicture(path);
+    if (lower.endsWith(QLatin1String(".ogv"))) {
+        const QFileInfo fi(path);
+        QString prepared = fi.fileName();
+        prepared.replace(QStringLiteral("ogv"), QStringLiteral("png"));
+        prepared = fi.absolutePath() + QStringLiteral("/.thumbnails/") + prepared;
+        const QImage picture(prepared);
+        if (QFileInfo::exists(prepared) && !picture.isNull())
+            return pngBytes(picture);
+    }
+    return QByteArray();
+}
+
+// The thumbnail of a package none of whose files gave one, after its kind.
+QByteArray defaultThumbnail(const QString &mimeType)
+{
+    QString background = QStringLiteral(":/virelofilev1/fond-vide");
+    if (mimeType.startsWith(QLatin1String("text/")))
+        background = QStringLiteral(":/virelofilev1/fond-text");
+    else if (mimeType.startsWith(QLatin1String("audio/")))
+        background = QStringLiteral(":/virelofilev1/fond-music");
+    else if (mimeType.startsWith(QLatin1String("video/")))
+        background = QStringLiteral(":/virelofilev1/fond-video");
+    return pngBytes(QImage(background));
+}
+
+} // namespace
+
 bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QString baseDir,
                                  QString ext, bool thumbnail)
 {
@@ -396,48 +568,8 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
         if (!lower.endsWith(QLatin1String(".vro")) && !lower.endsWith(QLatin1String(".vrb"))
             && !lower.endsWith(QLatin1String(".vrf")))
             targetName += QStringLiteral(".vro");
-
-        // "meta.xml", built first: it refreshes the text fields from the record.
-        document.clear();
-        QDomElement root = document.createElement(QStringLiteral("office:document-meta"));
-        root.setAttribute(QStringLiteral("xmlns:office"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0"));
-        root.setAttribute(QStringLiteral("xmlns:xlink"), QStringLiteral("http://www.w3.org/1999/xlink"));
-        root.setAttribute(QStringLiteral("xmlns:dc"), QStringLiteral("http://purl.org/dc/elements/1.1/"));
-        root.setAttribute(QStringLiteral("xmlns:meta"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:meta:1.0"));
-        root.setAttribute(QStringLiteral("xmlns:ooo"), QStringLiteral("http://openoffice.org/2004/office"));
-        root.setAttribute(QStringLiteral("xmlns:grddl"), QStringLiteral("http://www.w3.org/2003/g/data-view#"));
-        root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
-        root.setAttribute(QStringLiteral("grddl:transformation"), QStringLiteral("http://docs.oasis-open.org/office/1.2/xslt/odf2rdf.xsl"));
-        document.appendChild(root);
-        QDomElement meta = document.createElement(QStringLiteral("office:meta"));
-        root.appendChild(meta);
-
-        const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
-                + QCoreApplication::applicationVersion() + QStringLiteral("$Unix ")
-                + (vroApp() ? vroApp()->getApplicationTitle() : QString());
-        const QDate today = QDate::currentDate();
-        const QList<vCard> authors = lom->vroLOMgetLifeCycleContributionEntities(QStringLiteral("author"), today);
-        creator = authors.isEmpty() ? QString() : authors.first().formattedName();
-        const QStringList languages = lom->vroLOMgetGeneralLanguages();
-        const QString lang = languages.value(0);
-        title = lom->vroLOMgetGeneralTitle(lang);
-        description = lom->vroLOMgetGeneralDescription(lang).value(0);
-        date = today.toString(QStringLiteral("yyyy-MM-dd"));
-        language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-        keywords = lom->vroLOMgetGeneralKeywords(lang).join(QLatin1Char(','));
-
-        vroFileAppendTextElement(QStringLiteral("meta:generator"), generator, meta);
-        vroFileAppendTextElement(QStringLiteral("meta:initial-creator"), creator, meta);
-        vroFileAppendTextElement(QStringLiteral("dc:creator"), creator, meta);
-        vroFileAppendTextElement(QStringLiteral("dc:title"), title, meta);
-        vroFileAppendTextElement(QStringLiteral("dc:description"), description, meta);
-        vroFileAppendTextElement(QStringLiteral("dc:date"), date, meta);
-        vroFileAppendTextElement(QStringLiteral("dc:language"), language, meta);
-        vroFileAppendTextElement(QStringLiteral("meta:keyword"), keywords, meta);
-        vroFileAppendTextElement(QStringLiteral("dc:subject"), keywords, meta);
-        document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
-                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
-        metaXml = document.toByteArray(1);
+        // Built first: it refreshes the text fields from the record.
+        metaXml = refreshedMetaXml();
     } else if (!targetName.toLower().endsWith(QLatin1String(".zip"))) {
         targetName += QStringLiteral(".zip");
     }
@@ -457,139 +589,115 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
     // "mimetype" at a fixed offset, as for OpenDocument packages, find plain headers.
     zip.setDataDescriptorWritingEnabled(false);
     if (!output.open(QIODevice::WriteOnly) || !zip.open(QuaZip::mdCreate)) {
-        d->lastError = tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName);
         qWarning() << "vroFileExport: cannot create" << targetName << output.errorString();
         if (output.isOpen())
             output.cancelWriting();
-        showMessage(tr("Erreur de création du fichier d'export !"), d->lastError);
-        return false;
+        return exportFailed(tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName));
     }
 
-    QuaZipNewInfo info(QStringLiteral("mimetype"));
-    info.dateTime = QDateTime::currentDateTime();
-    info.internalAttr = 0;
-    info.externalAttr = 0x81A40000u;
-
-    bool ok = true;
-    QString failedEntry;
-    auto writeBytes = [&](const QString &name, const QByteArray &bytes, bool stored) {
-        if (!ok)
-            return;
-        info.name = name;
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, stored ? 0 : Z_DEFLATED,
-                        stored ? 0 : Z_DEFAULT_COMPRESSION, false, -15, 8, 0)
-            || entry.write(bytes) != bytes.size()) {
-            ok = false;
-        }
-        entry.close();
-        if (entry.getZipError() != ZIP_OK)
-            ok = false;
-        if (!ok)
-            failedEntry = name;
-    };
-    auto writeFile = [&](const QString &name, const QString &path) {
-        if (!ok)
-            return;
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly)) {
-            // A file that has vanished from the list is left out, as before; say so.
-            qWarning() << "vroFileExport: cannot read" << path << source.errorString();
-            return;
-        }
-        info.name = name;
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
-                        false, -15, 8, 0)) {
-            ok = false;
-        } else {
-            QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
-            for (;;) {
-                const qint64 n = source.read(buffer.data(), kChunkSize);
-                if (n < 0) {
-                    ok = false;
-                    break;
-                }
-                if (n == 0)
-                    break;
-                if (entry.write(buffer.constData(), n) != n) {
-                    ok = false;
-                    break;
-                }
-            }
-        }
-        entry.close();
-        if (entry.getZipError() != ZIP_OK)
-            ok = false;
-        if (!ok)
-            failedEntry = name;
-    };
-
-    if (module) {
-        writeBytes(QStringLiteral("mimetype"), QByteArrayLiteral("application/virelo"), true);
-        writeBytes(QStringLiteral("virelo"), QCoreApplication::applicationName().toUtf8(), true);
-        writeBytes(QStringLiteral("version"), formatVersion.toUtf8(), true);
-        writeBytes(QStringLiteral("meta.xml"), metaXml, false);
-        writeBytes(QStringLiteral("content.xml"), vroFileContentXml(), false);
-        writeBytes(QStringLiteral("META-INF/manifest.xml"), vroFileManifestXml(exportFiles, baseDir), false);
-        writeBytes(QStringLiteral("manifest.rdf"), vroFileManifestRdf(), false);
-        if (writeLom)
-            writeBytes(QStringLiteral("lom.xml"), lom->vroLOMexportAsXML(), false);
-    }
-
-    bool thumbnailWritten = false;
-    for (const QString &path : qAsConst(exportFiles)) {
-        QString entryName = QFileInfo(path).absoluteFilePath();
-        entryName.remove(baseDir);
-        writeFile(entryName, path);
-        if (!ok)
-            break;
-        if (thumbnail && !thumbnailWritten) {
-            const QString lower = entryName.toLower();
-            if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
-                || lower.endsWith(QLatin1String(".svg")) || lower.endsWith(QLatin1String(".png"))) {
-                const QByteArray png = thumbnailFromPicture(path);
-                if (!png.isEmpty()) {
-                    writeBytes(QStringLiteral("Thumbnails/thumbnail.png"), png, false);
-                    thumbnailWritten = true;
-                }
-            } else if (lower.endsWith(QLatin1String(".ogv"))) {
-                const QFileInfo fi(path);
-                QString prepared = fi.fileName();
-                prepared.replace(QStringLiteral("ogv"), QStringLiteral("png"));
-                prepared = fi.absolutePath() + QStringLiteral("/.thumbnails/") + prepared;
-                const QImage picture(prepared);
-                if (QFileInfo::exists(prepared) && !picture.isNull()) {
-                    writeBytes(QStringLiteral("Thumbnails/thumbnail.png"), pngBytes(picture), false);
-                    thumbnailWritten = true;
-                }
-            }
-        }
-    }
-    if (ok && thumbnail && !thumbnailWritten && !exportFiles.isEmpty()) {
-        QString background = QStringLiteral(":/virelofilev1/fond-vide");
-        if (mimeType.startsWith(QLatin1String("text/")))
-            background = QStringLiteral(":/virelofilev1/fond-text");
-        else if (mimeType.startsWith(QLatin1String("audio/")))
-            background = QStringLiteral(":/virelofilev1/fond-music");
-        else if (mimeType.startsWith(QLatin1String("video/")))
-            background = QStringLiteral(":/virelofilev1/fond-video");
-        writeBytes(QStringLiteral("Thumbnails/thumbnail.png"), pngBytes(QImage(background)), false);
-    }
+    VireloPackageWriter writer(zip);
+    if (module)
+        writeReservedEntries(writer, metaXml, exportFiles, baseDir);
+    writeListedFiles(writer, exportFiles, baseDir, thumbnail);
 
     zip.close();
-    if (zip.getZipError() != ZIP_OK)
-        ok = false;
+    const bool ok = writer.ok() && zip.getZipError() == ZIP_OK;
     if (!ok || !output.commit()) {
         output.cancelWriting();
-        d->lastError = failedEntry.isEmpty()
-                ? tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName)
-                : tr("Erreur d'écriture de « %1 » dans le fichier %2 : le fichier précédent est conservé.").arg(failedEntry, targetName);
+        const QString failedEntry = writer.failedEntry();
         qWarning() << "vroFileExport: writing failed" << targetName << failedEntry << output.errorString();
-        showMessage(tr("Erreur de création du fichier d'export !"), d->lastError);
-        return false;
+        return exportFailed(failedEntry.isEmpty()
+                ? tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName)
+                : tr("Erreur d'écriture de « %1 » dans le fichier %2 : le fichier précédent est conservé.").arg(failedEntry, targetName));
     }
     return true;
+}
+
+QByteArray VireloFileV1::refreshedMetaXml()
+{
+    document.clear();
+    QDomElement root = document.createElement(QStringLiteral("office:document-meta"));
+    root.setAttribute(QStringLiteral("xmlns:office"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0"));
+    root.setAttribute(QStringLiteral("xmlns:xlink"), QStringLiteral("http://www.w3.org/1999/xlink"));
+    root.setAttribute(QStringLiteral("xmlns:dc"), QStringLiteral("http://purl.org/dc/elements/1.1/"));
+    root.setAttribute(QStringLiteral("xmlns:meta"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:meta:1.0"));
+    root.setAttribute(QStringLiteral("xmlns:ooo"), QStringLiteral("http://openoffice.org/2004/office"));
+    root.setAttribute(QStringLiteral("xmlns:grddl"), QStringLiteral("http://www.w3.org/2003/g/data-view#"));
+    root.setAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
+    root.setAttribute(QStringLiteral("grddl:transformation"), QStringLiteral("http://docs.oasis-open.org/office/1.2/xslt/odf2rdf.xsl"));
+    document.appendChild(root);
+    QDomElement meta = document.createElement(QStringLiteral("office:meta"));
+    root.appendChild(meta);
+
+    const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
+            + QCoreApplication::applicationVersion() + QStringLiteral("$Unix ")
+            + (vroApp() ? vroApp()->getApplicationTitle() : QString());
+    const QDate today = QDate::currentDate();
+    const QList<vCard> authors = lom->vroLOMgetLifeCycleContributionEntities(QStringLiteral("author"), today);
+    creator = authors.isEmpty() ? QString() : authors.first().formattedName();
+    const QStringList languages = lom->vroLOMgetGeneralLanguages();
+    const QString lang = languages.value(0);
+    title = lom->vroLOMgetGeneralTitle(lang);
+    description = lom->vroLOMgetGeneralDescription(lang).value(0);
+    date = today.toString(QStringLiteral("yyyy-MM-dd"));
+    language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    keywords = lom->vroLOMgetGeneralKeywords(lang).join(QLatin1Char(','));
+
+    vroFileAppendTextElement(QStringLiteral("meta:generator"), generator, meta);
+    vroFileAppendTextElement(QStringLiteral("meta:initial-creator"), creator, meta);
+    vroFileAppendTextElement(QStringLiteral("dc:creator"), creator, meta);
+    vroFileAppendTextElement(QStringLiteral("dc:title"), title, meta);
+    vroFileAppendTextElement(QStringLiteral("dc:description"), description, meta);
+    vroFileAppendTextElement(QStringLiteral("dc:date"), date, meta);
+    vroFileAppendTextElement(QStringLiteral("dc:language"), language, meta);
+    vroFileAppendTextElement(QStringLiteral("meta:keyword"), keywords, meta);
+    vroFileAppendTextElement(QStringLiteral("dc:subject"), keywords, meta);
+    document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
+                          QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
+    return document.toByteArray(1);
+}
+
+void VireloFileV1::writeReservedEntries(VireloPackageWriter &writer, const QByteArray &metaXml,
+                                        const QStringList &exportFiles, const QString &baseDir)
+{
+    writer.writeBytes(QStringLiteral("mimetype"), QByteArrayLiteral("application/virelo"), true);
+    writer.writeBytes(QStringLiteral("virelo"), QCoreApplication::applicationName().toUtf8(), true);
+    writer.writeBytes(QStringLiteral("version"), formatVersion.toUtf8(), true);
+    writer.writeBytes(QStringLiteral("meta.xml"), metaXml, false);
+    writer.writeBytes(QStringLiteral("content.xml"), vroFileContentXml(), false);
+    writer.writeBytes(QStringLiteral("META-INF/manifest.xml"), vroFileManifestXml(exportFiles, baseDir), false);
+    writer.writeBytes(QStringLiteral("manifest.rdf"), vroFileManifestRdf(), false);
+    if (writeLom)
+        writer.writeBytes(QStringLiteral("lom.xml"), lom->vroLOMexportAsXML(), false);
+}
+
+void VireloFileV1::writeListedFiles(VireloPackageWriter &writer, const QStringList &exportFiles,
+                                    const QString &baseDir, bool thumbnail)
+{
+    bool thumbnailWritten = false;
+    for (const QString &path : exportFiles) {
+        QString entryName = QFileInfo(path).absoluteFilePath();
+        entryName.remove(baseDir);
+        writer.writeFile(entryName, path);
+        if (!writer.ok())
+            return;
+        if (thumbnail && !thumbnailWritten) {
+            const QByteArray png = thumbnailOfFile(entryName, path);
+            if (!png.isEmpty()) {
+                writer.writeBytes(QStringLiteral("Thumbnails/thumbnail.png"), png, false);
+                thumbnailWritten = true;
+            }
+        }
+    }
+    if (writer.ok() && thumbnail && !thumbnailWritten && !exportFiles.isEmpty())
+        writer.writeBytes(QStringLiteral("Thumbnails/thumbnail.png"), defaultThumbnail(mimeType), false);
+}
+
+bool VireloFileV1::exportFailed(const QString &message)
+{
+    d->lastError = message;
+    VireloMessageBoxV1::showOverLastWindow(tr("Erreur de création du fichier d'export !"), d->lastError);
+    return false;
 }
 
 bool VireloFileV1::vroFileSave(QString name)
@@ -801,6 +909,8 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
     auto fail = [&](const QString &message) {
         d->lastError = message;
         qWarning() << "vroFileExtractAll:" << name << message;
+        if (d->ownedPath == destPath)
+            d->discardUnpacked(files);
         return false;
     };
 
@@ -822,6 +932,11 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
             return fail(tr("Le fichier %1 est refusé : il se décompresserait en plus de %2.")
                         .arg(name, vroFileSizeText(limit)));
     }
+
+    // Two entries whose data share bytes unpack one compressed block many times over (a
+    // known form of zip bomb): no well-made package is built that way, so it is refused whole.
+    if (!entryDataDisjoint(zip))
+        return fail(tr("Le fichier %1 est refusé : plusieurs de ses éléments partagent les mêmes données.").arg(name));
 
     bool reservedSeen = false;
     qint64 written = 0;
@@ -1006,7 +1121,7 @@ void VireloFileV1::vroFileCheckThumbnail(QString name, QString destPath)
 {
     VireloFileV1 *package = new VireloFileV1(nullptr);
     if (!package->vroFileExtractEntry(name, QStringLiteral("Thumbnails/thumbnail.png"), destPath)) {
-        showMessage(tr("Fichier VRO non conforme"),
+        VireloMessageBoxV1::showOverLastWindow(tr("Fichier VRO non conforme"),
                     tr("Votre fichier vro ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1").arg(name));
     }
     delete package;

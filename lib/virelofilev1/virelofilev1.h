@@ -15,6 +15,7 @@
 
 class QSvgRenderer;
 class VireloLOMV1;
+class VireloPackageWriter;
 
 // One module package (".vro", or a plain zip) held together with its private unpack
 // directory, the list of its files, the text fields describing it and its metadata record.
@@ -138,6 +139,16 @@ public:
     QSvgRenderer *svgRenderer;
 
 private:
+    // The steps of an export: "meta.xml" from the record (refreshing the text fields), the
+    // reserved entries of a module, the listed files with the first picture's thumbnail,
+    // and the report of a failure.
+    QByteArray refreshedMetaXml();
+    void writeReservedEntries(VireloPackageWriter &writer, const QByteArray &metaXml,
+                              const QStringList &exportFiles, const QString &baseDir);
+    void writeListedFiles(VireloPackageWriter &writer, const QStringList &exportFiles,
+                          const QString &baseDir, bool thumbnail);
+    bool exportFailed(const QString &message);
+
     class Private;
     Private *d;
 };

@@ -1,6 +1,7 @@
 #include "virelologgerv1.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QFileInfo>
 #include <QRunnable>
 #include <QThreadPool>
@@ -324,9 +325,12 @@ VireloLoggerV1::Helper::~Helper()
 void VireloLoggerV1::Helper::formatAndQueue()
 {
     Q_ASSERT(level >= TraceLevel && level <= OffLevel && "bad log level");
+    // Formatted through the C locale: QDateTime's own formatting reads the system locale,
+    // whose shared data Qt 5 rewrites unguarded, so lines of threads logging at once came
+    // out now and then without their time.
     const QString completeMessage = QStringLiteral("%1 %2 %3")
             .arg(LevelToText(level),
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
+                 QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
                  buffer);
     VireloLoggerV1::instance().queueLine(completeMessage, level);
 }

@@ -181,6 +181,14 @@ VireloMessageBoxV1 *VireloMessageBoxV1::showMessage(QString texte, QWidget *pare
     return box;
 }
 
+VireloMessageBoxV1 *VireloMessageBoxV1::showOverLastWindow(const QString &titre, const QString &texte)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return showMessage(texte, tops.isEmpty() ? nullptr : tops.last(), titre, true);
+}
+
 VireloMessageBoxV1::enumVireloMessageBoxMode VireloMessageBoxV1::getMode() const
 {
     return m_mode;

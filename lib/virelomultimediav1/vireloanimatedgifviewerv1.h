@@ -13,7 +13,6 @@ class QLabel;
 class QMovie;
 class QResizeEvent;
 class QShowEvent;
-class VireloAudioPlayerV1;
 
 // Shows a media item's picture path as an animated picture, its text in a box under it, and
 // plays its sound; the media ends when the sound ends.
@@ -35,11 +34,6 @@ public:
     // Puts the text on this side of the picture.
     void vroMediaViewerSetTextPosition(enumAlignment position) override;
     QBoxLayout *vroMediaViewerGetLayout() override;
-    Qt::Alignment vroMediaViewerGetTextAlignment() override;
-    // Chooses the prefix of the next text shown.
-    void vroMediaViewerSetTextAlignment(Qt::Alignment alignment) override;
-    int vroMediaViewerGetFontSize() override;
-    void vroMediaViewerSetFontSize(int size) override;
 
 public slots:
     void slotVroMediaViewerPlay() override;
@@ -56,16 +50,10 @@ public slots:
 
 private:
     void loadMovie();
-    void showText(const QString &text);
 
-    QBoxLayout *m_layout;
     QString m_picture;
     QLabel *m_label;
     QMovie *m_movie;
-    QString m_text;
-    QTextEdit *m_textEdit;
-    QString m_sound;
-    VireloAudioPlayerV1 *m_audioPlayer;
 };
 
 #endif // VIRELOANIMATEDGIFVIEWERV1_H

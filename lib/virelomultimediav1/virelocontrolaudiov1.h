@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFlags>
 #include <QFrame>
+#include <QPointer>
 #include <QWidget>
 
 class VireloMultiMediaV1;
@@ -99,13 +100,17 @@ private slots:
     void on_btnVireloControlAudioDecreaseSpeed_clicked();
 
 private:
+    // The façade lets go of a bar that another widget holds when it is destroyed itself.
+    friend class VireloMultiMediaV1;
+
     void setOutputIcons(bool headPhones);
     QAbstractButton *buttonOf(enumControlButton button) const;
     bool headphonesAvailable() const;
     void changeSpeed(int step);
 
     Ui::VireloControlAudioV1 *ui;
-    VireloMultiMediaV1 *m_owner;
+    // Empty once the façade is gone: a bar another widget took then works without media.
+    QPointer<VireloMultiMediaV1> m_owner;
     enumControlType m_type;
     enumControlAudioState m_state = Stopped;
     QBoxLayout::Direction m_direction = QBoxLayout::LeftToRight;

@@ -93,8 +93,8 @@ void VireloMediaGraphicsButtonV1::slotVroCreateMultiMedia()
         m_multimedia = VireloMediaButtonFacade::createSlidesFacade(m_medias, m_ttsLanguage, m_textVisible,
                                                                    m_multimediaParent.data());
         if (m_multimediaParent) {
-            connect(m_multimedia->getControlAudio(), SIGNAL(signalVroControlAudioBtnHideClicked()),
-                    m_multimediaParent.data(), SLOT(hide()), Qt::UniqueConnection);
+            connect(m_multimedia->getControlAudio(), &VireloControlAudioV1::signalVroControlAudioBtnHideClicked,
+                    m_multimediaParent.data(), &QWidget::hide, Qt::UniqueConnection);
             m_multimedia->setFixedSize(m_multimediaParent->size());
             m_multimedia->move(0, 0);
         }

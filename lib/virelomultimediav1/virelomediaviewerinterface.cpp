@@ -24,10 +24,29 @@ void VireloMediaViewerInterface::vroMediaViewerSetOutputFile(QString path) { Q_U
 void VireloMediaViewerInterface::vroMediaViewerRefreshPicture() {}
 QMediaPlayer *VireloMediaViewerInterface::vroMediaViewerGetMediaPlayer() { return nullptr; }
 void VireloMediaViewerInterface::vroMediaViewerReserved() {}
-Qt::Alignment VireloMediaViewerInterface::vroMediaViewerGetTextAlignment() { return Qt::AlignLeft; }
-void VireloMediaViewerInterface::vroMediaViewerSetTextAlignment(Qt::Alignment alignment) { Q_UNUSED(alignment) }
-int VireloMediaViewerInterface::vroMediaViewerGetFontSize() { return -1; }
-void VireloMediaViewerInterface::vroMediaViewerSetFontSize(int size) { Q_UNUSED(size) }
+
+// Without a text box: left, no effect, -1, no effect.
+Qt::Alignment VireloMediaViewerInterface::vroMediaViewerGetTextAlignment()
+{
+    return m_textBox ? alignmentOfPrefix(m_textPrefix) : Qt::AlignLeft;
+}
+
+void VireloMediaViewerInterface::vroMediaViewerSetTextAlignment(Qt::Alignment alignment)
+{
+    if (m_textBox)
+        setTextAlignmentPrefix(alignment);
+}
+
+int VireloMediaViewerInterface::vroMediaViewerGetFontSize()
+{
+    return m_textBox ? fontSizeOf(m_textBox) : -1;
+}
+
+void VireloMediaViewerInterface::vroMediaViewerSetFontSize(int size)
+{
+    if (m_textBox)
+        setFontSizeOf(m_textBox, size);
+}
 
 void VireloMediaViewerInterface::slotVroMediaViewerStartRecording() {}
 void VireloMediaViewerInterface::slotVroMediaViewerStopRecording() {}
@@ -106,4 +125,45 @@ void VireloMediaViewerInterface::passMediaStatus(QMediaPlayer::MediaStatus statu
     if (status == QMediaPlayer::EndOfMedia)
         emit signalVroMediaFinished();
     emit signalVroMediaViewerMediaStatusChanged(status);
+}
+
+void VireloMediaViewerInterface::setUpTextBox(QWidget *picture)
+{
+    m_textBox = new QTextEdit(this);
+    m_textBox->setReadOnly(true);
+    m_textBoxLayout = new QBoxLayout(QBoxLayout::BottomToTop, this);
+    m_textBoxLayout->setContentsMargins(0, 0, 0, 0);
+    m_textBoxLayout->addWidget(m_textBox, 1);
+    m_textBoxLayout->addWidget(picture, 3);
+    m_textPrefix = QStringLiteral("<div align=\"left\">");
+    m_textSuffix = QStringLiteral("</div>");
+}
+
+void VireloMediaViewerInterface::setTextOfBox(const QString &text)
+{
+    m_text = text;
+    m_textBox->setText(m_textPrefix + text + m_textSuffix);
+}
+
+void VireloMediaViewerInterface::showTextOrHideBox(const QString &text)
+{
+    if (!text.isEmpty()) {
+        m_textBox->show();
+        m_textBox->setText(m_textPrefix + text + m_textSuffix);
+    } else {
+        m_textBox->hide();
+        m_textBox->setAlignment(vroMediaViewerGetTextAlignment());
+    }
+}
+
+void VireloMediaViewerInterface::setTextBoxPosition(enumAlignment position)
+{
+    m_textBoxLayout->setDirection(directionOfTextPosition(position));
+}
+
+void VireloMediaViewerInterface::setSoundOfPlayer(const QString &sound)
+{
+    slotVroMediaViewerStop();
+    m_sound = sound;
+    m_soundPlayer->setFileName(sound);
 }

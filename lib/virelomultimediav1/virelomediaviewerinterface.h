@@ -108,9 +108,31 @@ protected:
     // Passes a media status on, the end of the media first.
     void passMediaStatus(QMediaPlayer::MediaStatus status);
 
+    // For the viewers that show their text in a read-only box beside the picture widget: makes
+    // the layout (bottom to top: the text under the picture, the picture three quarters of the
+    // height) and the box, and sets the left prefix. The text alignment and font operations then
+    // act on that box.
+    void setUpTextBox(QWidget *picture);
+    // Keeps the text and shows it in the box, wrapped in the prefix and suffix.
+    void setTextOfBox(const QString &text);
+    // Shows the text in the box, or hides the box when there is no text.
+    void showTextOrHideBox(const QString &text);
+    // Puts the box on this side of the picture.
+    void setTextBoxPosition(enumAlignment position);
+    // Stops, then keeps the sound and gives it to the viewer's sound player.
+    void setSoundOfPlayer(const QString &sound);
+
     QSharedPointer<VireloMultiMediaSettingsV1> m_settings;
     QString m_textPrefix;
     QString m_textSuffix;
+
+    // Filled by setUpTextBox(); null for the viewers that keep their text elsewhere.
+    QBoxLayout *m_textBoxLayout = nullptr;
+    QTextEdit *m_textBox = nullptr;
+    QString m_text;
+    // The sound of the viewers whose player setSoundOfPlayer() changes.
+    QString m_sound;
+    VireloAudioPlayerV1 *m_soundPlayer = nullptr;
 };
 
 #endif // VIRELOMEDIAVIEWERINTERFACE_H

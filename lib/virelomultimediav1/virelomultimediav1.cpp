@@ -24,11 +24,6 @@ VireloMultiMediaV1::ViewerFactory &viewerFactory()
     static VireloMultiMediaV1::ViewerFactory factory;
     return factory;
 }
-
-VireloControlAudioV1::flagControlButtons barButtons(int buttons)
-{
-    return VireloControlAudioV1::flagControlButtons(buttons);
-}
 } // namespace
 
 VireloMultiMediaV1::VireloMultiMediaV1(QList<VireloMediaMedias> medias, enumMediaViewerType type,
@@ -94,6 +89,18 @@ VireloMultiMediaV1::VireloMultiMediaV1(QWidget *parent)
 
 VireloMultiMediaV1::~VireloMultiMediaV1()
 {
+    if (m_controlAudio) {
+        QWidget *holder = m_controlAudio->parentWidget();
+        if (holder && holder != this) {
+            // Another widget (an instruction box, the editor's pages) holds the bar and
+            // deletes it with itself: it stays theirs, cut off from this façade, so that
+            // nothing it does reaches a façade being destroyed.
+            disconnect(m_controlAudio.data(), nullptr, this, nullptr);
+            disconnect(this, nullptr, m_controlAudio.data(), nullptr);
+            m_controlAudio->m_owner = nullptr;
+            m_controlAudio = nullptr;
+        }
+    }
     if (m_viewer) {
         // The viewer stops its sound while it goes: nothing of that may reach this
         // half-destroyed façade.
@@ -112,8 +119,7 @@ VireloMultiMediaV1::~VireloMultiMediaV1()
         m_speech = nullptr;
     }
     delete ui;
-    // The bar belongs to this façade even while another widget shows it: it reads this
-    // façade's media and speech, so it cannot outlive it.
+    // Still here or given back to nobody: the bar goes with its façade.
     delete m_controlAudio.data();
 }
 
@@ -177,7 +183,7 @@ void VireloMultiMediaV1::initialise()
         m_controlAudio->vroControlAudioSetType(VireloControlAudioV1::RecorderType);
         m_controlAudio->getLevelMeter()->show();
         if (m_viewerType == Full)
-            m_controlAudio->vroControlAudioSetButtonsVisible(barButtons(BtnRecord), true);
+            m_controlAudio->vroControlAudioSetButtonsVisible(flagControlButtons(BtnRecord), true);
     } else {
         m_controlAudio->getLevelMeter()->hide();
     }
@@ -401,7 +407,7 @@ void VireloMultiMediaV1::vroMultiMediaSetButtonVisible(flagControlButtons button
 {
     for (enumControlButton button : buttonWalk) {
         if (buttons.testFlag(button))
-            m_controlAudio->vroControlAudioSetButtonsVisible(barButtons(button), visible);
+            m_controlAudio->vroControlAudioSetButtonsVisible(button, visible);
     }
 }
 
@@ -409,7 +415,7 @@ void VireloMultiMediaV1::vroMultiMediaSetButtonEnabled(flagControlButtons button
 {
     for (enumControlButton button : buttonWalk) {
         if (buttons.testFlag(button))
-            m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(button), enabled);
+            m_controlAudio->vroControlAudioSetButtonsEnabled(button, enabled);
     }
 }
 
@@ -519,17 +525,17 @@ void VireloMultiMediaV1::playNextMedia()
     emit signalVroMultiMediaCurrentMediaChanged(m_currentIndex + 1);
     const int count = m_medias.size();
     if (count <= 1) {
-        m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnPrevious | BtnNext), false);
+        m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnPrevious | BtnNext), false);
     } else {
-        m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnPrevious), m_currentIndex > 0);
-        m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnNext), m_currentIndex < count - 1);
+        m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnPrevious), m_currentIndex > 0);
+        m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnNext), m_currentIndex < count - 1);
     }
 }
 
 void VireloMultiMediaV1::enablePreviousNext()
 {
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnPrevious), m_currentIndex > 0);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnNext), m_currentIndex < m_medias.size() - 1);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnPrevious), m_currentIndex > 0);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnNext), m_currentIndex < m_medias.size() - 1);
 }
 
 void VireloMultiMediaV1::slotVroInitialStateEntered()
@@ -588,7 +594,7 @@ void VireloMultiMediaV1::slotVroStoppedStateEntered()
     emit signalVroMultiMediaStopped(m_currentIndex);
     m_currentIndex = 0;
     showMedia(0);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnRecord), m_speechLanguage == -1);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnRecord), m_speechLanguage == -1);
 }
 
 void VireloMultiMediaV1::slotVroWaitingStateEntered()
@@ -603,8 +609,8 @@ void VireloMultiMediaV1::slotVroRecordingStateEntered()
     emit signalVroStopRequested();
     setState(Recording);
     m_controlAudio->vroControlAudioSetState(VireloControlAudioV1::Recording);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnRecord), false);
-    m_controlAudio->vroControlAudioSetButtonsEnabled(barButtons(BtnStop), true);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnRecord), false);
+    m_controlAudio->vroControlAudioSetButtonsEnabled(flagControlButtons(BtnStop), true);
     emit signalVroMultiMediaStateChanged(Recording);
     m_viewer->slotVroMediaViewerStartRecording();
 }

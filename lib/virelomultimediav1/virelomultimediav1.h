@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <functional>
 
+#include "virelocontrolaudiov1.h"
 #include "virelomediamedias.h"
 #include "virelomediaviewerinterface.h"
 
 class QPaintEvent;
 class QState;
 class QStateMachine;
-class VireloControlAudioV1;
 class VireloMultiMediaSettingsV1;
 class VireloPicottsV1;
 namespace Ui {
@@ -33,20 +33,18 @@ public:
     Q_ENUM(enumPlayerState)
     enum enumMediaViewerType { Full = 0, Diapos = 1, AnimatedGif = 2, Video = 3, Sound = 4, Recorder = 5 };
     Q_ENUM(enumMediaViewerType)
-    enum enumControlButton {
-        BtnPlay = 1,
-        BtnPause = 2,
-        BtnStop = 4,
-        BtnRecord = 8,
-        BtnPrevious = 16,
-        BtnNext = 32,
-        BtnMagnifyingGlass = 64,
-        BtnHide = 128,
-        BtnToggleOutput = 256
-    };
-    Q_ENUM(enumControlButton)
-    Q_DECLARE_FLAGS(flagControlButtons, enumControlButton)
-    Q_FLAG(flagControlButtons)
+    // The buttons of the control bar, one enumeration for the bar and the façade.
+    using enumControlButton = VireloControlAudioV1::enumControlButton;
+    using flagControlButtons = VireloControlAudioV1::flagControlButtons;
+    static constexpr enumControlButton BtnPlay = VireloControlAudioV1::BtnPlay;
+    static constexpr enumControlButton BtnPause = VireloControlAudioV1::BtnPause;
+    static constexpr enumControlButton BtnStop = VireloControlAudioV1::BtnStop;
+    static constexpr enumControlButton BtnRecord = VireloControlAudioV1::BtnRecord;
+    static constexpr enumControlButton BtnPrevious = VireloControlAudioV1::BtnPrevious;
+    static constexpr enumControlButton BtnNext = VireloControlAudioV1::BtnNext;
+    static constexpr enumControlButton BtnMagnifyingGlass = VireloControlAudioV1::BtnMagnifyingGlass;
+    static constexpr enumControlButton BtnHide = VireloControlAudioV1::BtnHide;
+    static constexpr enumControlButton BtnToggleOutput = VireloControlAudioV1::BtnToggleOutput;
 
     // Builds the façade for that list; the text flag becomes the default of later façades.
     VireloMultiMediaV1(QList<VireloMediaMedias> medias, enumMediaViewerType type, int speechLanguage,
@@ -174,6 +172,5 @@ private:
     QPointer<VireloControlAudioV1> m_controlAudio;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(VireloMultiMediaV1::flagControlButtons)
 
 #endif // VIRELOMULTIMEDIAV1_H

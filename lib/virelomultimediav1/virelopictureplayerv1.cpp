@@ -20,14 +20,14 @@ void VireloPicturePlayerV1::setUp()
     // One media: nothing to record, no previous or next one, no magnifier.
     vroMultiMediaSetButtonVisible(flagControlButtons(BtnRecord | BtnPrevious | BtnNext | BtnMagnifyingGlass),
                                   false);
-    connect(this, SIGNAL(signalVireloPicturePlayerPicturePathChanged(QString)), this,
-            SLOT(slotVroSomethingChanged()), Qt::UniqueConnection);
-    connect(this, SIGNAL(signalVireloPicturePlayerSoundPathChanged(QString)), this,
-            SLOT(slotVroSomethingChanged()), Qt::UniqueConnection);
-    connect(this, SIGNAL(signalVireloPicturePlayerTextChanged(QString)), this,
-            SLOT(slotVroSomethingChanged()), Qt::UniqueConnection);
-    connect(this, SIGNAL(signalVireloPicturePlayerMediaChanged()), this, SLOT(slotVroSomethingChanged()),
-            Qt::UniqueConnection);
+    connect(this, &VireloPicturePlayerV1::signalVireloPicturePlayerPicturePathChanged, this,
+            &VireloPicturePlayerV1::slotVroSomethingChanged, Qt::UniqueConnection);
+    connect(this, &VireloPicturePlayerV1::signalVireloPicturePlayerSoundPathChanged, this,
+            &VireloPicturePlayerV1::slotVroSomethingChanged, Qt::UniqueConnection);
+    connect(this, &VireloPicturePlayerV1::signalVireloPicturePlayerTextChanged, this,
+            &VireloPicturePlayerV1::slotVroSomethingChanged, Qt::UniqueConnection);
+    connect(this, &VireloPicturePlayerV1::signalVireloPicturePlayerMediaChanged, this,
+            &VireloPicturePlayerV1::slotVroSomethingChanged, Qt::UniqueConnection);
 }
 
 void VireloPicturePlayerV1::vroPicturePlayerSetPicturePath(QString path)

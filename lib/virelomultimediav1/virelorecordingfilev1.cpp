@@ -57,10 +57,10 @@ void VireloRecordingFileV1::setVorbisInOgg(QAudioRecorder *recorder)
 VireloRecordingFileV1::VireloRecordingFileV1(QAudioRecorder *recorder)
     : QObject(recorder), m_recorder(recorder)
 {
-    connect(recorder, SIGNAL(statusChanged(QMediaRecorder::Status)), this,
-            SLOT(slotStatusChanged(QMediaRecorder::Status)), Qt::UniqueConnection);
-    connect(recorder, SIGNAL(error(QMediaRecorder::Error)), this, SLOT(slotError(QMediaRecorder::Error)),
+    connect(recorder, &QMediaRecorder::statusChanged, this, &VireloRecordingFileV1::slotStatusChanged,
             Qt::UniqueConnection);
+    connect(recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this,
+            &VireloRecordingFileV1::slotError, Qt::UniqueConnection);
 }
 
 VireloRecordingFileV1::~VireloRecordingFileV1()

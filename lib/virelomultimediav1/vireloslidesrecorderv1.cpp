@@ -1,7 +1,7 @@
 #include "vireloslidesrecorderv1.h"
 
 #include "virelomultimediasettingsv1.h"
-#include "virelorecordingfilev1.h"
+#include "virelorecordinghelper.h"
 
 #include <QDebug>
 #include <QDir>
@@ -85,33 +85,38 @@ VireloSlidesRecorderV1::VireloSlidesRecorderV1()
 
 void VireloSlidesRecorderV1::init()
 {
-    m_audioRecorder = new QAudioRecorder(nullptr);
-    connect(m_audioRecorder, SIGNAL(availabilityChanged(QMultimedia::AvailabilityStatus)), this,
-            SLOT(slotVroMediaViewerAvailabilityChanged(QMultimedia::AvailabilityStatus)), Qt::UniqueConnection);
-    connect(m_audioRecorder, SIGNAL(error(QMediaRecorder::Error)), this, SLOT(slotErrorRecorder(QMediaRecorder::Error)),
-            Qt::UniqueConnection);
-    m_recordingFile = new VireloRecordingFileV1(m_audioRecorder);
-    if (m_settings)
-        m_audioRecorder->setAudioInput(m_settings->inputDevice().deviceName());
+    m_recording = new VireloRecordingHelper(this, m_settings);
+    QAudioRecorder *recorder = m_recording->recorder();
+    connect(recorder, QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaRecorder::availabilityChanged), this,
+            &VireloSlidesRecorderV1::slotVroMediaViewerAvailabilityChanged, Qt::UniqueConnection);
+    connect(recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this,
+            &VireloSlidesRecorderV1::slotErrorRecorder, Qt::UniqueConnection);
+    connect(m_recording, &VireloRecordingHelper::recordingStarted, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingStarted);
+    connect(m_recording, &VireloRecordingHelper::recordingStopped, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingStopped);
+    connect(m_recording, &VireloRecordingHelper::recordingPaused, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingPaused);
+    connect(m_recording, &VireloRecordingHelper::recordingResumed, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingResumed);
     if (m_outputFile.isEmpty())
         m_outputFile = QDir::tempPath() + QStringLiteral("/essai.ogg");
-    VireloRecordingFileV1::setVorbisInOgg(m_audioRecorder);
-    qDebug() << (m_audioRecorder->isAvailable() ? "true" : "false") << m_audioRecorder->supportedAudioCodecs()
-             << m_audioRecorder->supportedContainers();
+    qDebug() << (recorder->isAvailable() ? "true" : "false") << recorder->supportedAudioCodecs()
+             << recorder->supportedContainers();
     vroMediaViewerSetOutputFile(m_outputFile);
     vroMediaViewerSetSound(m_outputFile);
-    m_audioProbe = new QAudioProbe(nullptr);
-    connect(m_audioProbe, SIGNAL(audioBufferProbed(QAudioBuffer)), this,
-            SLOT(slotVroMediaViewerProcessBuffer(QAudioBuffer)), Qt::UniqueConnection);
-    m_audioProbe->setSource(m_audioRecorder);
+    connect(m_recording->probe(), &QAudioProbe::audioBufferProbed, this,
+            &VireloSlidesRecorderV1::slotVroMediaViewerProcessBuffer, Qt::UniqueConnection);
 }
 
 VireloSlidesRecorderV1::~VireloSlidesRecorderV1()
 {
-    disconnect(m_audioProbe, nullptr, this, nullptr);
-    disconnect(m_audioRecorder, nullptr, this, nullptr);
-    m_audioProbe->deleteLater();
-    m_audioRecorder->deleteLater();
+    delete m_recording;
+}
+
+QAudioRecorder *VireloSlidesRecorderV1::audioRecorder() const
+{
+    return m_recording->recorder();
 }
 
 void VireloSlidesRecorderV1::vroMediaViewerSetMedia(QString picture, QString sound, QString text)
@@ -122,48 +127,24 @@ void VireloSlidesRecorderV1::vroMediaViewerSetMedia(QString picture, QString sou
 
 void VireloSlidesRecorderV1::vroMediaViewerSetOutputFile(QString path)
 {
-    VireloRecordingFileV1::makeFolderOf(path);
+    m_recording->setOutputFile(path);
     m_outputFile = path;
-    m_audioRecorder->setOutputLocation(QUrl::fromLocalFile(path));
 }
 
 QString VireloSlidesRecorderV1::vroMediaViewerGetOutputFile()
 {
-    return m_outputFile;
+    return m_recording->outputFile();
 }
 
 QAudioProbe *VireloSlidesRecorderV1::vroMediaViewerGetAudioProbe()
 {
-    return m_audioProbe;
+    return m_recording->probe();
 }
 
-void VireloSlidesRecorderV1::slotVroMediaViewerStartRecording()
-{
-    // The previous recording stays in place until the new one has succeeded.
-    const bool ready = m_recordingFile->begin(vroMediaViewerGetOutputFile());
-    emit signalVroMediaViewerRecordingStarted();
-    if (ready)
-        m_audioRecorder->record();
-}
-
-void VireloSlidesRecorderV1::slotVroMediaViewerStopRecording()
-{
-    m_audioRecorder->stop();
-    m_recordingFile->end();
-    emit signalVroMediaViewerRecordingStopped();
-}
-
-void VireloSlidesRecorderV1::slotVroMediaViewerPauseRecording()
-{
-    emit signalVroMediaViewerRecordingPaused();
-    m_audioRecorder->pause();
-}
-
-void VireloSlidesRecorderV1::slotVroMediaViewerResumeRecording()
-{
-    emit signalVroMediaViewerRecordingResumed();
-    m_audioRecorder->record();
-}
+void VireloSlidesRecorderV1::slotVroMediaViewerStartRecording() { m_recording->start(); }
+void VireloSlidesRecorderV1::slotVroMediaViewerStopRecording() { m_recording->stop(); }
+void VireloSlidesRecorderV1::slotVroMediaViewerPauseRecording() { m_recording->pause(); }
+void VireloSlidesRecorderV1::slotVroMediaViewerResumeRecording() { m_recording->resume(); }
 
 void VireloSlidesRecorderV1::slotVroMediaViewerProcessBuffer(QAudioBuffer buffer)
 {

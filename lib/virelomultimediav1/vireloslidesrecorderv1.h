@@ -9,7 +9,7 @@
 
 #include "vireloslidesviewerv1.h"
 
-class VireloRecordingFileV1;
+class VireloRecordingHelper;
 
 // A slides viewer that also records the microphone into the sound file of the media item
 // it shows, as Ogg/Vorbis, and reports the recording level of every buffer.
@@ -30,7 +30,7 @@ public:
     QAudioProbe *vroMediaViewerGetAudioProbe() override;
 
     // The recorder of this viewer.
-    QAudioRecorder *audioRecorder() const { return m_audioRecorder; }
+    QAudioRecorder *audioRecorder() const;
 
 public slots:
     // Records into a new file that replaces the output file once the recording succeeded.
@@ -47,11 +47,10 @@ public slots:
 private:
     void init();
 
+    // The first output file, until the helper is made.
     QString m_outputFile;
-    QAudioProbe *m_audioProbe = nullptr;
     int m_availability = 0;
-    QAudioRecorder *m_audioRecorder = nullptr;
-    VireloRecordingFileV1 *m_recordingFile = nullptr;
+    VireloRecordingHelper *m_recording = nullptr;
 };
 
 #endif // VIRELOSLIDESRECORDERV1_H

@@ -1,7 +1,7 @@
 #include "virelosoundrecorderv1.h"
 
 #include "virelomultimediasettingsv1.h"
-#include "virelorecordingfilev1.h"
+#include "virelorecordinghelper.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -62,31 +62,35 @@ qreal bufferLevel(const QAudioBuffer &buffer)
 VireloSoundRecorderV1::VireloSoundRecorderV1(QString sound)
     : VireloSoundPlayerV1(QString(), sound, QString())
 {
-    m_audioRecorder = new QAudioRecorder(nullptr);
-    connect(m_audioRecorder, SIGNAL(availabilityChanged(QMultimedia::AvailabilityStatus)), this,
-            SLOT(slotAvailabilityChanged(QMultimedia::AvailabilityStatus)), Qt::UniqueConnection);
-    m_recordingFile = new VireloRecordingFileV1(m_audioRecorder);
-    if (m_settings)
-        m_audioRecorder->setAudioInput(m_settings->inputDevice().deviceName());
-    VireloRecordingFileV1::setVorbisInOgg(m_audioRecorder);
+    m_recording = new VireloRecordingHelper(this, m_settings);
+    connect(m_recording->recorder(), QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaRecorder::availabilityChanged), this,
+            &VireloSoundRecorderV1::slotAvailabilityChanged, Qt::UniqueConnection);
+    connect(m_recording, &VireloRecordingHelper::recordingStarted, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingStarted);
+    connect(m_recording, &VireloRecordingHelper::recordingStopped, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingStopped);
+    connect(m_recording, &VireloRecordingHelper::recordingPaused, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingPaused);
+    connect(m_recording, &VireloRecordingHelper::recordingResumed, this,
+            &VireloMediaViewerInterface::signalVroMediaViewerRecordingResumed);
     if (!sound.isEmpty()) {
         vroMediaViewerSetOutputFile(sound);
         VireloSoundPlayerV1::vroMediaViewerSetSound(sound);
     } else {
         vroMediaViewerSetOutputFile(QDir::tempPath() + QStringLiteral("/essai.ogg"));
     }
-    m_audioProbe = new QAudioProbe(nullptr);
-    connect(m_audioProbe, SIGNAL(audioBufferProbed(QAudioBuffer)), this,
-            SLOT(slotVroSoundRecorderProcessBuffer(QAudioBuffer)));
-    m_audioProbe->setSource(m_audioRecorder);
+    connect(m_recording->probe(), &QAudioProbe::audioBufferProbed, this,
+            &VireloSoundRecorderV1::slotVroSoundRecorderProcessBuffer);
 }
 
 VireloSoundRecorderV1::~VireloSoundRecorderV1()
 {
-    disconnect(m_audioRecorder, nullptr, this, nullptr);
-    disconnect(m_audioProbe, nullptr, this, nullptr);
-    m_audioRecorder->deleteLater();
-    m_audioProbe->deleteLater();
+    delete m_recording;
+}
+
+QAudioRecorder *VireloSoundRecorderV1::audioRecorder() const
+{
+    return m_recording->recorder();
 }
 
 void VireloSoundRecorderV1::vroMediaViewerSetSound(QString sound)
@@ -103,54 +107,29 @@ void VireloSoundRecorderV1::vroMediaViewerSetMedia(QString picture, QString soun
 
 void VireloSoundRecorderV1::vroMediaViewerSetOutputFile(QString path)
 {
-    VireloRecordingFileV1::makeFolderOf(path);
-    m_outputFile = path;
-    m_audioRecorder->setOutputLocation(QUrl::fromLocalFile(path));
+    m_recording->setOutputFile(path);
 }
 
 QString VireloSoundRecorderV1::vroMediaViewerGetOutputFile()
 {
-    return m_outputFile;
+    return m_recording->outputFile();
 }
 
 void VireloSoundRecorderV1::vroMediaViewerSetInputDevice(QAudioDeviceInfo device)
 {
     m_inputDevice = device;
-    m_audioRecorder->setAudioInput(device.deviceName());
+    m_recording->setInputDevice(device.deviceName());
 }
 
 QAudioProbe *VireloSoundRecorderV1::vroMediaViewerGetAudioProbe()
 {
-    return m_audioProbe;
+    return m_recording->probe();
 }
 
-void VireloSoundRecorderV1::slotVroMediaViewerStartRecording()
-{
-    // The previous recording stays in place until the new one has succeeded.
-    const bool ready = m_recordingFile->begin(vroMediaViewerGetOutputFile());
-    emit signalVroMediaViewerRecordingStarted();
-    if (ready)
-        m_audioRecorder->record();
-}
-
-void VireloSoundRecorderV1::slotVroMediaViewerStopRecording()
-{
-    m_audioRecorder->stop();
-    m_recordingFile->end();
-    emit signalVroMediaViewerRecordingStopped();
-}
-
-void VireloSoundRecorderV1::slotVroMediaViewerPauseRecording()
-{
-    emit signalVroMediaViewerRecordingPaused();
-    m_audioRecorder->pause();
-}
-
-void VireloSoundRecorderV1::slotVroMediaViewerResumeRecording()
-{
-    emit signalVroMediaViewerRecordingResumed();
-    m_audioRecorder->record();
-}
+void VireloSoundRecorderV1::slotVroMediaViewerStartRecording() { m_recording->start(); }
+void VireloSoundRecorderV1::slotVroMediaViewerStopRecording() { m_recording->stop(); }
+void VireloSoundRecorderV1::slotVroMediaViewerPauseRecording() { m_recording->pause(); }
+void VireloSoundRecorderV1::slotVroMediaViewerResumeRecording() { m_recording->resume(); }
 
 void VireloSoundRecorderV1::slotVroSoundRecorderProcessBuffer(QAudioBuffer buffer)
 {

@@ -8,7 +8,7 @@
 
 #include "virelosoundplayerv1.h"
 
-class VireloRecordingFileV1;
+class VireloRecordingHelper;
 
 // A sound player viewer that also records the microphone into an Ogg/Vorbis file at the
 // media's sound path, and reports a level for every recorded buffer.
@@ -31,7 +31,7 @@ public:
     QAudioProbe *vroMediaViewerGetAudioProbe() override;
 
     // The recorder of this viewer.
-    QAudioRecorder *audioRecorder() const { return m_audioRecorder; }
+    QAudioRecorder *audioRecorder() const;
 
 public slots:
     // Records into a new file that replaces the output file once the recording succeeded.
@@ -44,12 +44,9 @@ public slots:
     void slotAvailabilityChanged(QMultimedia::AvailabilityStatus status);
 
 private:
-    QAudioRecorder *m_audioRecorder = nullptr;
-    QString m_outputFile;
-    QAudioProbe *m_audioProbe = nullptr;
+    VireloRecordingHelper *m_recording = nullptr;
     QAudioDeviceInfo m_inputDevice;
     int m_availability = 0;
-    VireloRecordingFileV1 *m_recordingFile = nullptr;
 };
 
 #endif // VIRELOSOUNDRECORDERV1_H

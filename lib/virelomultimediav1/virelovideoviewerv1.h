@@ -11,7 +11,6 @@
 
 class QShowEvent;
 class QVideoWidget;
-class VireloAudioPlayerV1;
 
 // Plays a media item's picture path as a video, its text in a box under it and its sound in
 // parallel; the media ends when the video ends.
@@ -33,11 +32,6 @@ public:
     // Puts the text on this side of the video.
     void vroMediaViewerSetTextPosition(enumAlignment position) override;
     QBoxLayout *vroMediaViewerGetLayout() override;
-    Qt::Alignment vroMediaViewerGetTextAlignment() override;
-    // Chooses the prefix of the next text shown.
-    void vroMediaViewerSetTextAlignment(Qt::Alignment alignment) override;
-    int vroMediaViewerGetFontSize() override;
-    void vroMediaViewerSetFontSize(int size) override;
 
 public slots:
     void slotVroMediaViewerPlay() override;
@@ -57,14 +51,9 @@ public slots:
 private:
     void showMedia(const QString &picture, const QString &sound, const QString &text);
 
-    QBoxLayout *m_layout;
     QString m_picture;
     QMediaPlayer *m_mediaPlayer;
     QVideoWidget *m_videoWidget;
-    QString m_text;
-    QTextEdit *m_textEdit;
-    QString m_sound;
-    VireloAudioPlayerV1 *m_audioPlayer;
     qint64 m_duration = 0;
 };
 

@@ -48,7 +48,7 @@ VireloNetworkAccessManagerV1::VireloNetworkAccessManagerV1(QObject *parent)
     // cursors rely on every reply finishing.
     setTransferTimeout(VireloNetworkSettingsV1::transferTimeoutMs());
 
-    applyStoredProxyMode();
+    readProxySettings();
     m_status = -1;
 }
 
@@ -89,6 +89,8 @@ void VireloNetworkAccessManagerV1::vroSetAllowedHosts(const QStringList &hosts)
 
 void VireloNetworkAccessManagerV1::loadCertificateAuthorities()
 {
+    // The platform's authorities are embedded under these names (not shipped with the
+    // sources: a build that embeds none trusts the system's authorities only).
     static const char *const resources[] = {
         ":/virelonetworkaccessmanagerv1/sslrapidssl-01",
         ":/virelonetworkaccessmanagerv1/sslgeotrust-01",
@@ -107,7 +109,13 @@ void VireloNetworkAccessManagerV1::loadCertificateAuthorities()
         QList<QSslCertificate> authorities = configuration.caCertificates();
         if (authorities.contains(certificate))
             continue;
-        authorities.append(certificate);
+        // While nobody has set the default list, Qt leaves it empty and reads the system's
+        // authorities when a connection needs them; a list set by hand replaces them. They
+        // go in first, so that adding the platform's keeps every other server trusted.
+        if (authorities.isEmpty())
+            authorities = QSslConfiguration::systemCaCertificates();
+        if (!authorities.contains(certificate))
+            authorities.append(certificate);
         configuration.setCaCertificates(authorities);
         QSslConfiguration::setDefaultConfiguration(configuration);
     }
@@ -274,9 +282,9 @@ void VireloNetworkAccessManagerV1::slotFinishedReplies(QNetworkReply *reply)
     else if (name == QLatin1String(ssoLogoutName))
         slotFinishedSSOLogoutReplies(reply);
     else if (name.contains(QLatin1String("proxyTesting-")))
-        slotFinishedProxyTestReplies(reply);
+        proxyTestFinished(reply);
     else if (name.contains(QLatin1String("WPADRequest")))
-        slotFinishedWPADReplies(reply);
+        proxyDetectionFinished(reply);
 }
 
 void VireloNetworkAccessManagerV1::runCallbackLater(QPointer<QObject> receiver, const QByteArray &slot)

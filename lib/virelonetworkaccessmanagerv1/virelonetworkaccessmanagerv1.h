@@ -77,6 +77,13 @@ public:
     int vroGetProxyMode() const;
     // Uses an HTTP proxy given as host and port texts.
     void vroSetHttpProxy(const QString &host, const QString &port);
+    // Reads the stored proxy mode and applies it (no stored mode, or 1: automatic detection;
+    // a value outside -1 to 4 applies nothing).
+    void readProxySettings();
+    // Stores the mode and proxy in force, then reads the stored mode back. That re-reading
+    // never starts a detection: the detection and the test save, and a save must not start
+    // another detection.
+    void saveProxySettings();
 
     // Whether the last reachability answer said the internet is reachable.
     bool vroIsInternetAvailable() const;
@@ -140,11 +147,11 @@ private:
     // Hooks of the sign-on sharing, the proxy handling and the reachability test.
     void setUpReachabilityTest();
     void setUpLocalMessages();
-    void applyStoredProxyMode();
     void propagateSSOLogin();
     void ssoLoginFromMessage(const QStringList &fields);
-    void slotFinishedProxyTestReplies(QNetworkReply *reply);
-    void slotFinishedWPADReplies(QNetworkReply *reply);
+    // Handlers of the configuration test's reply and of the detection file's reply.
+    void proxyTestFinished(QNetworkReply *reply);
+    void proxyDetectionFinished(QNetworkReply *reply);
     // Shows the proxy password dialog through the credentials prompt, if there is one.
     void askProxyCredentials();
 

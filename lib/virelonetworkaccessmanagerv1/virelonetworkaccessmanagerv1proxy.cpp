@@ -35,28 +35,6 @@ void useProxy(QNetworkAccessManager *manager, const QNetworkProxy &proxy)
     manager->setProxy(proxy);
 }
 
-// Saves the mode and proxy in force, then reads the stored mode again without detecting
-// anew: the detection and the test save, and a save must not start another detection.
-void saveProxySettings(VireloNetworkAccessManagerV1 *manager)
-{
-    {
-        QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
-        settings->setValue(QStringLiteral("configuration"), manager->vroGetProxyMode());
-        settings->setValue(QStringLiteral("HTTPserver"), manager->proxy().hostName());
-        settings->setValue(QStringLiteral("HTTPport"), int(manager->proxy().port()));
-        settings->sync();
-    }
-    manager->setProperty(noDetectionProperty, true);
-    QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
-    bool ok = false;
-    const int stored = settings->value(QStringLiteral("configuration"), -1).toInt(&ok);
-    if (ok && (stored == 0 || stored == 2 || stored == 3 || stored == 4))
-        manager->vroApplyProxyMode(stored);
-    else if (ok && (stored == -1 || stored == 1))
-        manager->vroApplyProxyMode(1);
-    manager->setProperty(noDetectionProperty, false);
-}
-
 // Looks the candidates' hosts up one after the other (in the background) and fetches the
 // detection file from the first that resolves. A child of the manager: it goes with it, and
 // a lookup still running then reaches nobody.
@@ -124,7 +102,7 @@ void restoreOneCursor(QObject *manager)
 
 } // namespace
 
-void VireloNetworkAccessManagerV1::applyStoredProxyMode()
+void VireloNetworkAccessManagerV1::readProxySettings()
 {
     QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
     bool ok = false;
@@ -135,6 +113,21 @@ void VireloNetworkAccessManagerV1::applyStoredProxyMode()
         vroApplyProxyMode(stored);
     else if (stored == -1 || stored == 1)
         vroApplyProxyMode(vroProxyAuto);
+}
+
+void VireloNetworkAccessManagerV1::saveProxySettings()
+{
+    {
+        QScopedPointer<QSettings> settings(VireloProxySettingsFile::open());
+        settings->setValue(QStringLiteral("configuration"), m_proxyMode);
+        settings->setValue(QStringLiteral("HTTPserver"), proxy().hostName());
+        settings->setValue(QStringLiteral("HTTPport"), int(proxy().port()));
+        settings->sync();
+    }
+    const bool wasBlocked = property(noDetectionProperty).toBool();
+    setProperty(noDetectionProperty, true);
+    readProxySettings();
+    setProperty(noDetectionProperty, wasBlocked);
 }
 
 void VireloNetworkAccessManagerV1::vroApplyProxyMode(int mode)
@@ -216,7 +209,7 @@ void VireloNetworkAccessManagerV1::vroProxyConfigTest(QString contexte)
     vroLimitReplySize(reply);
 }
 
-void VireloNetworkAccessManagerV1::slotFinishedProxyTestReplies(QNetworkReply *reply)
+void VireloNetworkAccessManagerV1::proxyTestFinished(QNetworkReply *reply)
 {
     // Only the cursor the test set is restored: another one may still be wanted.
     restoreOneCursor(this);
@@ -228,12 +221,12 @@ void VireloNetworkAccessManagerV1::slotFinishedProxyTestReplies(QNetworkReply *r
         box->setObjectName(QStringLiteral("vroProxySavedBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
-        saveProxySettings(this);
+        saveProxySettings();
     }
     reply->deleteLater();
 }
 
-void VireloNetworkAccessManagerV1::slotFinishedWPADReplies(QNetworkReply *reply)
+void VireloNetworkAccessManagerV1::proxyDetectionFinished(QNetworkReply *reply)
 {
     setProperty(detectingProperty, false);
     if (reply->error() != QNetworkReply::NoError) {
@@ -253,7 +246,7 @@ void VireloNetworkAccessManagerV1::slotFinishedWPADReplies(QNetworkReply *reply)
         const QString host = fields.value(0).trimmed();
         if (!host.isEmpty()) {
             useProxy(this, QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(fields.value(1).trimmed().toInt())));
-            saveProxySettings(this);
+            saveProxySettings();
         }
     }
     reply->deleteLater();

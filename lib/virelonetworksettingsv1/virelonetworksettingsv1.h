@@ -12,7 +12,8 @@
 // names), then from the built-in default. Base addresses always end with "/".
 //
 // Keys:
-//   network/webadminXml          web administration XML-RPC base ("login.php", "logout.php")
+//   network/webadminXml          web administration XML-RPC base ("login.php", "logout.php",
+//                                account creation and password recovery "resetpassword.php")
 //   network/webadminFiles        file service base
 //   network/schoolServerDomain   domain that, after "@" in a login, selects the school server
 //   network/schoolServerHost     school server host name (builds the two school defaults)
@@ -20,8 +21,7 @@
 //                                (default "http://<schoolServerHost>:8082/solvane-webadmin-xml/")
 //   network/schoolWebadminFiles  school file service base
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
-//   network/productServer        product server base: exercise log push ("index.php"), account
-//                                creation and password recovery ("resetpassword.php"), activity
+//   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)

@@ -330,13 +330,10 @@ void VireloUpdateRequestV1::slotReplyError(QNetworkReply::NetworkError error)
 
 void VireloUpdateRequestV1::showMessage(const QString &title, const QString &description)
 {
-    QWidget *parent = nullptr;
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    if (!widgets.isEmpty())
-        parent = widgets.last();
-    auto *box = new VireloMessageBoxV1(title, description, true, parent);
+    VireloMessageBoxV1 *box = VireloMessageBoxV1::showOverLastWindow(title, description);
+    if (!box)
+        return;
     box->setObjectName(QStringLiteral("vroUpdateMessage"));
-    box->show();
     connect(box, &QObject::destroyed, this, &VireloUpdateRequestV1::signalApplicationMessageEnd, Qt::UniqueConnection);
     emit signalApplicationMessageStart();
 }

@@ -110,11 +110,13 @@ QNetworkReply *XmlRpcClient::call(const QString &method, const QVariantList &arg
     if (!manager) {
         // Without the network access manager nothing can be posted: the caller still gets
         // its transport fault, from the event loop as a network answer would come.
-        const QString document = XmlRpcFault(-32300, tr("Pas de gestionnaire réseau")).toString();
+        const QString text = tr("Pas de gestionnaire réseau");
         QPointer<XmlRpcObject> guard(rpc);
-        QTimer::singleShot(0, this, [guard, document]() {
-            if (guard)
-                guard->parseResponse(document, nullptr);
+        QTimer::singleShot(0, this, [guard, text]() {
+            if (guard) {
+                guard->reportFault(XmlRpcFault::TransportFailure, text, nullptr);
+                delete guard.data();
+            }
         });
         return nullptr;
     }
@@ -152,14 +154,16 @@ void XmlRpcClient::replyFinished(QNetworkReply *reply)
     pendingCalls.erase(entry);
 
     QString response;
-    if (reply->error() != QNetworkReply::NoError) {
+    QString transportFailure;
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    if (failed) {
         QString text = VireloNetworkAccessManagerV1::vroMaskCredentials(reply->errorString());
         if (reply->property("vroReplyTooLarge").toBool())
             text = tr("Réponse du serveur trop volumineuse (plus de %1 octets)")
                        .arg(VireloNetworkSettingsV1::maxReplyBytes());
         if (reply->error() != QNetworkReply::UnknownContentError)
             text += QStringLiteral(" :: ") + QString::number(reply->error());
-        response = XmlRpcFault(-32300, text).toString();
+        transportFailure = text;
     } else {
         QByteArray body = reply->readAll();
         const int zero = body.indexOf('\0');
@@ -177,6 +181,12 @@ void XmlRpcClient::replyFinished(QNetworkReply *reply)
         }
     }
 
-    rpc->parseResponse(response, reply);
+    if (failed) {
+        // A transport failure is a fault of its own: no document to write and read back.
+        rpc->reportFault(XmlRpcFault::TransportFailure, transportFailure, reply);
+        delete rpc;
+    } else {
+        rpc->parseResponse(response, reply);
+    }
     reply->deleteLater();
 }

@@ -150,14 +150,14 @@ void XmlRpcServerConnection::dispatchCall(const QString &body)
     const QDomElement methodName = root.firstChildElement(QStringLiteral("methodName"));
     const QDomElement params = root.firstChildElement(QStringLiteral("params"));
     if (methodName.isNull()) {
-        writeAnswer(XmlRpcFault(-32600, QStringLiteral("server error: invalid xml-rpc. not conforming to spec")).toString());
+        writeAnswer(XmlRpcFault(XmlRpcFault::NotXmlRpc, QStringLiteral("server error: invalid xml-rpc. not conforming to spec")).toString());
         return;
     }
     QObject *receiver = nullptr;
     const char *slot = nullptr;
     emit getMethod(methodName.text(), &receiver, &slot);
     if (!receiver || !slot) {
-        writeAnswer(XmlRpcFault(-32601, QStringLiteral("server error: requested method not found")).toString());
+        writeAnswer(XmlRpcFault(XmlRpcFault::MethodNotFound, QStringLiteral("server error: requested method not found")).toString());
         return;
     }
     QVariantList args;
@@ -166,7 +166,7 @@ void XmlRpcServerConnection::dispatchCall(const QString &body)
 
     QVariant result;
     if (!invokeSlot(receiver, slot, args, &result)) {
-        writeAnswer(XmlRpcFault(-32602, QStringLiteral("server error: invalid method parameters")).toString());
+        writeAnswer(XmlRpcFault(XmlRpcFault::InvalidParameters, QStringLiteral("server error: invalid method parameters")).toString());
         return;
     }
     if (result.userType() == qMetaTypeId<XmlRpcFault>())

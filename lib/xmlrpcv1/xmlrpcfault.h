@@ -12,6 +12,13 @@ class XmlRpcFault : public QObject
 {
     Q_OBJECT
 public:
+    // The fault codes this framework itself gives; the others come from the peer.
+    static constexpr int NotWellFormed = -32700;    // not well-formed, or refused by the screening
+    static constexpr int NotXmlRpc = -32600;        // well-formed, but no XML-RPC call or response
+    static constexpr int MethodNotFound = -32601;   // server: no such method
+    static constexpr int InvalidParameters = -32602; // server: the method refused its parameters
+    static constexpr int TransportFailure = -32300; // client: the network reply failed
+
     XmlRpcFault(int faultCode = 0, const QString &faultString = QString(), QObject *parent = nullptr);
     // A copy holds the same code and text. It takes no parent: copies live inside QVariants
     // and on the stack, where a parent deleting them would free memory it does not own.

@@ -152,7 +152,7 @@ bool screenDocument(const QString &text, int *faultCode, QString *faultText)
 {
     auto refuse = [&](qint64 line, const QString &why) {
         if (faultCode)
-            *faultCode = -32700;
+            *faultCode = XmlRpcFault::NotWellFormed;
         if (faultText)
             *faultText = notWellFormed(line, why);
         return false;
@@ -272,7 +272,19 @@ bool XmlRpcObject::vroScreenDocument(const QString &text, int *faultCode, QStrin
     return screenDocument(text, faultCode, faultText);
 }
 
+void XmlRpcObject::reportFault(int code, const QString &text, QNetworkReply *reply)
+{
+    emit fault(code, text, reply);
+}
+
 void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
+{
+    decode(response, reply);
+    // One decoder for one response.
+    delete this;
+}
+
+void XmlRpcObject::decode(const QString &response, QNetworkReply *reply)
 {
     int code = 0;
     QString text;
@@ -282,7 +294,6 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
         qDebug() << "XmlRpcObject:" << text << ":" << response.left(4096)
                  << (reply && reply->isOpen() ? reply->peek(4096) : QByteArray());
         emit fault(code, text, reply);
-        delete this;
         return;
     }
 
@@ -291,8 +302,7 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
     int errorLine = 0;
     int errorColumn = 0;
     if (!doc.setContent(response, &errorMessage, &errorLine, &errorColumn)) {
-        emit fault(-32700, notWellFormed(errorLine, errorMessage), reply);
-        delete this;
+        emit fault(XmlRpcFault::NotWellFormed, notWellFormed(errorLine, errorMessage), reply);
         return;
     }
 
@@ -314,7 +324,6 @@ void XmlRpcObject::parseResponse(QString response, QNetworkReply *reply)
             : faultString.toString();
         emit fault(map.value(QStringLiteral("faultCode")).toInt(), faultText, reply);
     } else {
-        emit fault(-32600, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
+        emit fault(XmlRpcFault::NotXmlRpc, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);
     }
-    delete this;
 }

@@ -44,6 +44,9 @@ public:
     // when it is too long, declares a document type, nests deeper than the limits allow or
     // is not well-formed.
     static bool vroScreenDocument(const QString &text, int *faultCode, QString *faultText);
+    // Emits this fault as the answer (a failure found before any document came); the object
+    // stays, its owner deletes it.
+    void reportFault(int code, const QString &text, QNetworkReply *reply);
 
 signals:
     void aresponse(QVariant &value, QNetworkReply *reply);
@@ -54,6 +57,9 @@ public slots:
     // Decodes one response text, emits exactly one of aresponse or fault, then deletes
     // this object.
     void parseResponse(QString response, QNetworkReply *reply);
+
+private:
+    void decode(const QString &response, QNetworkReply *reply);
 };
 
 #endif // XMLRPCOBJECT_H

@@ -21,8 +21,7 @@ xtst = ctypes.CDLL("libXtst.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 display = ctypes.c_void_p(x11.XOpenDisplay(None))
 x11.XWarpPointer(display, 0, x11.XDefaultRootWindow(display), 0, 0, 0, 0, 640, 400)
-x11.XFlush(display)
-time.sleep(0.3)
+x11.XSync(display, 0)
 code = x11.XKeysymToKeycode(display, 0xff0d)
 xtst.XTestFakeKeyEvent(display, code, 1, 0)
 x11.XFlush(display)
@@ -31,6 +30,13 @@ xtst.XTestFakeKeyEvent(display, code, 0, 0)
 x11.XFlush(display)
 x11.XCloseDisplay(display)
 )";
+
+// The box is drawn inside the program's window, where X cannot see when it is up: Return is
+// pressed again every half second until the program has ended (at most 30 s), so a loaded
+// machine that shows the box late still gets its key. A key before the box does nothing.
+#define PRESS_RETURN_UNTIL_THE_END \
+    "i=0; while kill -0 $P 2>/dev/null && [ $i -lt 60 ]; do python3 -c \"$PRESS_RETURN\"; sleep 0.5; i=$((i+1)); done\n" \
+    "wait $P; echo \"program-status:$?\"\n"
 
 // Runs the shell script under a fresh X server; the program is "$PROGRAM".
 static TestSupport::Run underXvfb(const QString &script, const QString &home)
@@ -92,9 +98,7 @@ void TestDunmarshDisplay::unopenableModuleEndsWhenItsBoxIsClosed()
     const TestSupport::Run run = underXvfb(QStringLiteral(
             "timeout 40 \"$PROGRAM\" --exercice=ExerciceImagesEnOrdre --module=/no/such.vro & P=$!\n"
             "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '1280x800+0+0'; do sleep 0.2; i=$((i+1)); done\n"
-            "sleep 1\n"
-            "python3 -c \"$PRESS_RETURN\"\n"
-            "wait $P; echo \"program-status:$?\"\n"), home.path());
+            PRESS_RETURN_UNTIL_THE_END), home.path());
     QVERIFY2(run.finished, run.err.constData());
     QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
 }
@@ -108,9 +112,7 @@ void TestDunmarshDisplay::frenchHelpBoxEndsTheProgram()
             "timeout 40 \"$PROGRAM\" --helpme & P=$!\n"
             "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"Aide\"'; do sleep 0.2; i=$((i+1)); done\n"
             "xwininfo -root -tree | grep '\"Aide\"'\n"
-            "sleep 0.5\n"
-            "python3 -c \"$PRESS_RETURN\"\n"
-            "wait $P; echo \"program-status:$?\"\n"), home.path());
+            PRESS_RETURN_UNTIL_THE_END), home.path());
     QVERIFY2(run.finished, run.err.constData());
     QVERIFY2(run.out.contains("\"Aide\": (\"dunmarsh-marbelune\""), run.out.constData());
     QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());

@@ -99,8 +99,8 @@ void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
     const bool shares = qobject_cast<ExerciceEnregistre *>(exercise);
     QPointer<VireloFileV1> object = module.data();
     module.clear();
-    QTest::qWait(20);
     // The record exercise shares the module object; for the others it went with the last reference.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(!object.isNull(), shares);
 
     QSignalSpy exited(exercise, SIGNAL(exerciseExited()));

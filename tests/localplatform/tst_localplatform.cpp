@@ -15,6 +15,9 @@ private slots:
     void refusesOtherAddresses();
     void stopsByItself();
     void signOnAnswers();
+    void identityPhotoAndUpdate();
+    void accountServices();
+    void activityReport();
     void productServerFilesLogPushes();
 };
 
@@ -75,6 +78,93 @@ void TestLocalPlatform::signOnAnswers()
     QVERIFY(!logged.contains("pw-secret"));
     QVERIFY(!logged.contains("wrong"));
     QVERIFY(!logged.contains("Authorization"));
+}
+
+void TestLocalPlatform::identityPhotoAndUpdate()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(
+        QStringLiteral("a@b.example"), QStringLiteral("pw-secret"),
+        QJsonObject { { "prenom", QString::fromUtf8("Zoé") }, { "photoFile", "avatars/eleve.png" },
+                      { "groupes", QJsonArray { QString::fromUtf8("Atelier théâtre") } } }) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, urllib.request, xmlrpc.client\n"
+        "base, avatar = sys.argv[1], sys.argv[2]\n"
+        "def call(method, *params):\n"
+        "    r = urllib.request.Request(base + 'login.php', data=xmlrpc.client.dumps(params, method).encode())\n"
+        "    r.add_header('Authorization', 'Basic ' + base64.b64encode(b'a@b.example:pw-secret').decode())\n"
+        "    with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "account = call('virelo.sso.login')['0']\n"
+        "print(base64.b64decode(account['photo']) == open(avatar, 'rb').read(), ascii(account['groupes']))\n"
+        "answer = call('virelo.sso.updateLogin', {'nom': 'Lef\\u00e8vre', 'motdepasse': 'nouveau-secret'})\n"
+        "print(answer['status'], ascii(answer['Message']))\n"
+        "print(ascii(call('virelo.sso.login')['0']['nom']))\n"),
+        { platform.baseUrl(), TestSupport::sourcePath(QStringLiteral("tools/localplatform/avatars/eleve.png")) });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "True ['Atelier th\\xe9\\xe2tre']",
+                            "200 'Vos informations ont \\xe9t\\xe9 mises \\xe0 jour.'", "'Lef\\xe8vre'" }));
+    const QList<QJsonObject> updates = platform.requests(QStringLiteral("/login.php"));
+    QCOMPARE(updates.size(), 3);
+    QCOMPARE(updates.at(1).value("params").toArray().first().toObject().value("motdepasse").toString(),
+             QStringLiteral("***"));
+    QFile log(platform.dataPath() + QStringLiteral("/requests.jsonl"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(!log.readAll().contains("nouveau-secret"));
+}
+
+void TestLocalPlatform::accountServices()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"),
+                                                                         QStringLiteral("pw")) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, xmlrpc.client\n"
+        "server = xmlrpc.client.ServerProxy(sys.argv[1] + 'resetpassword.php')\n"
+        "for method, email in (('createNewAccount', 'new@b.example'), ('createNewAccount', 'A@b.example'),\n"
+        "                      ('sendNewPassword', 'a@b.example'), ('sendNewPassword', 'x@b.example')):\n"
+        "    print(getattr(server.virelo.resetpassword, method)(email)['status'])\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "200", "409", "200", "404" }));
+    const QList<QJsonObject> calls = platform.requests(QStringLiteral("/resetpassword.php"));
+    QCOMPARE(calls.size(), 4);
+    QCOMPARE(calls.first().value("rpc").toString(), QStringLiteral("virelo.resetpassword.createNewAccount"));
+    QCOMPARE(calls.first().value("params").toArray(), QJsonArray { "new@b.example" });
+}
+
+void TestLocalPlatform::activityReport()
+{
+    QVERIFY(TestSupport::haveTool(QStringLiteral("pdftotext")));
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(
+        QStringLiteral("a@b.example"), QStringLiteral("pw"),
+        QJsonObject { { "prenom", QString::fromUtf8("Zoé") }, { "nom", QString::fromUtf8("Garçon") } }) }));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, urllib.request, urllib.error\n"
+        "url = sys.argv[1] + 'produits/export_logs.php?logiciel=dunmarsh-marbelune'\n"
+        "try: urllib.request.urlopen(url)\n"
+        "except urllib.error.HTTPError as e: print(e.code)\n"
+        "r = urllib.request.Request(url)\n"
+        "r.add_header('Authorization', 'Basic ' + base64.b64encode(b'a@b.example:pw').decode())\n"
+        "with urllib.request.urlopen(r) as f:\n"
+        "    print(f.status, f.headers['Content-Type'], f.headers['Content-Disposition'])\n"
+        "    open(sys.argv[2], 'wb').write(f.read())\n"),
+        { platform.baseUrl(), pdf });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", "200 application/pdf attachment; filename=\"journal-activites.pdf\"" }));
+    const TestSupport::Run text = TestSupport::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(text.err.isEmpty());
+    QVERIFY2(QString::fromUtf8(text.out).contains(QString::fromUtf8("Élève : Zoé Garçon")), text.out.constData());
+    QVERIFY(QString::fromUtf8(text.out).contains(QStringLiteral("Logiciel : dunmarsh-marbelune")));
+    const QList<QJsonObject> calls = platform.requests(QStringLiteral("/produits/export_logs.php"));
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.last().value("query").toObject().value("logiciel").toString(), QStringLiteral("dunmarsh-marbelune"));
 }
 
 void TestLocalPlatform::productServerFilesLogPushes()

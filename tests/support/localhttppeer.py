@@ -1,19 +1,16 @@
 """The serving side of the test HTTP peers: a threading server on 127.0.0.1 at a free port,
 announced as "PORT <n>" on the standard output, stopped by itself after --lifetime seconds."""
 
-import argparse, threading
-from http.server import ThreadingHTTPServer
+import argparse, os, sys
+
+# The loopback serving of the local platform, shared by every Python peer.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                                "tools", "localplatform"))
+import localplatform  # noqa: E402
 
 
 def serve(handler):
     parser = argparse.ArgumentParser()
     parser.add_argument("--lifetime", type=float, default=120)
     args = parser.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    server.daemon_threads = True
-    timer = threading.Timer(args.lifetime, server.shutdown)
-    timer.daemon = True
-    timer.start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    server.serve_forever(poll_interval=0.2)
-    server.server_close()
+    localplatform.serve_loopback(localplatform.make_loopback_server(handler), args.lifetime)

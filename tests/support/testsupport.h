@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "dunmarshidentity.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 
 // Helpers shared by every test: paths of the source tree, running outside tools
@@ -44,9 +45,11 @@ void initApplication();
     int main(int argc, char *argv[])                                                              \
     {                                                                                             \
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);                                    \
-        VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"),                 \
-                                QStringLiteral("1.1.2"), QStringLiteral("dovrik.example"),        \
-                                QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));            \
+        VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),           \
+                                QStringLiteral(DUNMARSH_APPLICATION_VERSION),                     \
+                                QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),                     \
+                                QStringLiteral(DUNMARSH_ORGANISATION_NAME),                       \
+                                QStringLiteral(DUNMARSH_UNIT_VERSION));                           \
         TestSupport::initApplication();                                                           \
         TestObject tc;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                \

@@ -29,6 +29,68 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Resets the process's peak resident memory to its present use, so that what a test
+// measures is its own peak, whatever ran before.
+void resetPeakKiB()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The peak resident memory since the last reset, in KiB.
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression re(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// The resident memory now, in KiB.
+qint64 currentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression re(QStringLiteral("VmRSS:\\s+(\\d+) kB"));
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// How much the peak resident memory may grow while one conversion runs. Under
+// AddressSanitizer, freed blocks stay resident in its quarantine (256 MiB by default), which
+// the bound then allows for.
+#if defined(__SANITIZE_ADDRESS__)
+const qint64 AllowedGrowthKiB = (32 + 256) * 1024;
+#else
+const qint64 AllowedGrowthKiB = 32 * 1024;
+#endif
+
+// A long stream of silence in a small file: a short 192 kHz stereo file from oggenc,
+// stretched by oggtool.py to the given number of packets (1024 frames each).
+bool stretchedSilence(const QString &dir, const QString &ogg, int packets)
+{
+    const QString wave = dir + QStringLiteral("/court-192k.wav");
+    const QString shortOgg = dir + QStringLiteral("/court-192k.ogg");
+    if (!QFile::exists(shortOgg)) {
+        const TestSupport::Run r = TestSupport::run(QStringLiteral("sox"),
+            { QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("192000"), QStringLiteral("-c"),
+              QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), wave, QStringLiteral("trim"),
+              QStringLiteral("0"), QStringLiteral("1") });
+        if (r.exitCode != 0 || !oggenc(wave, shortOgg))
+            return false;
+    }
+    const TestSupport::Run r = TestSupport::run(QStringLiteral("python3"),
+        { TestSupport::sourcePath(QStringLiteral("tests/vireloaudiov1/oggtool.py")), QStringLiteral("stretch"),
+          shortOgg, ogg, QString::number(packets) });
+    if (r.exitCode != 0)
+        qWarning() << r.err;
+    return r.exitCode == 0;
+}
+
 } // namespace
 
 class TestOggToWave : public QObject
@@ -128,6 +190,50 @@ private slots:
         QVERIFY(!converter.convert(ogg, wave));
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<OggToWave::OggToWave_Error>(), OggToWave::Error_Info_Channel);
+        QVERIFY(!QFile::exists(wave));
+    }
+
+    // The samples stream to the file: memory does not follow the duration. About ten
+    // minutes of 192 kHz stereo (100 MiB of samples) from a 50 KB file.
+    void longStreamInBoundedMemory()
+    {
+        const int packets = 25000;
+        const QString ogg = m_dir.filePath(QStringLiteral("long.ogg"));
+        QVERIFY(stretchedSilence(m_dir.path(), ogg, packets));
+        QVERIFY(QFileInfo(ogg).size() < 100 * 1024);
+        QVERIFY(ogginfoLength(ogg) > 130);
+        const QString wave = m_dir.filePath(QStringLiteral("long.wav"));
+        OggToWave converter;
+        resetPeakKiB();
+        const qint64 before = currentKiB();
+        QVERIFY(converter.convert(ogg, wave));
+        const qint64 growth = peakKiB() - before;
+        QVERIFY2(before > 0 && growth < AllowedGrowthKiB, qPrintable(QString::number(growth)));
+        const qint64 samples = soxiValue(QStringLiteral("-s"), wave).toLongLong();
+        QVERIFY(samples > qint64(packets - 2) * 1024);
+        QCOMPARE(QFileInfo(wave).size(), 44 + samples * 4);
+        QCOMPARE(soxiValue(QStringLiteral("-r"), wave), QStringLiteral("192000"));
+        QCOMPARE(soxiValue(QStringLiteral("-c"), wave), QStringLiteral("2"));
+        QFile::remove(wave);
+    }
+
+    // Fifty minutes of 192 kHz stereo decode to more than one wave file may hold: refused
+    // before anything is decoded, without memory growth and without any output.
+    void overLongStreamRefused()
+    {
+        const QString ogg = m_dir.filePath(QStringLiteral("cinquante-minutes.ogg"));
+        QVERIFY(stretchedSilence(m_dir.path(), ogg, 3000 * 192000 / 1024));
+        QVERIFY(QFileInfo(ogg).size() < 2 * 1024 * 1024);
+        QVERIFY(ogginfoLength(ogg) > 2999);
+        const QString wave = m_dir.filePath(QStringLiteral("cinquante-minutes.wav"));
+        OggToWave converter;
+        QSignalSpy errors(&converter, &OggToWave::signalOggtoWaveError);
+        resetPeakKiB();
+        const qint64 before = currentKiB();
+        QVERIFY(!converter.convert(ogg, wave));
+        QVERIFY(peakKiB() - before < AllowedGrowthKiB);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).value<OggToWave::OggToWave_Error>(), OggToWave::Error_Out_Pcm_Buffer);
         QVERIFY(!QFile::exists(wave));
     }
 

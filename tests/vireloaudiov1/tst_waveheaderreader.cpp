@@ -130,6 +130,44 @@ private slots:
         QCOMPARE(readStatus(TestSupport::sourcePath(QStringLiteral("tests/data/") + file), reader), status);
     }
 
+    // Sizes are read in 64 bits: a format chunk longer than INT_MAX (in a sparse file that
+    // long) is read from what the reader holds and stepped over, never over-read.
+    void formatChunkBeyondIntMax_data()
+    {
+        QTest::addColumn<quint32>("announced");
+        QTest::addColumn<qint64>("missing");
+        QTest::addColumn<int>("status");
+        QTest::newRow("2 GiB + 16, whole") << quint32(0x80000010u) << qint64(0) << int(WaveHeaderReader::FileOK);
+        QTest::newRow("2 GiB + 16, one byte short") << quint32(0x80000010u) << qint64(1) << int(WaveHeaderReader::FileError);
+        QTest::newRow("4 GiB - 1 and its pad byte") << quint32(0xffffffffu) << qint64(0) << int(WaveHeaderReader::FileOK);
+    }
+
+    void formatChunkBeyondIntMax()
+    {
+        QFETCH(quint32, announced);
+        QFETCH(qint64, missing);
+        QFETCH(int, status);
+        const QString path = m_dir.filePath(QStringLiteral("sparse.wav"));
+        QVERIFY(writeFile(path, riff(QByteArray()) + "fmt " + le32(announced) + pcmFormat(2, 44100, 16)));
+        const qint64 padded = qint64(announced) + (announced & 1u);
+        {
+            QFile f(path);
+            QVERIFY(f.resize(12 + 8 + padded - missing));
+        }
+        WaveHeaderReader reader;
+        QCOMPARE(readStatus(path, reader), status);
+        const WaveHeaderReader::WaveInformations infos = reader.informations();
+        QCOMPARE(infos.chunkSize, announced);
+        QCOMPARE(infos.paddedChunkSize, quint64(padded));
+        if (status == int(WaveHeaderReader::FileOK)) {
+            QCOMPARE(infos.channelCount, 2u);
+            QCOMPARE(infos.sampleRate, 44100u);
+            QCOMPARE(infos.bitsPerSample, 16u);
+            QCOMPARE(infos.blockAlign, 4u);
+        }
+        QFile::remove(path);
+    }
+
     // The wave stream the program's own decoder writes is accepted.
     void waveFileWriterStream()
     {

@@ -130,13 +130,18 @@ void TestVireloDownloadProgressBar::downloadTexts()
     QScopedPointer<QNetworkReply> small(finishedGet(QStringLiteral("/headers?l2=1000")));
     QVERIFY(both && sixty && sixtyOne && small);
 
-    VireloDownloadProgressBar bBoth(both.data()), bSixty(sixty.data()), bSixtyOne(sixtyOne.data()), bSmall(small.data());
+    // Every report comes two seconds after the bar was made, however busy the machine.
+    struct TwoSecondsIn : VireloDownloadProgressBar {
+        using VireloDownloadProgressBar::VireloDownloadProgressBar;
+        qint64 elapsedMs() const override { return 2000; }
+    };
+    TwoSecondsIn bBoth(both.data()), bSixty(sixty.data()), bSixtyOne(sixtyOne.data()), bSmall(small.data());
     // Nothing received yet: only the speed.
     bBoth.slotLogicielDownloadInProgress(0, 10);
     QCOMPARE(barOf(&bBoth)->maximum(), 2048); // "Content-length2" wins over "Content-length"
     QCOMPARE(textOf(&bBoth), QString::fromUtf8("Téléchargement en cours : 0 Ko/s"));
 
-    QTest::qWait(2000); // 3000 bytes after 2 s: 1000 bytes/s, shown as 0 Ko/s
+    // 3000 bytes after 2 s: 1000 bytes/s, shown as 0 Ko/s.
     bSixty.slotLogicielDownloadInProgress(3000, 0);
     QCOMPARE(textOf(&bSixty), QStringLiteral("Temps restant : 61 secondes -- 2 sur 61 Ko (0 Ko/s)"));
     bSixtyOne.slotLogicielDownloadInProgress(3000, 0);
@@ -187,7 +192,10 @@ void TestVireloDownloadProgressBar::cancelAbortsWithoutTouchingFreedReply()
     QNetworkReply *reply = manager()->get(QNetworkRequest(url(QStringLiteral("/slow?n=1000000&s=8"))));
     auto *bar = new VireloDownloadProgressBar(reply);
     bar->show();
-    QTest::qWait(300);
+    // Cancelled in the middle of the transfer: once the first data has come.
+    QSignalSpy progress(reply, &QNetworkReply::downloadProgress);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0, 10000);
+    QVERIFY(!reply->isFinished());
     QPushButton *cancel = bar->findChild<QPushButton *>(QStringLiteral("VireloDownloadProgressBarBtnCancel"));
     QTest::mouseClick(cancel, Qt::LeftButton);
     QVERIFY(reply->isFinished());

@@ -3,6 +3,7 @@
 // the object's own unpack directory.
 #include "testsupport.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -27,6 +28,58 @@ bool makeZip(const QString &path, const QStringList &entries, qint64 size = -1)
     if (r.exitCode != 0)
         qWarning() << r.err;
     return r.exitCode == 0;
+}
+
+// Runs one of ziptool.py's other commands (zeros, overlap).
+bool zipTool(const QStringList &args)
+{
+    const TestSupport::Run r = TestSupport::run(QStringLiteral("python3"),
+        QStringList { TestSupport::sourcePath(QStringLiteral("tests/virelofilev1/ziptool.py")) } + args);
+    if (r.exitCode != 0)
+        qWarning() << r.err;
+    return r.exitCode == 0;
+}
+
+// Points the temporary directory at a fresh folder of its own for as long as it lives, so
+// that what is left there is this test's alone, whatever other tests run at the same time.
+struct PrivateTemporaryDirectory
+{
+    PrivateTemporaryDirectory() : saved(qgetenv("TMPDIR")), wasSet(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder.path()));
+    }
+    ~PrivateTemporaryDirectory()
+    {
+        if (wasSet)
+            qputenv("TMPDIR", saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    QByteArray saved;
+    bool wasSet;
+    QTemporaryDir folder;
+};
+
+// The unpack folders of this program under the temporary directory, hidden ones included.
+QStringList unpackFolders()
+{
+    const QString appName = QCoreApplication::applicationName().isEmpty()
+            ? QStringLiteral("virelo") : QCoreApplication::applicationName();
+    return QDir(QDir::tempPath()).entryList({ appName + QStringLiteral("-*") },
+                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Everything below a folder, hidden entries and folders included.
+int entriesBelow(const QString &path)
+{
+    int n = 0;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
 }
 
 QStringList relativeFiles(VireloFileV1 &f)
@@ -179,6 +232,121 @@ private slots:
         QVERIFY(dir.startsWith(QDir::tempPath()));
         f.reset();
         QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    // Entries whose data share bytes unpack one block many times: refused before anything
+    // is written, and unzip sees the same fault in the same files.
+    void overlappingEntriesAreRefused_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("count");
+        QTest::newRow("sixty entries on one block") << "same" << 60;
+        QTest::newRow("an entry inside another") << "inside" << 0;
+    }
+    void overlappingEntriesAreRefused()
+    {
+        const PrivateTemporaryDirectory temporary;
+        QVERIFY(temporary.folder.isValid());
+        QFETCH(QString, form);
+        QFETCH(int, count);
+        const QString zip = m_work.filePath(QStringLiteral("chevauchement-%1.vro").arg(form));
+        QVERIFY(zipTool({ QStringLiteral("overlap"), zip, form, QString::number(count),
+                          QString::number(4 * 1024 * 1024) }));
+        QVERIFY(QFileInfo(zip).size() < 64 * 1024);
+        if (TestSupport::haveTool(QStringLiteral("unzip"))) {
+            const TestSupport::Run r = TestSupport::run(QStringLiteral("unzip"), { QStringLiteral("-t"), zip });
+            QVERIFY2(r.out.contains("overlapped") || r.err.contains("overlapped"), r.out.constData());
+        }
+        const QStringList before = unpackFolders();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QScopedPointer<VireloFileV1> f(new VireloFileV1);
+        QVERIFY(!f->vroFileOpen(zip, QStringLiteral("zip")));
+        QVERIFY(!f->vroFileGetLastError().isEmpty());
+        QVERIFY(f->files.isEmpty());
+        QCOMPARE(entriesBelow(f->directory.absolutePath()), 0);
+        f.reset();
+        QCOMPARE(unpackFolders(), before);
+    }
+
+    // The size bound holds for all the entries of one open together, not for each alone.
+    void boundCountsEveryEntry_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("five of 1 MiB under 3 MiB") << 5 << qint64(3 * 1024 * 1024) << false;
+        QTest::newRow("five of 1 MiB under 6 MiB") << 5 << qint64(6 * 1024 * 1024) << true;
+        QTest::newRow("sixty of 1 MiB under 16 MiB") << 60 << qint64(16 * 1024 * 1024) << false;
+    }
+    void boundCountsEveryEntry()
+    {
+        QFETCH(int, count);
+        QFETCH(qint64, limit);
+        QFETCH(bool, opens);
+        const QString zip = m_work.filePath(QStringLiteral("zeros-%1.vro").arg(count));
+        QVERIFY(zipTool({ QStringLiteral("zeros"), zip, QString::number(count),
+                          QString::number(1024 * 1024), QStringLiteral("data/z") }));
+        QSettings().setValue(QStringLiteral("VireloFileV1/tailleMaximaleDecompressee"), limit);
+        if (!opens)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QScopedPointer<VireloFileV1> f(new VireloFileV1);
+        QCOMPARE(f->vroFileOpen(zip, QStringLiteral("zip")), opens);
+        QCOMPARE(f->vroFileGetLastError().isEmpty(), opens);
+        QCOMPARE(f->files.size(), opens ? count + 1 : 0);
+        if (!opens)
+            QCOMPARE(entriesBelow(f->directory.absolutePath()), 0);
+        const QString dir = f->directory.absolutePath();
+        f.reset();
+        QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    // The folder an open made goes whole with the object, or at the next open: hidden
+    // entries, any number of files, and what a failed open had written.
+    void ownFolderGoesWhole_data()
+    {
+        QTest::addColumn<QStringList>("tool");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("hidden entries") << QStringList()
+            << QStringList { "mimetype=application/virelo", ".cache=a", "data/.cache/cle=b", ".config/.x/y=c" } << true;
+        QTest::newRow("300 files") << QStringList { "zeros", "300", "10", "data/f" } << QStringList() << true;
+        QTest::newRow("300 files in a hidden folder") << QStringList { "zeros", "300", "10", ".d/f" } << QStringList() << true;
+        QTest::newRow("250 files, then a damaged entry")
+            << QStringList { "zeros", "250", "10", ".d/f", "badcrc" } << QStringList() << false;
+    }
+    void ownFolderGoesWhole()
+    {
+        const PrivateTemporaryDirectory temporary;
+        QVERIFY(temporary.folder.isValid());
+        QFETCH(QStringList, tool);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, opens);
+        const QString zip = m_work.filePath(QStringLiteral("entier.vro"));
+        QFile::remove(zip);
+        if (tool.isEmpty()) {
+            QVERIFY(makeZip(zip, entries));
+        } else {
+            tool.insert(1, zip);
+            QVERIFY(zipTool(tool));
+        }
+        const QString other = m_work.filePath(QStringLiteral("autre.vro"));
+        QVERIFY(makeZip(other, { QStringLiteral("mimetype=application/virelo") }));
+        const QStringList before = unpackFolders();
+        if (!opens)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QScopedPointer<VireloFileV1> f(new VireloFileV1);
+        QCOMPARE(f->vroFileOpen(zip, QStringLiteral("zip")), opens);
+        const QString first = f->directory.absolutePath();
+        if (opens)
+            QVERIFY(entriesBelow(first) > 3);
+        else
+            QCOMPARE(entriesBelow(first), 0);
+        // Opening the next package lets go of the first folder.
+        QVERIFY(f->vroFileOpen(other, QStringLiteral("zip")));
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(f->vroFileOpen(zip, QStringLiteral("zip")) == opens);
+        f.reset();
+        QCOMPARE(unpackFolders(), before);
     }
 
     void zipBombUnderTheDefaultBoundOpens()

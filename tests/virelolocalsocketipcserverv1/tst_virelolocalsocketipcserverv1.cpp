@@ -1,3 +1,4 @@
+#include <QLocalSocket>
 #include <QtTest>
 
 #include "simplecrypt/simplecrypt.h"
@@ -166,7 +167,8 @@ void TestVireloLocalSocketIpcServerV1::silentPeerDoesNotBlock()
     QVERIFY(silent.waitForReadyRead(5000));
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(100); // the server takes the silent connection
+    // The server has taken the silent connection.
+    QTRY_COMPARE(server.findChildren<QLocalSocket *>().size(), 1);
     QCOMPARE(peerSend(name, QStringLiteral("QUIT:a"), SimpleCrypt::platformKey()).exitCode, 0);
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
     QVERIFY(clock.elapsed() < 2500);

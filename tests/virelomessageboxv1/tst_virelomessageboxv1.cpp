@@ -392,7 +392,7 @@ void TestVireloMessageBoxV1::answers()
     if (deleteOnClose) {
         QTRY_VERIFY(box.isNull());
     } else {
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!box.isNull());
         delete box;
     }

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QtTest>
 
 #include "testsupport.h"
@@ -57,7 +58,8 @@ void TestVireloAudioPlayerV1Sound::playsToTheDevice()
                      QStringLiteral("--rate=44100"), QStringLiteral("--format=s16le"),
                      QStringLiteral("--file-format=wav"), recording });
     QVERIFY(recorder.waitForStarted(5000));
-    QTest::qWait(800);
+    // Recording has begun once sound (the head-set's silence) reaches the file.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 8192, 15000);
 
     VireloAudioPlayerV1 player;
     player.setFileName(m_dir.filePath(file));
@@ -68,7 +70,10 @@ void TestVireloAudioPlayerV1Sound::playsToTheDevice()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(duration.count(), 1);
     QVERIFY(qAbs(duration.at(0).at(0).toLongLong() - 1500) < 60);
-    QTest::qWait(500);
+    // Half a second more of recorded sound (44100 frames of 4 bytes a second) holds the
+    // sound's tail, whatever the delay between the player and the recorder.
+    const qint64 atTheEnd = QFileInfo(recording).size();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() >= atTheEnd + 44100 * 4 / 2, 15000);
     player.stop();
     recorder.terminate();
     QVERIFY(recorder.waitForFinished(5000));

@@ -53,15 +53,18 @@ void TestVireloSoundRecorderV1Sound::recordsVorbisAtTheSoundPath()
     old.close();
 
     QScopedPointer<VireloMediaViewerInterface> viewer;
+    QAudioRecorder *recorder = nullptr;
     if (slides) {
         auto *v = new VireloSlidesRecorderV1(QString(), QString(), QString());
         v->vroMediaViewerSetMedia(QStringLiteral("chat#1.png"), sound, QStringLiteral("Le chat"));
         QCOMPARE(v->vroMediaViewerGetOutputFile(), sound);
+        recorder = v->audioRecorder();
         viewer.reset(v);
     } else {
         auto *v = new VireloSoundRecorderV1(QString());
         v->vroMediaViewerSetMedia(QString(), sound, QString());
         QCOMPARE(v->vroMediaViewerGetOutputFile(), sound);
+        recorder = v->audioRecorder();
         viewer.reset(v);
     }
     QSignalSpy levels(viewer.data(), SIGNAL(signalVroMediaViewerLevel(qreal)));
@@ -71,7 +74,8 @@ void TestVireloSoundRecorderV1Sound::recordsVorbisAtTheSoundPath()
     viewer->slotVroMediaViewerStartRecording();
     // The recorder takes a moment to start: levels come once it records.
     QTRY_VERIFY_WITH_TIMEOUT(levels.count() > 0, 12000);
-    QTest::qWait(1500);
+    // A second and a half of sound taken in, however long the machine took to get there.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->duration() >= 1500, 30000);
     viewer->slotVroMediaViewerStopRecording();
     // The finished file replaces the previous one a moment after the stop.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sound).size() > 100, 5000);

@@ -100,7 +100,7 @@ void TestVireloNetworkAccessManagerV1::construction()
     QPointer<QNetworkReply> guard(reply);
     fresh.slotFinishedReplies(reply);
     QVERIFY(QTest::qWaitFor([&]() { return reply->isFinished(); }, 5000));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
     QCOMPARE(status.count(), 0);
     delete reply;

@@ -74,7 +74,7 @@ void TestVireloNetworkProxySettings::cleanup()
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName().startsWith(QLatin1String("vroProxy")))
             widget->deleteLater();
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestVireloNetworkProxySettings::hostAndPortAreCopied()

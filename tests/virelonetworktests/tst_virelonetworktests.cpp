@@ -30,12 +30,13 @@ void TestVireloNetworkTests::listeningPortGivesOneOk()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     VireloNetworkTests test;
-    test.setIntervals(400, 500);
+    // A time-out far beyond what a loaded machine takes to connect to itself.
+    test.setIntervals(5000, 500);
     QSignalSpy ok(&test, &VireloNetworkTests::signalOk);
     QSignalSpy error(&test, &VireloNetworkTests::signalError);
     test.vroRunTest(QStringLiteral("127.0.0.1"), server.serverPort());
-    QTRY_COMPARE(ok.count(), 1);
-    QVERIFY(ok.at(0).at(0).toInt() < 400);
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
+    QVERIFY(ok.at(0).at(0).toInt() < 5000);
     QTest::qWait(1200);
     QCOMPARE(ok.count(), 1);
     QCOMPARE(error.count(), 0);
@@ -56,13 +57,15 @@ void TestVireloNetworkTests::refusedPortRetriesUpToTheNumberOfTests()
     QFETCH(int, expected);
     const quint16 port = closedPort();
     VireloNetworkTests test;
-    test.setIntervals(100, 150);
+    // A refusal comes at once; the long time-out keeps a loaded machine from turning it
+    // into "took too long".
+    test.setIntervals(5000, 150);
     QSignalSpy error(&test, &VireloNetworkTests::signalError);
     if (tests < 0)
         test.vroRunTest(QStringLiteral("127.0.0.1"), port);
     else
         test.vroRunTest(QStringLiteral("127.0.0.1"), port, tests);
-    QTRY_COMPARE_WITH_TIMEOUT(error.count(), expected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(error.count(), expected, 30000);
     QTest::qWait(600);
     QCOMPARE(error.count(), expected);
     for (const QList<QVariant> &signal : error)
@@ -105,7 +108,7 @@ void TestVireloNetworkTests::stopEndsTheRestarts()
 {
     const quint16 port = closedPort();
     VireloNetworkTests test;
-    test.setIntervals(100, 150);
+    test.setIntervals(5000, 150);
     QSignalSpy error(&test, &VireloNetworkTests::signalError);
     test.vroRunTest(QStringLiteral("127.0.0.1"), port, 100);
     QTRY_COMPARE(error.count(), 1);

@@ -215,8 +215,11 @@ void TestVireloUpdateRequestV1::answers()
     QSignalSpy finished(m_manager, &QNetworkAccessManager::finished);
     QVERIFY(update.vroGuardAndSend());
     QTRY_COMPARE(finished.count(), qMax(requests, 1));
-    QTest::qWait(200);
-    QCOMPARE(m_server->requests().size(), before + requests);
+    QTRY_COMPARE(m_server->requests().size(), before + requests);
+    if (shown)
+        QTRY_COMPARE(start.count(), 1);
+    else
+        QTest::qWait(200); // and nothing is shown later either
     QCOMPARE(start.count(), shown ? 1 : 0);
     QWidget *box = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())

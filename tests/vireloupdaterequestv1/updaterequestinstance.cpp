@@ -1,5 +1,6 @@
 // One more start of a program, for the update request test: guards and sends like the
 // application object does, says whether it sent, and ends once the answer is in.
+#include "dunmarshidentity.h"
 #include "vireloupdaterequestv1/vireloupdaterequestv1.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[1]));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUNMARSH_APPLICATION_VERSION));
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     VireloUpdateRequestV1 update(&manager);

@@ -89,10 +89,8 @@ private:
         process.start(QStringLiteral("python3"), QStringList { QStringLiteral("-c"), code } + arguments);
         if (!process.waitForStarted(5000))
             return QByteArray("not started");
-        QElapsedTimer clock;
-        clock.start();
-        while (process.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-            QTest::qWait(10);
+        // The server answers in this process: its event loop runs while the client works.
+        (void)QTest::qWaitFor([&process]() { return process.state() == QProcess::NotRunning; }, 20000);
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished();

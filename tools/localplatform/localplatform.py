@@ -7,17 +7,29 @@ Speaks what the program expects of the platform's web administration:
                without credentials gets a challenge, a known user with the right password
                gets the identity struct ({"0": {...account...}}), a wrong password gets a
                second challenge.
+               "virelo.sso.updateLogin" (same authentication) takes the identity struct of
+               the identity sheet, keeps it for later sign-ins and answers {status, Message}.
   /logout.php  GET, answers "OK".
+  /resetpassword.php  XML-RPC "virelo.resetpassword.createNewAccount" and
+               "virelo.resetpassword.sendNewPassword" (one e-mail each), answered with
+               {"status": "200" or another code, "Message": text}; no authentication.
+  /produits/export_logs.php  the product server's activity report: GET behind HTTP Basic
+               authentication, answered with a small PDF document (Content-Disposition
+               "attachment; filename=..."); the product server's base is <server>/produits/.
   /produits/index.php
                the product server (base "network/productServer"): XML-RPC
                "virelo.logs.push" with one struct of exercise log members, behind the same
                HTTP Basic authentication; answers {"status": "200", "Message": ...} with the
                number of log lines it took.
 
-Users come from <data>/users.json (see users.example.json); a user's "delay" (seconds)
+Users come from <data>/users.json (see users.example.json); an identity's "photoFile" (a
+picture relative to the data folder or to this folder) becomes its base64 "photo"; a
+user's "reportDisposition" replaces the report's Content-Disposition value ("" sends none).
+A user's "delay" (seconds)
 holds every answer to a request bearing that login, as a loaded server would. Every request is appended to
 <data>/requests.jsonl (path, method, user, XML-RPC method and parameters, headers, body;
-never a password) so that tests can check what the program sent.
+never a password: a new password sent by an identity update is logged as "***") so that
+tests can check what the program sent.
 
 Only 127.0.0.0/8 addresses are served. "--port 0" picks a free port; the line
 "PORT <number>" on the standard output gives it. "--lifetime SECONDS" stops the server by
@@ -39,18 +51,26 @@ import ssl
 import sys
 import threading
 import time
+import urllib.parse
 import xmlrpc.client
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 ENDPOINTS = {}
 
 
-def endpoint(path):
-    """Registers an Endpoint subclass for one request path."""
+def endpoint(path, registry=None):
+    """Registers an Endpoint subclass for one request path, in ENDPOINTS unless another
+    registry is given; the path "*" takes every path registered under no other."""
     def register(cls):
-        ENDPOINTS[path] = cls
+        (ENDPOINTS if registry is None else registry)[path] = cls
         return cls
     return register
+
+
+def find_endpoint(path, registry=None):
+    """The Endpoint subclass registered for a request path, or None."""
+    registry = ENDPOINTS if registry is None else registry
+    return registry.get(path, registry.get("*"))
 
 
 def jsonable(value):
@@ -121,7 +141,10 @@ class Endpoint:
 
 class XmlRpcEndpoint(Endpoint):
     """An XML-RPC service: methods registered by setup() as self.methods[name] = callable,
-    each called as method(login, *params)."""
+    each called as method(login, *params). Struct members named in secret_members are
+    logged as "***" (or "" when empty), and the raw body of such a call is not logged."""
+
+    secret_members = ()
 
     def __init__(self, platform):
         super().__init__(platform)
@@ -139,7 +162,9 @@ class XmlRpcEndpoint(Endpoint):
         except Exception as error:  # a broken call is answered as XML-RPC does
             return self.fault(-32700, "parse error: %s" % error)
         entry["rpc"] = method
-        entry["params"] = jsonable(params)
+        entry["params"] = self.masked(jsonable(params))
+        if entry["params"] != jsonable(params):
+            entry["body"] = ""
         if self.needs_authentication:
             login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
             entry["authorized"] = accepted
@@ -161,6 +186,14 @@ class XmlRpcEndpoint(Endpoint):
         body = xmlrpc.client.dumps((result,), methodresponse=True, allow_none=True, encoding="utf-8")
         return 200, {"Content-Type": "text/xml"}, body.encode("utf-8")
 
+    def masked(self, value):
+        if isinstance(value, list):
+            return [self.masked(v) for v in value]
+        if isinstance(value, dict):
+            return {k: (("***" if v else "") if k in self.secret_members else self.masked(v))
+                    for k, v in value.items()}
+        return value
+
     @staticmethod
     def fault(code, text):
         body = xmlrpc.client.dumps(xmlrpc.client.Fault(code, text), methodresponse=True, encoding="utf-8")
@@ -171,17 +204,52 @@ IDENTITY_KEYS = ("login", "nom", "prenom", "domaine", "telephone", "mobile", "em
                  "adresse", "codepostal", "ville", "photo")
 
 
+SCRIPT_DIR = os.path.dirname(os.path.abspath(__file__))
+
+
+def photo_of(platform, identity):
+    """The identity's base64 photo: its "photo", else the picture named by "photoFile"."""
+    if identity.get("photo"):
+        return str(identity["photo"])
+    name = identity.get("photoFile")
+    if not name or os.path.isabs(name) or ".." in name.replace("\\", "/").split("/"):
+        return ""
+    for folder in (platform.data_dir, SCRIPT_DIR):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                return base64.b64encode(f.read()).decode("ascii")
+    return ""
+
+
 @endpoint("/login.php")
 class SSOLoginEndpoint(XmlRpcEndpoint):
     needs_authentication = True
+    secret_members = ("motdepasse",)
+    UPDATED_FIELDS = ("nom", "prenom", "email", "telephone", "mobile", "adresse", "codepostal",
+                      "ville", "photo")
 
     def setup(self):
         self.methods["virelo.sso.login"] = self.sso_login
+        self.methods["virelo.sso.updateLogin"] = self.update_login
+
+    def update_login(self, login, fields):
+        if not isinstance(fields, dict):
+            raise xmlrpc.client.Fault(-32602, "a struct is expected")
+        with self.platform.lock:
+            identity = self.platform.users[login].setdefault("identity", {})
+            for key in self.UPDATED_FIELDS:
+                if key in fields:
+                    identity[key] = str(fields[key])
+            if fields.get("manager"):
+                identity["manager"] = [str(fields["manager"])]
+        return {"status": "200", "Message": "Vos informations ont été mises à jour."}
 
     def sso_login(self, login):
         user = self.platform.users[login]
         identity = user.get("identity", {})
         account = {key: str(identity.get(key, "")) for key in IDENTITY_KEYS}
+        account["photo"] = photo_of(self.platform, identity)
         account["login"] = login
         account["manager"] = [str(m) for m in identity.get("manager", [])]
         account["groupes"] = [str(g) for g in identity.get("groupes", [])]
@@ -197,6 +265,89 @@ class SSOLogoutEndpoint(Endpoint):
         return 200, {"Content-Type": "text/plain"}, b"OK\n"
 
 
+@endpoint("/resetpassword.php")
+class ResetPasswordEndpoint(XmlRpcEndpoint):
+    """Account creation and password recovery: nothing is mailed, the answer says what would be."""
+
+    def setup(self):
+        self.methods["virelo.resetpassword.createNewAccount"] = self.create_account
+        self.methods["virelo.resetpassword.sendNewPassword"] = self.send_password
+
+    def known(self, email):
+        return any(login.lower() == str(email).lower() for login in self.platform.users)
+
+    def create_account(self, _login, email):
+        if self.known(email):
+            return {"status": "409", "Message": "Un compte existe déjà pour l'adresse %s." % email}
+        return {"status": "200", "Message": "Un courriel de création de compte a été envoyé à %s." % email}
+
+    def send_password(self, _login, email):
+        if not self.known(email):
+            return {"status": "404", "Message": "Aucun compte ne correspond à l'adresse %s." % email}
+        return {"status": "200", "Message": "Un nouveau mot de passe a été envoyé à %s." % email}
+
+
+def pdf_document(lines):
+    """A one-page PDF whose text pdftotext reads back: Helvetica in WinAnsi encoding, so
+    Latin-1 letters (é, ç, à) come through."""
+    def literal(text):
+        data = text.encode("cp1252", "replace")
+        return b"(" + data.replace(b"\\", b"\\\\").replace(b"(", b"\\(").replace(b")", b"\\)") + b")"
+    stream = b"BT /F1 14 Tf 56 780 Td 20 TL\n"
+    for line in lines:
+        stream += literal(line) + b" Tj T*\n"
+    stream += b"ET\n"
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R"
+        b" /Resources << /Font << /F1 5 0 R >> >> >>",
+        b"<< /Length %d >>\nstream\n" % len(stream) + stream + b"endstream",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+    ]
+    out = b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"
+    offsets = []
+    for number, body in enumerate(objects, start=1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    return out
+
+
+@endpoint("/produits/export_logs.php")
+class ExportLogsEndpoint(Endpoint):
+    """The product server's activity report of the signed-in user, as a PDF document."""
+
+    DEFAULT_DISPOSITION = 'attachment; filename="journal-activites.pdf"'
+
+    def handle(self, request, entry):
+        if request.command != "GET":
+            return 405, {"Allow": "GET"}, b"GET only\n"
+        query = urllib.parse.parse_qs(urllib.parse.urlsplit(request.path).query)
+        entry["query"] = {k: v[0] for k, v in query.items()}
+        login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
+        entry["authorized"] = accepted
+        if not accepted:
+            return self.challenge()
+        user = self.platform.users[login]
+        identity = user.get("identity", {})
+        name = ("%s %s" % (identity.get("prenom", ""), identity.get("nom", ""))).strip() or login
+        body = pdf_document([
+            "Journal d'activités",
+            "Élève : %s" % name,
+            "Groupes : %s" % ", ".join(str(g) for g in identity.get("groupes", [])),
+            "Logiciel : %s" % entry["query"].get("logiciel", ""),
+            "Exercices réalisés : 3",
+        ])
+        headers = {"Content-Type": "application/pdf"}
+        disposition = user.get("reportDisposition", self.DEFAULT_DISPOSITION)
+        if disposition:
+            headers["Content-Disposition"] = disposition
+        return 200, headers, body
 @endpoint("/produits/index.php")
 class ProductServerEndpoint(XmlRpcEndpoint):
     """The product server's logging service: it files the pushed lines under the signed-in
@@ -245,7 +396,7 @@ class Handler(BaseHTTPRequestHandler):
             "headers": {k: v for k, v in self.headers.items() if k.lower() != "authorization"},
             "body": self.body.decode("utf-8", "replace"),
         }
-        cls = ENDPOINTS.get(path)
+        cls = find_endpoint(path)
         if cls is None:
             status, headers, body = 404, {"Content-Type": "text/plain"}, b"not found\n"
         else:
@@ -263,6 +414,31 @@ class Handler(BaseHTTPRequestHandler):
     do_POST = _serve
 
 
+def make_loopback_server(handler, host="127.0.0.1", port=0):
+    """A threading HTTP server for that handler on a loopback address (port 0: a free one)."""
+    if not ipaddress.ip_address(host).is_loopback:
+        raise ValueError("only loopback addresses are served")
+    server = LoopbackHTTPServer((host, port), handler)
+    server.daemon_threads = True
+    return server
+
+
+def serve_loopback(server, lifetime=0):
+    """Announces "PORT <number>" on the standard output, then serves until the server is shut
+    down, by itself after lifetime seconds when lifetime is positive."""
+    if lifetime > 0:
+        timer = threading.Timer(lifetime, server.shutdown)
+        timer.daemon = True
+        timer.start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever(poll_interval=0.2)
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Local stand-in for the platform's online services.")
     parser.add_argument("--host", default="127.0.0.1", help="a 127.0.0.0/8 address (default 127.0.0.1)")
@@ -277,25 +453,14 @@ def main(argv=None):
         parser.error("only loopback addresses are served")
     os.makedirs(args.data, exist_ok=True)
 
-    server = LoopbackHTTPServer((args.host, args.port), Handler)
-    server.daemon_threads = True
+    server = make_loopback_server(Handler, args.host, args.port)
     server.platform = Platform(args.data)
     if args.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.cert, args.key)
         server.socket = context.wrap_socket(server.socket, server_side=True)
 
-    if args.lifetime > 0:
-        timer = threading.Timer(args.lifetime, server.shutdown)
-        timer.daemon = True
-        timer.start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever(poll_interval=0.2)
-    except KeyboardInterrupt:
-        pass
-    finally:
-        server.server_close()
+    serve_loopback(server, args.lifetime)
     return 0
 
 

@@ -22,16 +22,79 @@ authorisation (407 otherwise).
 import argparse
 import base64
 import json
+import os
 import sys
 import threading
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
 from urllib.parse import urlsplit
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import localplatform  # noqa: E402
+from localplatform import Endpoint, endpoint  # noqa: E402
 
 UPDATE_MESSAGE = (b'<?xml version="1.0" encoding="UTF-8"?>\n<updates><application>'
                   b'<title>Nouvelle version</title><description>La version 1.2 est disponible.</description>'
                   b'</application></updates>\n')
 UPDATE_EMPTY_TITLE = (b'<?xml version="1.0" encoding="UTF-8"?>\n<updates><application>'
                       b'<title></title><description>Rien</description></application></updates>\n')
+
+# The services of this server, registered as the local platform's are; the endpoints get the
+# server as their platform.
+EXTRAS = {}
+
+
+def plain(status, body=b"", headers=None):
+    return status, dict({"Content-Type": "text/plain"}, **(headers or {})), body
+
+
+@endpoint("/_log", EXTRAS)
+class LogEndpoint(Endpoint):
+    def handle(self, request, entry):
+        with self.platform.lock:
+            body = json.dumps(self.platform.log).encode()
+        return 200, {"Content-Type": "application/json"}, body
+
+
+@endpoint("/wpad.dat", EXTRAS)
+class WpadEndpoint(Endpoint):
+    def handle(self, request, entry):
+        proxy = self.platform.wpad_proxy
+        target = ("PROXY %s; DIRECT" % proxy) if proxy else "DIRECT"
+        body = ('function FindProxyForURL(url, host) { return "%s"; }\n' % target).encode()
+        return 200, {"Content-Type": "application/x-ns-proxy-autoconfig"}, body
+
+
+@endpoint("/proxytest", EXTRAS)
+class ProxyTestEndpoint(Endpoint):
+    def handle(self, request, entry):
+        return plain(200, b"ok\n")
+
+
+@endpoint("*", EXTRAS)
+class UpdateEndpoint(Endpoint):
+    """/application/... and /<scenario>/application/...; anything else is not found."""
+
+    def handle(self, request, entry):
+        path = entry["path"]
+        parts = path.split("/")
+        scenario, rest = "message", path
+        if len(parts) > 2 and parts[1] != "application":
+            scenario, rest = parts[1], "/" + "/".join(parts[2:])
+        if not rest.startswith("/application/"):
+            return plain(404)
+        if scenario == "message":
+            return 200, {"Content-Type": "text/xml"}, UPDATE_MESSAGE
+        if scenario == "empty-title":
+            return 200, {"Content-Type": "text/xml"}, UPDATE_EMPTY_TITLE
+        if scenario == "broken":
+            return 200, {"Content-Type": "text/xml"}, b"<updates><application><title>cut"
+        if scenario == "status500":
+            return plain(500)
+        if scenario == "redirect":
+            return plain(302, b"", {"Location": "/message" + rest})
+        if scenario == "redirect-loop":
+            return plain(302, b"", {"Location": path})
+        return plain(404)
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -40,12 +103,11 @@ class Handler(BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def reply(self, status, body=b"", content_type="text/xml", headers=()):
+    def reply(self, status, headers, body):
         self.send_response(status)
-        self.send_header("Content-Type", content_type)
-        self.send_header("Content-Length", str(len(body)))
-        for name, value in headers:
+        for name, value in headers.items():
             self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
 
@@ -54,7 +116,7 @@ class Handler(BaseHTTPRequestHandler):
         self.rfile.read(length)
         with self.server.lock:
             self.server.log.append({"method": "POST", "path": self.path, "proxyForm": False, "proxyAuth": ""})
-        self.reply(404, b"", "text/plain")
+        self.reply(*plain(404))
 
     def do_GET(self):
         proxy_form = self.path.startswith("http://")
@@ -66,47 +128,14 @@ class Handler(BaseHTTPRequestHandler):
         if proxy_form and self.server.proxy_user:
             expected = "Basic " + base64.b64encode(self.server.proxy_user.encode("utf-8")).decode()
             if auth != expected:
-                self.reply(407, b"", "text/plain", [("Proxy-Authenticate", 'Basic realm="virelo"')])
+                self.reply(*plain(407, b"", {"Proxy-Authenticate": 'Basic realm="virelo"'}))
                 return
-        if path == "/_log":
-            with self.server.lock:
-                body = json.dumps(self.server.log).encode()
-            self.reply(200, body, "application/json")
-        elif path == "/wpad.dat":
-            target = ("PROXY %s; DIRECT" % self.server.wpad_proxy) if self.server.wpad_proxy else "DIRECT"
-            body = ('function FindProxyForURL(url, host) { return "%s"; }\n' % target).encode()
-            self.reply(200, body, "application/x-ns-proxy-autoconfig")
-        elif path == "/proxytest":
-            self.reply(200, b"ok\n", "text/plain")
-        else:
-            self.update(path)
-
-    def update(self, path):
-        parts = path.split("/")
-        scenario, rest = "message", path
-        if len(parts) > 2 and parts[1] != "application":
-            scenario, rest = parts[1], "/" + "/".join(parts[2:])
-        if not rest.startswith("/application/"):
-            self.reply(404, b"", "text/plain")
-        elif scenario == "message":
-            self.reply(200, UPDATE_MESSAGE)
-        elif scenario == "empty-title":
-            self.reply(200, UPDATE_EMPTY_TITLE)
-        elif scenario == "broken":
-            self.reply(200, b"<updates><application><title>cut")
-        elif scenario == "status500":
-            self.reply(500, b"", "text/plain")
-        elif scenario == "redirect":
-            self.reply(302, b"", "text/plain", [("Location", "/message" + rest)])
-        elif scenario == "redirect-loop":
-            self.reply(302, b"", "text/plain", [("Location", path)])
-        else:
-            self.reply(404, b"", "text/plain")
+        cls = localplatform.find_endpoint(path, EXTRAS)
+        self.reply(*cls(self.server).handle(self, {"path": path}))
 
 
 def make_server(port=0, wpad_proxy="", proxy_user=""):
-    server = ThreadingHTTPServer(("127.0.0.1", port), Handler)
-    server.daemon_threads = True
+    server = localplatform.make_loopback_server(Handler, "127.0.0.1", port)
     server.log, server.lock = [], threading.Lock()
     server.wpad_proxy, server.proxy_user = wpad_proxy, proxy_user
     return server
@@ -119,10 +148,7 @@ def main(argv):
     parser.add_argument("--proxy-user", default="", help="USER:PASSWORD a proxy-form request needs")
     parser.add_argument("--lifetime", type=float, default=120, help="seconds before the server stops by itself")
     args = parser.parse_args(argv[1:])
-    server = make_server(args.port, args.wpad_proxy, args.proxy_user)
-    threading.Timer(args.lifetime, server.shutdown).start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    server.serve_forever()
+    localplatform.serve_loopback(make_server(args.port, args.wpad_proxy, args.proxy_user), args.lifetime)
     return 0
 
 
