@@ -55,7 +55,7 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         return nullptr;
     }
 
-    VireloEtiquettesV1 *view = new VireloEtiquettesV1(QRect(0, 0, 0, 0), nullptr);
+    VireloEtiquettesV1 *view = new VireloEtiquettesV1(QPointF(), nullptr);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setGeometry(QApplication::desktop()->geometry());
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);

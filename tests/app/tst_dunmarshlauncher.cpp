@@ -4,10 +4,13 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceattente.h"
 #include "exerciceenregistre.h"
+#include "vireloetiquettesv1/vireloetiquettesv1.h"
+#include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QAbstractButton>
+#include <QDesktopWidget>
 #include <QLabel>
 #include <QPointer>
 
@@ -21,6 +24,7 @@ private slots:
     void exerciseOnTheShippedModuleEndsWithTheView_data();
     void exerciseOnTheShippedModuleEndsWithTheView();
     void mainWindowCarriesTheLongTitle();
+    void exerciseRunsInTheLabelsViewOverTheDesktop();
 };
 
 static QString shippedModule()
@@ -112,6 +116,25 @@ void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
     QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune"));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     delete window;
+}
+
+void TestDunmarshLauncher::exerciseRunsInTheLabelsViewOverTheDesktop()
+{
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> launched = DunmarshLauncher::launch(
+        { "prog", "--exercice=ExerciceImagesEnOrdre", "--module=" + shippedModule() }, module);
+    VireloEtiquettesV1 *view = qobject_cast<VireloEtiquettesV1 *>(launched.data());
+    QVERIFY(view);
+    QVERIFY(!view->parentWidget());
+    QVERIFY(view->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(view->size(), QApplication::desktop()->geometry().size());
+    QCOMPARE(view->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(qobject_cast<VireloSceneEtiquettesV1 *>(view->scene()));
+    QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
+    ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
+    QVERIFY(exercise);
+    exercise->deleteLater();
+    QTRY_VERIFY(launched.isNull());
 }
 
 VIRELO_TEST_MAIN(TestDunmarshLauncher)
