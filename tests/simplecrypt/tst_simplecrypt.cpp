@@ -3,18 +3,6 @@
 #include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
 
-static qint64 statusKiB(const char *field)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // The cipher against itself and against an independent peer written from the wire format
 // (tests/support/localmessagepeer.py).
 class TestSimpleCrypt : public QObject
@@ -250,12 +238,12 @@ void TestSimpleCrypt::gibibyteBodyAnnouncingSixteenBytes()
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         QSKIP("the peak memory of the process cannot be reset here");
     clear.close();
-    const qint64 before = statusKiB("VmRSS:");
+    const qint64 before = TestSupport::processStatusKiB("VmRSS:");
     SimpleCrypt crypt(key);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused cypher text inflating beyond")));
     QCOMPARE(crypt.decipherBytes(cipherText), QByteArray());
     QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorIntegrityFailed);
-    const qint64 grown = statusKiB("VmHWM:") - before;
+    const qint64 grown = TestSupport::processStatusKiB("VmHWM:") - before;
     QVERIFY2(grown < 2 * 64 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
 }
 

@@ -61,4 +61,16 @@ void initApplication()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+qint64 processStatusKiB(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
 } // namespace TestSupport

@@ -34,6 +34,10 @@ Run python(const QString &code, const QStringList &arguments = QStringList(), in
 // True when the program is found on PATH (tests needing it skip otherwise).
 bool haveTool(const QString &program);
 
+// A memory figure of this process from /proc/self/status ("VmRSS:" now, "VmHWM:" the peak
+// since start), in KiB; -1 when it cannot be read.
+qint64 processStatusKiB(const char *field);
+
 // Settings every test process starts with (e.g. process-wide XML policies).
 void initApplication();
 

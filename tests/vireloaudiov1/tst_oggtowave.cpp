@@ -38,27 +38,9 @@ void resetPeakKiB()
         clear.write("5");
 }
 
-// The peak resident memory since the last reset, in KiB.
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression re(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
-    const QRegularExpressionMatch m = re.match(QString::fromLatin1(status.readAll()));
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
-}
-
-// The resident memory now, in KiB.
-qint64 currentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression re(QStringLiteral("VmRSS:\\s+(\\d+) kB"));
-    const QRegularExpressionMatch m = re.match(QString::fromLatin1(status.readAll()));
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
-}
+// The peak resident memory since the last reset, and the resident memory now, in KiB.
+qint64 peakKiB() { return TestSupport::processStatusKiB("VmHWM:"); }
+qint64 currentKiB() { return TestSupport::processStatusKiB("VmRSS:"); }
 
 // How much the peak resident memory may grow while one conversion runs. Under
 // AddressSanitizer, freed blocks stay resident in its quarantine (256 MiB by default), which

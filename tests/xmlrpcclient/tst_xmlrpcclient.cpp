@@ -249,18 +249,6 @@ void TestXmlRpcClient::replyBodyIsBounded()
     QCOMPARE(small.value.toByteArray().size(), 5000);
 }
 
-static qint64 statusKiB(const char *field)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 void TestXmlRpcClient::compressedReplyIsNotInflated()
 {
     // A peer sending a megabyte of gzip that inflates to 1 GiB, asked or not: the body is
@@ -271,10 +259,10 @@ void TestXmlRpcClient::compressedReplyIsNotInflated()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     const bool peakResets = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
     clear.close();
-    const qint64 before = statusKiB("VmRSS:");
+    const qint64 before = TestSupport::processStatusKiB("VmRSS:");
     Receiver bomb;
     callAndWait(client, bomb, QStringLiteral("x"), {}, 60000);
-    const qint64 grown = statusKiB("VmHWM:") - before;
+    const qint64 grown = TestSupport::processStatusKiB("VmHWM:") - before;
     QCOMPARE(bomb.results, 0);
     QCOMPARE(bomb.code, -32700);
     if (peakResets)

@@ -272,18 +272,6 @@ static QString structOf(int members)
     return response(xml + QStringLiteral("</struct></value>"));
 }
 
-static qint64 statusKiB(const char *field)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 void TestXmlRpcObject::treeBoundsAreSettings_data()
 {
     QTest::addColumn<QByteArray>("variable");
@@ -347,9 +335,9 @@ void TestXmlRpcObject::largeStructReplyStaysSmall()
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         QSKIP("the peak memory of the process cannot be reset here");
     clear.close();
-    const qint64 before = statusKiB("VmRSS:");
+    const qint64 before = TestSupport::processStatusKiB("VmRSS:");
     const Decoded d = decode(document);
-    const qint64 peak = statusKiB("VmHWM:");
+    const qint64 peak = TestSupport::processStatusKiB("VmHWM:");
     QCOMPARE(d.faults, 1);
     QCOMPARE(d.code, -32700);
     QVERIFY2(d.text.contains(QLatin1String("more than 100000 elements")), qPrintable(d.text));
