@@ -73,4 +73,14 @@ qint64 processStatusKiB(const char *field)
     return -1;
 }
 
+QList<VireloMessageBoxV1 *> visibleMessageBoxes()
+{
+    QList<VireloMessageBoxV1 *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<VireloMessageBoxV1 *>(widget))
+            if (box->isVisible())
+                found.append(box);
+    return found;
+}
+
 } // namespace TestSupport

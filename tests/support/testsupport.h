@@ -8,6 +8,7 @@
 
 #include "dunmarshidentity.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 
 // Helpers shared by every test: paths of the source tree, running outside tools
 // (python3, sox, unzip...) and checking their result.
@@ -37,6 +38,9 @@ bool haveTool(const QString &program);
 // A memory figure of this process from /proc/self/status ("VmRSS:" now, "VmHWM:" the peak
 // since start), in KiB; -1 when it cannot be read.
 qint64 processStatusKiB(const char *field);
+
+// The framework message boxes shown as windows of their own.
+QList<VireloMessageBoxV1 *> visibleMessageBoxes();
 
 // Settings every test process starts with (e.g. process-wide XML policies).
 void initApplication();

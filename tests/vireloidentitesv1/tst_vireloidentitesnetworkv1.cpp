@@ -66,15 +66,7 @@ private:
             *error = failed.first().first().toString();
         return saved.isEmpty() ? QString() : saved.first().first().toString();
     }
-    static QList<VireloMessageBoxV1 *> boxes()
-    {
-        QList<VireloMessageBoxV1 *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<VireloMessageBoxV1 *>(widget))
-                if (box->isVisible())
-                    found.append(box);
-        return found;
-    }
+    static QList<VireloMessageBoxV1 *> boxes() { return TestSupport::visibleMessageBoxes(); }
 
     TestSupport::LocalPlatform m_platform;
     // The sign-on service of the report tests lives on another host, so that only the

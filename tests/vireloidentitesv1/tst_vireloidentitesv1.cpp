@@ -48,15 +48,7 @@ private:
         image.save(&buffer, "PNG");
         return bytes.toBase64();
     }
-    static QList<VireloMessageBoxV1 *> boxes()
-    {
-        QList<VireloMessageBoxV1 *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<VireloMessageBoxV1 *>(widget))
-                if (box->isVisible())
-                    found.append(box);
-        return found;
-    }
+    static QList<VireloMessageBoxV1 *> boxes() { return TestSupport::visibleMessageBoxes(); }
 };
 
 void TestVireloIdentitesV1::cleanup()
