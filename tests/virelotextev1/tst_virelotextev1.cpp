@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 #include <functional>
 
 #include "testsupport.h"
@@ -29,14 +32,33 @@ namespace {
 template <class D>
 void whenModal(std::function<void(D *)> answer)
 {
+    // A dialog that is still up after its answer (a file dialog busy with its directory on a
+    // loaded machine ignores the first accept now and then) is answered again, and rejected in
+    // the end, so that a test never waits for ever on a modal loop.
     auto *timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer]() {
+    auto answered = std::make_shared<QPointer<D>>();
+    auto asked = std::make_shared<bool>(false);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, answered, asked, tries]() {
+        if (*asked) {
+            D *dialog = answered->data();
+            if (!dialog || !dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+            } else if (++*tries < 100) {
+                if (*tries % 10 == 0)
+                    answer(dialog);
+            } else {
+                dialog->reject();
+            }
+            return;
+        }
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<D *>(w);
             if (dialog && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
+                *asked = true;
+                *answered = dialog;
                 answer(dialog);
                 return;
             }
@@ -367,7 +389,10 @@ private slots:
         whenModal<QFileDialog>([&](QFileDialog *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Sauvegarder sous..."));
             d->setDirectory(dir.path());
-            d->selectFile(typed);
+            // Typed as a user would, with its full path: the dialog may still be listing a folder.
+            auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(dir.filePath(typed));
             static_cast<QDialog *>(d)->accept();
         });
         QVERIFY(page.fileSaveAs());
