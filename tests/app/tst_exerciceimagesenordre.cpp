@@ -1,4 +1,7 @@
+#include "localplatform.h"
 #include "testsupport.h"
+
+#include "dunmarshlauncher.h"
 
 #include "exerciceimagesenordre.h"
 #include "graphicswidgetattente.h"
@@ -8,6 +11,7 @@
 #include "virelofilev1/virelofilev1.h"
 #include "virelographicsetiquettev1/virelographicsetiquettev1.h"
 #include "virelographicsetiquettev1/virelographicsetiquetteviewv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QAbstractButton>
 #include <QAbstractState>
@@ -15,6 +19,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -29,11 +34,13 @@ class TestExerciceImagesEnOrdre : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void rightOrderOnTheShippedModule();
     void wrongOrderIsMarkedAndSolutionShowsTheStory();
     void anAlternativeOrderIsAccepted();
+    void aSignedInRunPushesItsLogWithTheModuleName();
     void dropsLandOnlyOnFreeZones();
     void theDealNeverShowsTheOrderAndLeavesZoneZeroFree();
     void theBoardFollowsTheLabelsView();
@@ -70,11 +77,25 @@ private:
     QString messageHtml() const;
     QString messageTitle() const;
 
+    const QString login = QStringLiteral("zoe@ecole.example");
+    const QString password = QStringLiteral("mot-de-passe-zoe");
+    TestSupport::LocalPlatform m_webadmin;
+    TestSupport::LocalPlatform m_products;
     QPointer<QWidget> m_host;
     QPointer<ExerciceImagesEnOrdre> m_exercise;
     QTemporaryDir *m_dir = nullptr;
     QSharedPointer<VireloFileV1> m_shipped;
 };
+
+// The platform's services, before any exercise reads where they are.
+void TestExerciceImagesEnOrdre::initTestCase()
+{
+    const QJsonArray users { TestSupport::LocalPlatform::user(login, password) };
+    QVERIFY(m_webadmin.start(users));
+    QVERIFY(m_products.start(users, QStringLiteral("127.0.0.2")));
+    qputenv("VIRELO_NETWORK_WEBADMINXML", m_webadmin.baseUrl().toUtf8());
+    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+}
 
 void TestExerciceImagesEnOrdre::init()
 {
@@ -404,6 +425,76 @@ void TestExerciceImagesEnOrdre::anAlternativeOrderIsAccepted()
     const VroLogLine line = m_exercise->getVroLogs(QString()).value(0);
     QCOMPARE(line.value("answer"), QStringLiteral("2,1,3,4,5,6"));
     QCOMPARE(line.value("evaluation"), QStringLiteral("0"));
+}
+
+void TestExerciceImagesEnOrdre::aSignedInRunPushesItsLogWithTheModuleName()
+{
+    TestSupport::LocalPlatform &products = m_products;
+    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    manager->setLoginPassword(login, password);
+    manager->vroSSOLogin();
+    QTRY_COMPARE_WITH_TIMEOUT(manager->vroGetSSOStatus(), 1, 15000);
+
+    // The program's direct road, which names the module being played.
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+        { "prog", "--exercice=ExerciceImagesEnOrdre", "--module=" + TestSupport::sourcePath("data/le-petit-chat.vro") },
+        module);
+    QVERIFY(view);
+    m_exercise = view->findChild<ExerciceImagesEnOrdre *>();
+    QVERIFY(m_exercise);
+    QVERIFY(reach("presentationSequence"));
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("Question"));
+    QTRY_VERIFY(m_exercise->getAttente() && m_exercise->getAttente()->isVisible());
+    m_exercise->getAttente()->vroWidgetAttenteStop();
+    QTRY_VERIFY(dealt());
+    arrange({ 0, 2, 1, 3, 4, 5 });
+    QVERIFY(click("btnVerifier"));
+    QVERIFY(reach("continueQuestion", 8000));
+    QVERIFY(click("btnCorriger"));
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("bilanExercice"));
+    const VroLogTable logs = m_exercise->getVroLogs(QString());
+    QCOMPARE(logs.size(), 2);
+
+    // Sortie, then Fermer in the quit pop-up: the exercise ends, its log goes out, the view closes.
+    QVERIFY(click("btnQuitter"));
+    QAbstractButton *fermer = view->findChild<QAbstractButton *>(QStringLiteral("btnQuitterRetourMenuPrincipal"));
+    QVERIFY(fermer);
+    fermer->click();
+    QTRY_VERIFY(m_exercise.isNull());
+    QTRY_VERIFY(view.isNull());
+    // The push answers the server's challenge with the sign-on: the accepted request counts.
+    const auto accepted = [&products]() {
+        QList<QJsonObject> found;
+        for (const QJsonObject &request : products.requests(QStringLiteral("/produits/index.php")))
+            if (request.value("status").toInt() == 200)
+                found << request;
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!accepted().isEmpty(), 15000);
+    const QList<QJsonObject> pushes = accepted();
+    QCOMPARE(pushes.size(), 1);
+    QCOMPARE(pushes.first().value("user").toString(), login);
+    const QJsonObject pushed = pushes.first().value("params").toArray().at(0).toObject();
+    QCOMPARE(pushed.size(), 15 * 2 + 8);
+    QCOMPARE(pushed.value("module_name").toString(), QStringLiteral("le-petit-chat"));
+    QCOMPARE(pushed.value("exercice_nb_questions_log").toInt(), 2);
+    QCOMPARE(pushed.value("0_exercice_name").toString(), QStringLiteral("Images en ordre Le petit chat"));
+    QCOMPARE(pushed.value("0_question_question").toString(), QStringLiteral("Le petit chat"));
+    QCOMPARE(pushed.value("0_question_answer").toString(), QStringLiteral("1,3,2,4,5,6"));
+    QCOMPARE(pushed.value("0_question_expected").toString(), QStringLiteral("1,2,3,4,5,6;2,1,3,4,5,6;"));
+    QCOMPARE(pushed.value("0_exercice_evaluation").toString(), QStringLiteral("4"));
+    QCOMPARE(pushed.value("0_exercice_score").toString(), QStringLiteral("1"));
+    QCOMPARE(pushed.value("1_question_answer").toString(), QStringLiteral("Abandon"));
+    QCOMPARE(pushed.value("1_question_evaluation").toString(), QStringLiteral("5"));
+    QCOMPARE(pushed.value("1_exercice_nb_total_questions").toString(), QStringLiteral("1"));
+    QCOMPARE(pushed.value("1_exercice_nb_printed_questions").toString(), QStringLiteral("1"));
+    QCOMPARE(pushed.value("1_exercice_level").toString(), QStringLiteral("0"));
+
+    manager->vroSSOLogout();
+    QTRY_VERIFY_WITH_TIMEOUT(manager->vroGetSSOStatus() != 1, 15000);
 }
 
 void TestExerciceImagesEnOrdre::dropsLandOnlyOnFreeZones()
