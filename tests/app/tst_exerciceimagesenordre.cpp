@@ -598,7 +598,7 @@ void TestExerciceImagesEnOrdre::theOrderedDisplayComesFirstWhenAsked()
 {
     Module module;
     module.showInOrder = true;
-    module.showMs = 1500;
+    module.showMs = 3000;
     start(makeModule(module));
     QVERIFY(reach("presentationSequence"));
     QVERIFY(click("btnSuivant"));
