@@ -207,7 +207,7 @@ void VireloLOMFrV1::vroLOMFrkeepEducational(const QDomElement &before)
 {
     if (m_currentCategoryElement != before)
         return;
-    QDomElement educational = document.createElement(m_elementPrefix + QStringLiteral("educational"));
+    QDomElement educational = m_document.createElement(m_elementPrefix + QStringLiteral("educational"));
     m_rootElement.appendChild(educational);
     m_currentCategoryElement = educational;
 }
@@ -235,15 +235,15 @@ QByteArray VireloLOMFrV1::vroLOMexportAsXML()
 
 QByteArray VireloLOMFrV1::vroLOMwriteHeader()
 {
-    document = QDomDocument();
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+    m_document = QDomDocument();
+    m_document.appendChild(m_document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    m_rootElement = document.createElement(m_lomfrElementPrefix + QStringLiteral("lom"));
+    m_rootElement = m_document.createElement(m_lomfrElementPrefix + QStringLiteral("lom"));
     m_rootElement.setAttribute(QStringLiteral("xmlns:lom"), vroLOMFrLomNamespace());
     m_rootElement.setAttribute(QStringLiteral("xmlns:lomfr"), vroLOMFrNamespace());
     m_rootElement.setAttribute(QStringLiteral("xmlns:xsi"), vroLOMFrXsiNamespace());
     m_rootElement.setAttribute(QStringLiteral("xsi:schemaLocation"), vroLOMFrSchemaLocation());
-    document.appendChild(m_rootElement);
+    m_document.appendChild(m_rootElement);
     return vroLOMserialised();
 }
 
@@ -266,10 +266,10 @@ QByteArray VireloLOMFrV1::vroLOMwriteEducational()
         m_currentCategoryElement.appendChild(vroLOMcreateEntryElement(m_lomfrElementPrefix, QStringLiteral("activity"), entry));
     for (const QString &lang : m_lomfrEducationalCredit.keys()) {
         for (const QString &text : vroLOMFrgetEducationalCredit(lang)) {
-            QDomElement credit = document.createElement(m_lomfrElementPrefix + QStringLiteral("credit"));
-            QDomElement string = document.createElement(m_lomfrElementPrefix + QStringLiteral("string"));
+            QDomElement credit = m_document.createElement(m_lomfrElementPrefix + QStringLiteral("credit"));
+            QDomElement string = m_document.createElement(m_lomfrElementPrefix + QStringLiteral("string"));
             string.setAttribute(QStringLiteral("language"), lang);
-            string.appendChild(document.createTextNode(text.isNull() ? QStringLiteral("") : text));
+            string.appendChild(m_document.createTextNode(text.isNull() ? QStringLiteral("") : text));
             credit.appendChild(string);
             m_currentCategoryElement.appendChild(credit);
         }

@@ -171,21 +171,21 @@ vCard VireloLOMV1::vroLOMplaceholderEntity() const
 
 QDomElement VireloLOMV1::vroLOMcreateElement(const QString &name, const QString &text)
 {
-    QDomElement element = document.createElement(m_elementPrefix + name);
+    QDomElement element = m_document.createElement(m_elementPrefix + name);
     if (!text.isNull())
-        element.appendChild(document.createTextNode(text));
+        element.appendChild(m_document.createTextNode(text));
     return element;
 }
 
 QDomElement VireloLOMV1::vroLOMcreateSourceValueElement(const QString &prefix, const QString &name,
                                                         const QString &source, const QString &value)
 {
-    QDomElement element = document.createElement(prefix + name);
-    QDomElement sourceElement = document.createElement(prefix + QStringLiteral("source"));
-    sourceElement.appendChild(document.createTextNode(source.isNull() ? QStringLiteral("") : source));
+    QDomElement element = m_document.createElement(prefix + name);
+    QDomElement sourceElement = m_document.createElement(prefix + QStringLiteral("source"));
+    sourceElement.appendChild(m_document.createTextNode(source.isNull() ? QStringLiteral("") : source));
     element.appendChild(sourceElement);
-    QDomElement valueElement = document.createElement(prefix + QStringLiteral("value"));
-    valueElement.appendChild(document.createTextNode(value.isNull() ? QStringLiteral("") : value));
+    QDomElement valueElement = m_document.createElement(prefix + QStringLiteral("value"));
+    valueElement.appendChild(m_document.createTextNode(value.isNull() ? QStringLiteral("") : value));
     element.appendChild(valueElement);
     return element;
 }
@@ -247,7 +247,7 @@ QPair<QString, QString> VireloLOMV1::vroLOMfirstString(const QDomNode &node) con
 
 QByteArray VireloLOMV1::vroLOMserialised() const
 {
-    return document.toByteArray(1);
+    return m_document.toByteArray(1);
 }
 
 // ---------------------------------------------------------------- plain texts

@@ -417,7 +417,7 @@ protected:
     QMap<QString, QStringList> m_classificationDescription;
     QMap<QString, QStringList> m_classificationKeyword;
     // XML form
-    QDomDocument document;
+    QDomDocument m_document;
     QDomElement m_rootElement;
     QDomElement m_currentCategoryElement;
     QString m_elementPrefix;

@@ -344,7 +344,7 @@ bool VireloLOMV1::vroLOMclear()
     m_annotationDate = QDate();
     m_classificationTable.clear();
 
-    document.clear();
+    m_document.clear();
     m_rootElement = QDomElement();
     m_currentCategoryElement = QDomElement();
     return true;

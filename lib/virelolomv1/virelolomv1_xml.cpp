@@ -132,14 +132,14 @@ QByteArray VireloLOMV1::vroLOMexportAsXML()
 
 QByteArray VireloLOMV1::vroLOMwriteHeader()
 {
-    document.clear();
-    document = QDomDocument();
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+    m_document.clear();
+    m_document = QDomDocument();
+    m_document.appendChild(m_document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    m_rootElement = document.createElementNS(LOM_NAMESPACE, m_elementPrefix + QStringLiteral("lom"));
+    m_rootElement = m_document.createElementNS(LOM_NAMESPACE, m_elementPrefix + QStringLiteral("lom"));
     m_rootElement.setAttribute(QStringLiteral("xsi:schemaLocation"), LOM_SCHEMA_LOCATION);
     m_rootElement.setAttribute(QStringLiteral("xmlns:xsi"), XSI_NAMESPACE);
-    document.appendChild(m_rootElement);
+    m_document.appendChild(m_rootElement);
     return vroLOMserialised();
 }
 
@@ -430,14 +430,14 @@ bool VireloLOMV1::vroLOMimportXML(QByteArray data)
         qWarning() << "VireloLOMV1: metadata document refused:" << reason;
         return false;
     }
-    if (!document.setContent(data, false)) {
+    if (!m_document.setContent(data, false)) {
         qWarning() << "VireloLOMV1: metadata document does not parse";
-        document.clear();
+        m_document.clear();
         return false;
     }
     const QString p = m_elementPrefix;
     int classificationIndex = 0;
-    const QDomElement root = document.documentElement();
+    const QDomElement root = m_document.documentElement();
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString tag = child.isElement() ? child.toElement().tagName() : QString();
         if (tag.isEmpty())
