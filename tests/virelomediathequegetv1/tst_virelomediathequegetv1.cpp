@@ -76,6 +76,7 @@ private slots:
     void listsAndOwnResources();
     void metadataCall();
     void faultEndsTheWait();
+    void desktopToolHandsFilesToTheDesktop();
 
 private:
     VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
@@ -677,6 +678,26 @@ void TestVireloMediathequeGetV1::faultEndsTheWait()
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 15000);
     QCOMPARE(child<QStackedWidget>(widget, "VireloMediathequeGetV1InfoPanel")->currentIndex(), 0);
     QVERIFY(child<QWidget>(widget, "VireloMediathequeGetV1WaitingWidget")->isEnabled());
+}
+
+void TestVireloMediathequeGetV1::desktopToolHandsFilesToTheDesktop()
+{
+    const QString kept = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("virelo-tessaly"));
+    {
+        VireloMediathequeGetV1 widget(nullptr, QStringLiteral("mediatheque"));
+        QVERIFY(search(widget, "mediatheque", QString::fromUtf8("forêt")));
+        // The platform's configuration tool names no application in its searches.
+        QVERIFY(!calls("mediatheque", "vro.getSearchList").last().value("params").toArray().first().toObject().contains("appName"));
+        QCOMPARE(download(widget, QString::fromUtf8("La forêt enchantée")), 0);
+        QCOMPARE(m_desktop.opened, QList<QUrl> { QUrl::fromLocalFile(home("dunmarsh/.vrobox_cache/virelo-tessaly/foret-enchantee.vro")) });
+        QVERIFY(widget.vroGetFile()->vroFileGetFileList(false).isEmpty());
+        // Neither a module nor a picture: kept, not opened, even there.
+        m_desktop.opened.clear();
+        QCOMPARE(download(widget, QString::fromUtf8("Fiche élève : la forêt")), -1);
+        QVERIFY(m_desktop.opened.isEmpty());
+    }
+    QCoreApplication::setApplicationName(kept);
 }
 
 VIRELO_TEST_MAIN(TestVireloMediathequeGetV1)
