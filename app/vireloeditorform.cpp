@@ -29,9 +29,10 @@
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr)
+// Translates a text marked with QT_TRANSLATE_NOOP("VireloEditor", ...).
+QString trEditor(const char *text)
 {
-    return QCoreApplication::translate("VireloEditor", text, disambiguation);
+    return QCoreApplication::translate("VireloEditor", text);
 }
 
 template <class W>
@@ -71,7 +72,7 @@ QString helpHtml(const QList<const char *> &paragraphs, int firstSize, int other
     for (const char *paragraph : paragraphs) {
         const int size = first ? firstSize : otherSize;
         first = false;
-        const QString text = *paragraph ? tr(paragraph).toHtmlEscaped() : QStringLiteral("<br />");
+        const QString text = *paragraph ? trEditor(paragraph).toHtmlEscaped() : QStringLiteral("<br />");
         html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px;\"><span style=\"font-size:%1pt;\">%2</span></p>")
                     .arg(size)
                     .arg(text);
@@ -536,103 +537,103 @@ void VireloEditor::setupPush()
 void VireloEditor::retranslateUi(QWidget *editor)
 {
     Q_UNUSED(editor)
-    btnCreateUnit->setText(tr("Créer un nouveau module"));
-    btnModifyCurrentUnit->setText(tr("Modifier le module en cours"));
-    btnModifyUnit->setText(tr("Modifier un module existant"));
+    btnCreateUnit->setText(QCoreApplication::translate("VireloEditor", "Créer un nouveau module"));
+    btnModifyCurrentUnit->setText(QCoreApplication::translate("VireloEditor", "Modifier le module en cours"));
+    btnModifyUnit->setText(QCoreApplication::translate("VireloEditor", "Modifier un module existant"));
 
-    gbTypesExercices->setTitle(tr("Sélectionnez les types d'exercices à activer dans ce projet"));
-    chkbImagesEnOrdre->setText(tr("Images en ordre sans texte"));
-    chkbAfficherTexte->setText(tr("Images en ordre avec texte"));
-    chkbAssocieTextesImages->setText(tr("Associe texte et image"));
-    chkbEnregistre->setText(tr("Enregistre-toi"));
-    chkbEcoute->setText(tr("Écoute l'histoire"));
-    gbParametresGeneraux->setTitle(tr("Paramètres des exercices"));
-    gbImagesOrdre->setTitle(tr("Images en ordre"));
-    chkbMontrerImagesEnOrdre->setText(tr("Je veux montrer les images dans l'ordre avant l'exercice :"));
-    lbDuree->setText(tr("durée"));
-    sbDuree->setSuffix(tr(" s"));
-    chkbLireTexte->setText(tr("Je veux pouvoir écouter le texte associé aux images"));
-    gbAssocie->setTitle(tr("Associe Textes et images"));
-    chkbAssocieLireTexte->setText(tr("Je veux pouvoir écouter le texte associé aux images"));
-    gbEnregistre->setTitle(tr("Enregistre-toi"));
-    chkbEnregistreMontreTexte->setText(tr("Je veux afficher le texte sous les images"));
+    gbTypesExercices->setTitle(QCoreApplication::translate("VireloEditor", "Sélectionnez les types d'exercices à activer dans ce projet"));
+    chkbImagesEnOrdre->setText(QCoreApplication::translate("VireloEditor", "Images en ordre sans texte"));
+    chkbAfficherTexte->setText(QCoreApplication::translate("VireloEditor", "Images en ordre avec texte"));
+    chkbAssocieTextesImages->setText(QCoreApplication::translate("VireloEditor", "Associe texte et image"));
+    chkbEnregistre->setText(QCoreApplication::translate("VireloEditor", "Enregistre-toi"));
+    chkbEcoute->setText(QCoreApplication::translate("VireloEditor", "Écoute l'histoire"));
+    gbParametresGeneraux->setTitle(QCoreApplication::translate("VireloEditor", "Paramètres des exercices"));
+    gbImagesOrdre->setTitle(QCoreApplication::translate("VireloEditor", "Images en ordre"));
+    chkbMontrerImagesEnOrdre->setText(QCoreApplication::translate("VireloEditor", "Je veux montrer les images dans l'ordre avant l'exercice :"));
+    lbDuree->setText(QCoreApplication::translate("VireloEditor", "durée"));
+    sbDuree->setSuffix(QCoreApplication::translate("VireloEditor", " s"));
+    chkbLireTexte->setText(QCoreApplication::translate("VireloEditor", "Je veux pouvoir écouter le texte associé aux images"));
+    gbAssocie->setTitle(QCoreApplication::translate("VireloEditor", "Associe Textes et images"));
+    chkbAssocieLireTexte->setText(QCoreApplication::translate("VireloEditor", "Je veux pouvoir écouter le texte associé aux images"));
+    gbEnregistre->setTitle(QCoreApplication::translate("VireloEditor", "Enregistre-toi"));
+    chkbEnregistreMontreTexte->setText(QCoreApplication::translate("VireloEditor", "Je veux afficher le texte sous les images"));
 
-    label->setText(tr("<b>Consignes à afficher pour</b>"));
-    rbImageOrdre->setText(tr("Images en ordre"));
-    rbAssocie->setText(tr("Associe Texte Images"));
-    rbEnregistre->setText(tr("Enregistre-toi"));
-    rbEcoute->setText(tr("Ecoute"));
-    vroInstructionImagesEnOrdre->setProperty("Title", tr("Consigne de l'activité Images en ordre"));
-    vroInstructionAssocie->setProperty("Title", tr("Consigne de l'activité Associe Textes et Images"));
-    vroInstructionEcoute->setProperty("Title", tr("Consigne de l'activité Écoute l'histoire"));
-    vroInstructionEnregistre->setProperty("Title", tr("Consigne de l'activité Enregistre-toi"));
+    label->setText(QCoreApplication::translate("VireloEditor", "<b>Consignes à afficher pour</b>"));
+    rbImageOrdre->setText(QCoreApplication::translate("VireloEditor", "Images en ordre"));
+    rbAssocie->setText(QCoreApplication::translate("VireloEditor", "Associe Texte Images"));
+    rbEnregistre->setText(QCoreApplication::translate("VireloEditor", "Enregistre-toi"));
+    rbEcoute->setText(QCoreApplication::translate("VireloEditor", "Ecoute"));
+    vroInstructionImagesEnOrdre->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Images en ordre"));
+    vroInstructionAssocie->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Associe Textes et Images"));
+    vroInstructionEcoute->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Écoute l'histoire"));
+    vroInstructionEnregistre->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Enregistre-toi"));
 
-    chkbSolution1->setText(tr("Solution  2"));
-    chkbSolution2->setText(tr("Solution 3"));
-    chkbSolution3->setText(tr("Solution 4"));
-    chkbSolution4->setText(tr("Solution 5"));
-    btnFinAutresSolutions->setText(tr("Retour"));
+    chkbSolution1->setText(QCoreApplication::translate("VireloEditor", "Solution  2"));
+    chkbSolution2->setText(QCoreApplication::translate("VireloEditor", "Solution 3"));
+    chkbSolution3->setText(QCoreApplication::translate("VireloEditor", "Solution 4"));
+    chkbSolution4->setText(QCoreApplication::translate("VireloEditor", "Solution 5"));
+    btnFinAutresSolutions->setText(QCoreApplication::translate("VireloEditor", "Retour"));
 
-    gbTitreProjet->setTitle(tr("Titre et langue du projet"));
-    gbDescriptionProjet->setTitle(tr("Description du projet"));
-    lbLevel->setText(tr("Niveau de difficulté"));
-    gbAuteur->setTitle(tr("Auteur"));
-    btnShowAbstract->setText(tr("Vérifier le module..."));
-    btnTrySettings->setText(tr("Essa&yer"));
-    btnSaveUnit->setText(tr("&Enregistrer"));
-    btnMediathequePush->setText(tr("&Publier"));
+    gbTitreProjet->setTitle(QCoreApplication::translate("VireloEditor", "Titre et langue du projet"));
+    gbDescriptionProjet->setTitle(QCoreApplication::translate("VireloEditor", "Description du projet"));
+    lbLevel->setText(QCoreApplication::translate("VireloEditor", "Niveau de difficulté"));
+    gbAuteur->setTitle(QCoreApplication::translate("VireloEditor", "Auteur"));
+    btnShowAbstract->setText(QCoreApplication::translate("VireloEditor", "Vérifier le module..."));
+    btnTrySettings->setText(QCoreApplication::translate("VireloEditor", "Essa&yer"));
+    btnSaveUnit->setText(QCoreApplication::translate("VireloEditor", "&Enregistrer"));
+    btnMediathequePush->setText(QCoreApplication::translate("VireloEditor", "&Publier"));
 
-    btnAjouteExercice->setText(tr("Ajouter un exercice"));
-    btnDeleteCurrentExercise->setText(tr("Supprimer cet exercice"));
-    lbTitreExercise->setText(tr("Titre de l'exercice"));
-    btnSupprimeImage->setText(tr("Supprimer cette image"));
-    btnAjouteImage->setText(tr("Ajouter des images"));
-    lbTexteImage->setText(tr("Texte de l'image"));
-    btnChoisirSon->setText(tr("Choisir un fichier de son"));
-    btnEnregistrer->setText(tr("S'enregistrer"));
-    btnAutresSolutions->setText(tr("Ajouter des solutions acceptables"));
+    btnAjouteExercice->setText(QCoreApplication::translate("VireloEditor", "Ajouter un exercice"));
+    btnDeleteCurrentExercise->setText(QCoreApplication::translate("VireloEditor", "Supprimer cet exercice"));
+    lbTitreExercise->setText(QCoreApplication::translate("VireloEditor", "Titre de l'exercice"));
+    btnSupprimeImage->setText(QCoreApplication::translate("VireloEditor", "Supprimer cette image"));
+    btnAjouteImage->setText(QCoreApplication::translate("VireloEditor", "Ajouter des images"));
+    lbTexteImage->setText(QCoreApplication::translate("VireloEditor", "Texte de l'image"));
+    btnChoisirSon->setText(QCoreApplication::translate("VireloEditor", "Choisir un fichier de son"));
+    btnEnregistrer->setText(QCoreApplication::translate("VireloEditor", "S'enregistrer"));
+    btnAutresSolutions->setText(QCoreApplication::translate("VireloEditor", "Ajouter des solutions acceptables"));
 
-    tw_loadPictures->setTabText(tw_loadPictures->indexOf(tabMediatheque), tr("Virelo Data"));
-    tw_loadPictures->setTabText(tw_loadPictures->indexOf(tabLocalSearch), tr("Disque local"));
-    btnLeavePicturesChoice->setText(tr("J'ai fini de sélectionner des images"));
+    tw_loadPictures->setTabText(tw_loadPictures->indexOf(tabMediatheque), QCoreApplication::translate("VireloEditor", "Virelo Data"));
+    tw_loadPictures->setTabText(tw_loadPictures->indexOf(tabLocalSearch), QCoreApplication::translate("VireloEditor", "Disque local"));
+    btnLeavePicturesChoice->setText(QCoreApplication::translate("VireloEditor", "J'ai fini de sélectionner des images"));
     retranslateHelp();
 }
 
 void VireloEditor::retranslateHelp()
 {
     te_aideAccueil->setHtml(helpHtml(
-        { "Bienvenue dans l'éditeur de modules de Marbelune.", "", "",
-          "Vous allez pouvoir créer ou modifier une série d'exercices en cinq étapes. Pour ce faire, il vous faudra entre cinq et dix minutes.",
-          "Tout d'abord, vous choisirez le ou les types d'exercices que vous voulez activer.",
-          "Puis, Vous écrirez les consignes pour chacun des types d'exercice sélectionnés.",
-          "L'étape la plus longue, consistera à choisir les images, à associer à chacune un texte et/ou un fichier son.",
-          "Enfin, il faudra sauvegarder et éventuellement partager votre travail...", "Bon travail !" },
+        { QT_TRANSLATE_NOOP("VireloEditor", "Bienvenue dans l'éditeur de modules de Marbelune."), "", "",
+          QT_TRANSLATE_NOOP("VireloEditor", "Vous allez pouvoir créer ou modifier une série d'exercices en cinq étapes. Pour ce faire, il vous faudra entre cinq et dix minutes."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Tout d'abord, vous choisirez le ou les types d'exercices que vous voulez activer."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Puis, Vous écrirez les consignes pour chacun des types d'exercice sélectionnés."),
+          QT_TRANSLATE_NOOP("VireloEditor", "L'étape la plus longue, consistera à choisir les images, à associer à chacune un texte et/ou un fichier son."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Enfin, il faudra sauvegarder et éventuellement partager votre travail..."), QT_TRANSLATE_NOOP("VireloEditor", "Bon travail !") },
         12, 10));
     te_aideConsignes->setHtml(helpHtml(
-        { "Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices.",
-          "Le titre du projet", "Les types d'exercices", "Et quelques paramètres généraux." },
+        { QT_TRANSLATE_NOOP("VireloEditor", "Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Le titre du projet"), QT_TRANSLATE_NOOP("VireloEditor", "Les types d'exercices"), QT_TRANSLATE_NOOP("VireloEditor", "Et quelques paramètres généraux.") },
         10, 10));
     te_aideConsignes_2->setHtml(helpHtml(
-        { "Les consignes sont un texte court précisant la tâche à effectuer. ", "",
-          "Elles sont adaptées à l'âge de l'utilisateur." },
+        { QT_TRANSLATE_NOOP("VireloEditor", "Les consignes sont un texte court précisant la tâche à effectuer. "), "",
+          QT_TRANSLATE_NOOP("VireloEditor", "Elles sont adaptées à l'âge de l'utilisateur.") },
         11, 11));
     textEdit_2->setHtml(helpHtml(
-        { "Si d'autres solutions sont acceptables comme réponses à cet exercice, cocher une colonne, et réarrangez les images à l'aide de la souris.",
-          "Ces nouvelles solutions alternatives, seront considérées comme juste lors de l'exercice." },
+        { QT_TRANSLATE_NOOP("VireloEditor", "Si d'autres solutions sont acceptables comme réponses à cet exercice, cocher une colonne, et réarrangez les images à l'aide de la souris."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Ces nouvelles solutions alternatives, seront considérées comme juste lors de l'exercice.") },
         10, 10));
     tb_aideGenerale->setHtml(helpHtml(
-        { "Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices.", "", "", "",
-          "Le titre du projet", "La description du projet et son niveau de difficulté", "L'auteur" },
+        { QT_TRANSLATE_NOOP("VireloEditor", "Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices."), "", "", "",
+          QT_TRANSLATE_NOOP("VireloEditor", "Le titre du projet"), QT_TRANSLATE_NOOP("VireloEditor", "La description du projet et son niveau de difficulté"), QT_TRANSLATE_NOOP("VireloEditor", "L'auteur") },
         10, 10));
     tbHelpCreateExercise->setHtml(helpHtml(
-        { "C'est dans cette page, que l'on donne un titre à l'exercice sélectionné.",
-          "Puis on choisit les images en cliquant sur \"Ajouter des images\"",
-          "On peut aussi ajouter un texte et sélectionner un fichier son associé à l'image sélectionnée à droite.", "",
+        { QT_TRANSLATE_NOOP("VireloEditor", "C'est dans cette page, que l'on donne un titre à l'exercice sélectionné."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Puis on choisit les images en cliquant sur \"Ajouter des images\""),
+          QT_TRANSLATE_NOOP("VireloEditor", "On peut aussi ajouter un texte et sélectionner un fichier son associé à l'image sélectionnée à droite."), "",
           "", "",
-          "Ceci fait pour un exercice, on peut créer un autre exercice de la même façon en cliquant sur \"Ajouter un exercice\"" },
+          QT_TRANSLATE_NOOP("VireloEditor", "Ceci fait pour un exercice, on peut créer un autre exercice de la même façon en cliquant sur \"Ajouter un exercice\"") },
         11, 11));
     teAideMediatheque->setHtml(helpHtml(
-        { "La publication sur la médiathèque permet de mettre ce module à disposition de tous." }, 10, 10));
+        { QT_TRANSLATE_NOOP("VireloEditor", "La publication sur la médiathèque permet de mettre ce module à disposition de tous.") }, 10, 10));
 }
 
 } // namespace Ui
