@@ -7,6 +7,7 @@
 #include "virelofilev1/virelofilev1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,8 @@ private slots:
     void picturesInOrderGroupFollowsBothBoxes();
     void durationAndLevelDoNotMarkModified();
     void instructionRadioShowsOneBox();
+    void languageGivesSpeechLanguage_data();
+    void languageGivesSpeechLanguage();
 
     void newModuleResetsFolderAndGivesDefaults();
     void newModuleNeverTouchesAnotherFolder();
@@ -316,6 +319,31 @@ void TestVireloEditor::instructionRadioShowsOneBox()
     QTest::mouseClick(ui->rbAssocie, Qt::LeftButton);
     QVERIFY(!ui->vroInstructionAssocie->isHidden());
     QVERIFY(ui->vroInstructionEcoute->isHidden());
+}
+
+void TestVireloEditor::languageGivesSpeechLanguage_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("speech");
+    QTest::newRow("German") << "Allemand" << 2;
+    QTest::newRow("English") << "Anglais" << 1;
+    QTest::newRow("French") << "Français" << 4;
+    QTest::newRow("Arabic, no voice") << "Arabe" << -1;
+}
+
+void TestVireloEditor::languageGivesSpeechLanguage()
+{
+    QFETCH(QString, label);
+    QFETCH(int, speech);
+    QComboBox *languages = form()->cbLangueRessource;
+    QVERIFY(languages->findText(label) >= 0);
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Italien")));
+    languages->setCurrentIndex(languages->findText(label));
+    QCOMPARE(m_editor->m_recorder->vroMultiMediaGetTTS(), speech);
+    // A second binding keeps each language once.
+    const int count = languages->count();
+    m_editor->vroEditorBindModule(m_file);
+    QCOMPARE(languages->count(), count);
 }
 
 void TestVireloEditor::newModuleResetsFolderAndGivesDefaults()
