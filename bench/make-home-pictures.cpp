@@ -384,7 +384,7 @@ QImage cadreMenu(int etape)
     QPainter p(&image);
     painterOn(p);
     const QPointF centre(396, 96);
-    const double rayon = 86;
+    const double rayon = 80;
     QPainterPath forme;
     if (etape == 0) {
         forme.addEllipse(centre, rayon, rayon);
@@ -426,7 +426,9 @@ QImage boutonMenu(int w, int h, Etat etat, const std::function<void(QPainter &, 
         couleur = QColor(0xc8, 0xc8, 0xc8);
     }
     const double cote = qMin(w - 14.0, 96.0);
-    dessin(p, QRectF((w - cote) / 2, 28, cote, cote), couleur, trait);
+    // the open-menu button lies over the round frame: its sign sits at the circle's centre
+    const double haut = h == 186 ? 99 - cote / 2 : 28;
+    dessin(p, QRectF((w - cote) / 2, haut, cote, cote), couleur, trait);
     p.end();
     return image;
 }
@@ -505,15 +507,15 @@ void menu()
     auto chevrons = [](bool versDroite) {
         return [versDroite](QPainter &p, QRectF r, QColor c, QColor t) {
             Q_UNUSED(t)
-            p.setPen(QPen(c, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(c, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             const double s = versDroite ? 1 : -1;
             for (int k = 0; k < 2; ++k) {
-                const double x = r.center().x() + s * (k * 16 - 8);
+                const double x = r.center().x() + s * (k * 20 - 10);
                 QPainterPath v;
-                v.moveTo(x - s * 10, r.center().y() - 20);
-                v.lineTo(x + s * 8, r.center().y());
-                v.lineTo(x - s * 10, r.center().y() + 20);
+                v.moveTo(x - s * 12, r.center().y() - 26);
+                v.lineTo(x + s * 10, r.center().y());
+                v.lineTo(x - s * 12, r.center().y() + 26);
                 p.drawPath(v);
             }
         };
