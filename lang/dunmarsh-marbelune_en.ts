@@ -1555,7 +1555,7 @@ Click the arrow to listen to yourself.</translation>
     <message>
         <source>Paramètres</source>
         <comment>For short</comment>
-        <translation>Parameters</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Consignes</source>
@@ -1733,11 +1733,11 @@ Click the arrow to listen to yourself.</translation>
     </message>
     <message>
         <source>Images en ordre sans texte</source>
-        <translation>Pictures in order without text</translation>
+        <translation>Pictures in order without texts</translation>
     </message>
     <message>
         <source>Images en ordre avec texte</source>
-        <translation>Pictures in order with text</translation>
+        <translation>Pictures in order with texts</translation>
     </message>
     <message>
         <source>Associe texte et image</source>
@@ -2229,7 +2229,7 @@ File name:
     </message>
     <message>
         <source>Paramètres</source>
-        <translation>Parameters</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Déplier le menu graphique</source>
@@ -2652,11 +2652,11 @@ Check with the search...</translation>
     <name>VireloPageAccueilV1</name>
     <message>
         <source>Images en ordre sans texte</source>
-        <translation>Pictures in order without text</translation>
+        <translation>Pictures in order without texts</translation>
     </message>
     <message>
         <source>Images en ordre avec texte</source>
-        <translation>Pictures in order with text</translation>
+        <translation>Pictures in order with texts</translation>
     </message>
     <message>
         <source>Associe texte et image</source>

@@ -557,7 +557,7 @@ void TestVireloEditor::reopenShippedModule()
         QCOMPARE(item->data(Qt::UserRole + 3).toString(), etape.son.isEmpty() ? QString() : dir + "/data/" + etape.son);
         QVERIFY(!QImage(item->data(Qt::UserRole + 1).toString()).isNull());
     }
-    QVERIFY(!ui->lbImage->pixmap()->isNull());
+    QVERIFY(!ui->lbImage->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(ui->leCheminSon->text(), shipped.exercices.at(0).etapes.at(0).son);
     QVERIFY(m_editor->checkDatas());
 
