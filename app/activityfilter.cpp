@@ -3,6 +3,16 @@
 #include <QEvent>
 #include <QTimer>
 
+namespace {
+// Events of the program's own background work, which say nothing of the user: timers,
+// queued calls and socket activity. The network layer's periodic checks (every ten seconds)
+// would otherwise postpone a longer idle period for ever.
+bool isBackgroundWork(QEvent::Type type)
+{
+    return type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::SockAct;
+}
+} // namespace
+
 ActivityFilter::ActivityFilter(QObject *parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
@@ -20,7 +30,7 @@ bool ActivityFilter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove)
         emit userActive();
-    if (m_restarts && type != QEvent::Timer)
+    if (m_restarts && !isBackgroundWork(type))
         m_timer->start(m_interval);
     return QObject::eventFilter(watched, event);
 }
