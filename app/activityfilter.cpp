@@ -19,6 +19,7 @@ ActivityFilter::ActivityFilter(QObject *parent)
     , m_interval(3000)
     , m_restarts(true)
 {
+    m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->start(m_interval);
     connect(m_timer, &QTimer::timeout, this, &ActivityFilter::timeout);
 }

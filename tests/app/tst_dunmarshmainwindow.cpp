@@ -6,6 +6,8 @@
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
 #include "virelofilev1/virelofilev1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelopageaccueilv1/virelobullev1.h"
@@ -60,6 +62,12 @@ private slots:
     void idleHintWithModuleShowsOnlyActiveZones();
     void idleHintFollowsTheDemoOption();
     void quitDuringAnExerciseEndsCleanly();
+    void titleNamesTheSignedInUser_data();
+    void titleNamesTheSignedInUser();
+    void menuShortcutsOnlyOnTheHomePage();
+    void rightButtonShowsEveryBubbleWhileHeld();
+    void activityReportAsksForSignIn();
+    void summaryOfAHostileModuleStaysInsideIt();
 
 private:
     QString makeModule(const QString &name, const QString &conf);
@@ -695,6 +703,118 @@ void TestDunmarshMainWindow::quitDuringAnExerciseEndsCleanly()
     // The exercise ended (its clean-up ran) without sending the going window home.
     QCOMPARE(exited.count(), 1);
     QCOMPARE(closed.count(), 0);
+}
+
+void TestDunmarshMainWindow::titleNamesTheSignedInUser_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("signed in") << 1 << "Zoé" << "Bérénger" << " -- Zoé Bérénger";
+    QTest::newRow("family name only") << 1 << "" << "Bérénger" << " --  Bérénger";
+    QTest::newRow("no name: the login") << 1 << "" << "" << " -- zoe@ecole.example";
+    QTest::newRow("signed out") << 0 << "Zoé" << "Bérénger" << " -- le-petit-chat.vro";
+    QTest::newRow("refused") << -1 << "Zoé" << "Bérénger" << " -- le-petit-chat.vro";
+}
+
+void TestDunmarshMainWindow::titleNamesTheSignedInUser()
+{
+    QFETCH(int, status);
+    QFETCH(QString, prenom);
+    QFETCH(QString, nom);
+    QFETCH(QString, ending);
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    window->slotSessionAuthenticated(false);
+    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloIdentitesV1 *identity = vroApp()->getIdentities();
+    manager->setLoginPassword(QStringLiteral("zoe@ecole.example"), QStringLiteral("secret"));
+    identity->vroSetPrenom(prenom);
+    identity->vroSetNom(nom);
+    emit manager->ssoAuthStatus(status);
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro")
+                                        + (status == 1 ? ending : QString()));
+    QVERIFY(window->windowTitle().endsWith(ending));
+    identity->vroSetPrenom(QString());
+    identity->vroSetNom(QString());
+    manager->setLoginPassword(QString(), QString());
+}
+
+void TestDunmarshMainWindow::menuShortcutsOnlyOnTheHomePage()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    for (Qt::Key key : { Qt::Key_O, Qt::Key_E, Qt::Key_Q, Qt::Key_P, Qt::Key_2 })
+        QTest::keyClick(window, key, Qt::ControlModifier);
+    QTest::qWait(20);
+    QVERIFY(m_window);
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    // The about page (a help entry, or the graphic menu's help) takes the menu bar away too.
+    QTest::mouseClick(window->findChild<VireloEditor *>()->findChild<QAbstractButton *>(QStringLiteral("btnQuitterEditeur")),
+                      Qt::LeftButton);
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->getGraphicMenu()->btnAideTriggered();
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageAbout"));
+    QVERIFY(!window->menuBar()->isEnabled());
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("btnAproposClose")), Qt::LeftButton);
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+    QVERIFY(window->menuBar()->isEnabled());
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+}
+
+void TestDunmarshMainWindow::rightButtonShowsEveryBubbleWhileHeld()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    window->mousePressEvent(&press);
+    for (VireloZoneV1 *zone : page->getZones())
+        QVERIFY(zone->getBulle()->isVisible());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    window->mouseReleaseEvent(&release);
+    for (VireloZoneV1 *zone : page->getZones())
+        QVERIFY(!zone->getBulle()->isVisible());
+}
+
+void TestDunmarshMainWindow::activityReportAsksForSignIn()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier);
+    QList<VireloMessageBoxV1 *> boxes;
+    QTRY_VERIFY(!(boxes = TestSupport::visibleMessageBoxes()).isEmpty());
+    QVERIFY(boxes.first()->findChild<QLabel *>(QStringLiteral("lblTexte"))->text().contains(QStringLiteral("authentifié")));
+    qDeleteAll(boxes);
+}
+
+void TestDunmarshMainWindow::summaryOfAHostileModuleStaysInsideIt()
+{
+    // A picture named outside the module and an exercise count far beyond what the file holds.
+    QString conf = shippedConfWith({});
+    conf.replace(QStringLiteral("image=01-reveil.png"), QStringLiteral("image=../../../../../../etc/hostname"));
+    conf.replace(QStringLiteral("exercice\\size=1"), QStringLiteral("exercice\\size=2000000000"));
+    const QString package = makeModule(QStringLiteral("hostile.vro"), conf);
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    action(window, QStringLiteral("actionImprimer"))->trigger();
+    QCOMPARE(activeStates(window), QStringList({ "printPageState" }));
+    QTextDocument *document = window->vroDMMWgetTexte()->document();
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                ++pictures;
+                QVERIFY(it.fragment().charFormat().toImageFormat().name().contains(QStringLiteral("/data/")));
+            }
+    QCOMPARE(pictures, 5);
+    QVERIFY(document->toPlainText().contains(QStringLiteral("Image N°1 : Le petit chat se réveille au soleil.")));
 }
 
 VIRELO_TEST_MAIN(TestDunmarshMainWindow)
