@@ -1491,6 +1491,18 @@
         <source>domaine d'enseignement</source>
         <translation>subject area</translation>
     </message>
+    <message>
+        <source>Chargement en cours, merci de patienter ... %1%</source>
+        <translation>Loading, please wait ... %1%</translation>
+    </message>
+    <message>
+        <source>Chargement terminé.</source>
+        <translation>Loading finished.</translation>
+    </message>
+    <message>
+        <source> Version : %1</source>
+        <translation> Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>VireloAproposV1</name>
@@ -1795,28 +1807,60 @@ File name:
 <context>
     <name>VireloGraphicMenuV1</name>
     <message>
-        <source>Ouverture</source>
-        <translation>Open</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>Ouvrir un module</source>
-        <translation>Open a module</translation>
+        <source>Ouvrir le livret de compétence</source>
+        <translation>Open the skills booklet</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Help</translation>
+        <source>Livret</source>
+        <translation>Booklet</translation>
     </message>
     <message>
         <source>Ouvrir la boîte d'Aide</source>
         <translation>Open the Help box</translation>
     </message>
     <message>
-        <source>Sortie</source>
-        <translation>Exit</translation>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <source>Ouverture</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Replier le menu graphique</source>
+        <translation>Fold the picture menu</translation>
     </message>
     <message>
         <source>Quitter le logiciel</source>
         <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Déplier le menu graphique</source>
+        <translation>Unfold the picture menu</translation>
     </message>
 </context>
 <context>
@@ -2098,11 +2142,11 @@ File name:
     <name>VireloPageAccueilV1</name>
     <message>
         <source>Images en ordre sans texte</source>
-        <translation>Pictures in order without text</translation>
+        <translation>Pictures in order without texts</translation>
     </message>
     <message>
         <source>Images en ordre avec texte</source>
-        <translation>Pictures in order with text</translation>
+        <translation>Pictures in order with texts</translation>
     </message>
     <message>
         <source>Associe texte et image</source>
@@ -2241,6 +2285,17 @@ domain</translation>
     <message>
         <source>Veuillez entrer un domaine valide</source>
         <translation>Please enter a valid domain</translation>
+    </message>
+</context>
+<context>
+    <name>VireloSplashScreenV1</name>
+    <message>
+        <source>Authentification</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Anonyme</source>
+        <translation>Anonymous</translation>
     </message>
 </context>
 <context>
