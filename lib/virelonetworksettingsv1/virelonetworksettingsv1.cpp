@@ -80,6 +80,13 @@ QString VireloNetworkSettingsV1::productServer()
                        QStringLiteral("https://produits.virelo.example/"));
 }
 
+QString VireloNetworkSettingsV1::shopStorage()
+{
+    const QString fallback = QStringLiteral("https://boutique.virelo.example/espace-de-stockage");
+    const QString address = value(QStringLiteral("network/shopStorage"), fallback).toString().trimmed();
+    return address.isEmpty() ? fallback : address;
+}
+
 int VireloNetworkSettingsV1::transferTimeoutMs()
 {
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));

@@ -23,6 +23,8 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/shopStorage          page of the online shop where storage space for the online
+//                                boxes is bought (the box file manager's footer link)
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -42,6 +44,8 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+    // The full address of the shop's storage-space page (not a base: no "/" is added).
+    static QString shopStorage();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();
