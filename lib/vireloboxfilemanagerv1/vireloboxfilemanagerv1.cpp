@@ -105,6 +105,10 @@ VireloBoxFileManagerV1::VireloBoxFileManagerV1(QWidget *parent, enumVireloBoxFil
     : QWidget(parent)
     , ui(new Ui::VireloBoxFileManagerV1)
 {
+    // The outcome of a save also travels through queued and text-signature connections.
+    qRegisterMetaType<VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation>(
+        "VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation");
+    qRegisterMetaType<QSharedPointer<VireloFileV1>>("QSharedPointer<VireloFileV1>");
     ui->setupUi(this);
     setObjectName(QStringLiteral("VireloBoxFileManagerV1"));
     // The search widget takes its service's name when it is built, which a designer form
@@ -264,6 +268,13 @@ QWidget *VireloBoxFileManagerV1::currentPage() const
     return ui->stackedWidgetVireloBoxFileManager->currentWidget();
 }
 
+QWidget *VireloBoxFileManagerV1::messageParent()
+{
+    // A message lies over the whole page: over one page of the stack it would vanish as
+    // soon as another page shows (the local listing after a refused sign-in, the icon view).
+    return this;
+}
+
 void VireloBoxFileManagerV1::nettoyageComplet()
 {
     ui->twComplet->clearContents();
@@ -389,7 +400,7 @@ void VireloBoxFileManagerV1::on_btnMediatheque_clicked()
 void VireloBoxFileManagerV1::ifAuthenticateFailed()
 {
     auto *box = new VireloMessageBoxV1(tr("Restriction"), tr("Cet espace n'est disponible qu'en étant authentifié..."),
-                                       true, currentPage());
+                                       true, messageParent());
     box->show();
     on_btnMonPC_clicked();
 }
@@ -537,7 +548,7 @@ bool VireloBoxFileManagerV1::saveNameAcceptable(const QString &name)
         && name != QLatin1String(".") && name != QLatin1String(".."))
         return true;
     auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Le nom du fichier ne peut contenir ni « / » ni « \\ »."), true,
-                                       currentPage());
+                                       messageParent());
     box->show();
     return false;
 }
@@ -551,7 +562,7 @@ void VireloBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
 
     const QString name = ui->leNomFichierSauvegarder->text().trimmed();
     if (name.isEmpty()) {
-        auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Vous n'avez pas donné de nom au fichier !"), true, currentPage());
+        auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Vous n'avez pas donné de nom au fichier !"), true, messageParent());
         box->show();
         return;
     }
@@ -566,7 +577,7 @@ void VireloBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()
         slotVroBoxFileManagerSaveOnBox(m_location);
         break;
     case vroMediatheque: {
-        auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Erreur de destination de sauvegarde !"), true, currentPage());
+        auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Erreur de destination de sauvegarde !"), true, messageParent());
         box->show();
         break;
     }
@@ -579,7 +590,7 @@ void VireloBoxFileManagerV1::demandeConfirmationSauvegardeFichier(QString file)
     const QString baseName = QFileInfo(file).baseName();
     auto *box = new VireloMessageBoxV1(tr("Confirmation"),
                                        tr("Êtes-vous certain de vouloir remplacer le fichier %1 ?").arg(baseName), true,
-                                       currentPage());
+                                       messageParent());
     box->setMode(VireloMessageBoxV1::vroAcceptCancelButton);
     box->setWhatsThis(baseName);
     connect(box, &VireloMessageBoxV1::signalVroMessageBoxOK, this, &VireloBoxFileManagerV1::slotVroBoxFileManagerConfirmSave);
@@ -656,7 +667,7 @@ void VireloBoxFileManagerV1::slotVroBoxFileManagerSaveOnBox(VireloBoxFileManager
             slotUploadFile(path, ui->cbGroupeSauvegarder->currentText().trimmed(), QStringLiteral("same"));
         } else {
             auto *box = new VireloMessageBoxV1(tr("Problème"), tr("Erreur à l'enregistrement du fichier !"), true,
-                                               currentPage());
+                                               messageParent());
             box->show();
         }
     } else {
@@ -719,7 +730,7 @@ void VireloBoxFileManagerV1::uploadFailed(const QString &text)
     QString message = tr("Le fichier n'a pas été enregistré dans la box.");
     if (!text.isEmpty())
         message += QStringLiteral("\n\n") + text;
-    auto *box = new VireloMessageBoxV1(tr("Erreur"), message, true, currentPage());
+    auto *box = new VireloMessageBoxV1(tr("Erreur"), message, true, messageParent());
     box->show();
     emit signalVroFileSaved(vroPC, QFileInfo(m_file->fileName).absoluteFilePath(), false);
 }
@@ -738,7 +749,7 @@ void VireloBoxFileManagerV1::on_btnSupprimer_clicked()
 {
     if (m_location != vroPC) {
         auto *box = new VireloMessageBoxV1(tr("Problème"), tr("Suppression impossible dans les répertoires distants"), true,
-                                           ui->pageComplet);
+                                           messageParent());
         box->show();
         return;
     }
@@ -755,13 +766,13 @@ void VireloBoxFileManagerV1::on_btnSupprimer_clicked()
     if (!mayDelete(path)) {
         auto *box = new VireloMessageBoxV1(tr("Problème"),
                                            tr("Seuls les fichiers de votre box locale peuvent être supprimés."), true,
-                                           ui->pageComplet);
+                                           messageParent());
         box->show();
         return;
     }
     m_pendingDelete = path;
     auto *box = new VireloMessageBoxV1(tr("Supprimer un fichier"), tr("Êtes-vous sûr de vouloir supprimer ce fichier ?"),
-                                       true, ui->pageComplet);
+                                       true, messageParent());
     box->setMode(VireloMessageBoxV1::vroAcceptCancelButton);
     connect(box, &VireloMessageBoxV1::signalVroMessageBoxCancel, box, &QWidget::close, Qt::UniqueConnection);
     connect(box, &VireloMessageBoxV1::signalVroMessageBoxOK, this, &VireloBoxFileManagerV1::slotDeleteFile,
@@ -776,7 +787,7 @@ void VireloBoxFileManagerV1::slotDeleteFile()
     if (path.isEmpty() || !mayDelete(path))
         return;
     if (!QFile::remove(path)) {
-        auto *box = new VireloMessageBoxV1(tr("Problème"), tr("Le fichier n'a pas pu être supprimé."), true, ui->pageComplet);
+        auto *box = new VireloMessageBoxV1(tr("Problème"), tr("Le fichier n'a pas pu être supprimé."), true, messageParent());
         box->show();
         return;
     }
@@ -1002,7 +1013,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
     if (serviceText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
         emit signalVroBoxFileManagerDownloadError(reply ? reply->error() : QNetworkReply::UnknownContentError);
         if (isVisible()) {
-            auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Erreur de téléchargement du fichier !"), true, currentPage());
+            auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Erreur de téléchargement du fichier !"), true, messageParent());
             box->show();
         }
         return;
@@ -1028,7 +1039,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     } else {
         auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Ce fichier n'est ni un module ni une image : il n'est pas ouvert."),
-                                           true, currentPage());
+                                           true, messageParent());
         box->show();
     }
 }

@@ -171,6 +171,7 @@ private:
     void setWaitCursor();
     void restoreWaitCursor();
     QWidget *currentPage() const;
+    QWidget *messageParent();
 
     Ui::VireloBoxFileManagerV1 *ui = nullptr;
     XmlRpcClient *m_client = nullptr;
