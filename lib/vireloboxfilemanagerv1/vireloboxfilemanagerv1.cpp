@@ -277,6 +277,8 @@ QWidget *VireloBoxFileManagerV1::messageParent()
 
 void VireloBoxFileManagerV1::nettoyageComplet()
 {
+    // A listing still on its way belongs to what was shown before.
+    m_listReply = nullptr;
     ui->twComplet->clearContents();
     ui->twComplet->setRowCount(0);
     ui->lwSimple->clear();
@@ -361,8 +363,9 @@ void VireloBoxFileManagerV1::on_btnBoxPerso_clicked()
     vroRefreshInfoLine();
     if (m_manager && m_manager->vroGetSSOStatus() == 1) {
         const QVariantMap request { { QStringLiteral("appname"), applicationName() } };
-        m_client->call(QStringLiteral("virelo.files.getList"), QVariantList { request }, this,
-                       SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
+        m_listReply = m_client->call(QStringLiteral("virelo.files.getList"), QVariantList { request }, this,
+                                     SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this,
+                                     SLOT(rpcFault(int, QString)));
     } else {
         askSignIn(SLOT(on_btnBoxPerso_clicked()));
     }
@@ -376,8 +379,9 @@ void VireloBoxFileManagerV1::on_btnBoxPartagee_clicked()
     ui->lblAchetezEspaceStockage->show();
     if (m_manager && m_manager->vroGetSSOStatus() == 1) {
         const QVariantMap request { { QStringLiteral("appname"), applicationName() } };
-        m_client->call(QStringLiteral("virelo.files.getSharedList"), QVariantList { request }, this,
-                       SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
+        m_listReply = m_client->call(QStringLiteral("virelo.files.getSharedList"), QVariantList { request }, this,
+                                     SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this,
+                                     SLOT(rpcFault(int, QString)));
     } else {
         askSignIn(SLOT(on_btnBoxPartagee_clicked()));
     }
@@ -882,7 +886,11 @@ QString VireloBoxFileManagerV1::boxThumbnailName(const QString &fileName, const 
 
 void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkReply *reply)
 {
-    Q_UNUSED(reply)
+    // Only the answer to the listing of the location shown fills the views: the answer for a
+    // box the user has left since would show its files as those of another box.
+    if (!reply || reply != m_listReply)
+        return;
+    m_listReply = nullptr;
     ui->twComplet->setSortingEnabled(false);
     ui->lwSimple->setSortingEnabled(false);
     computeLocalFolders();
@@ -936,8 +944,10 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
                                     { QStringLiteral("fileGrouplist"), missingShared.join(QLatin1Char(';')) } };
         qDebug() << ">> Icones pas en cache ... on cherche " << request;
         setWaitCursor();
-        m_client->call(QStringLiteral("virelo.files.getThumbnails"), QVariantList { request }, this,
-                       SLOT(rpcGetThumbnails(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
+        QNetworkReply *asked = m_client->call(QStringLiteral("virelo.files.getThumbnails"), QVariantList { request }, this,
+                                              SLOT(rpcGetThumbnails(QVariant &, QNetworkReply *)), this,
+                                              SLOT(rpcFault(int, QString)));
+        m_thumbnailRequests.insert(asked, m_location);
     }
     ui->twComplet->resizeColumnsToContents();
     ui->twComplet->setSortingEnabled(true);
@@ -949,6 +959,11 @@ void VireloBoxFileManagerV1::rpcGetThumbnails(QVariant &result, QNetworkReply *r
 {
     qDebug() << "thumbnails reply:" << (reply ? reply->error() : QNetworkReply::NoError);
     restoreWaitCursor();
+    // The pictures are filed under the box they were asked for, and shown only while it is.
+    if (!m_thumbnailRequests.contains(reply))
+        return;
+    const enumVireloBoxFileManagerSavingLocation askedFor = m_thumbnailRequests.take(reply);
+    const bool shown = askedFor == m_location;
     QList<QListWidgetItem *> items;
     for (int row = 0; row < ui->lwSimple->count(); ++row)
         items << ui->lwSimple->item(row);
@@ -962,7 +977,7 @@ void VireloBoxFileManagerV1::rpcGetThumbnails(QVariant &result, QNetworkReply *r
     const QVariantMap answer = result.toMap();
     if (serviceText(answer.value(QStringLiteral("status"))) != QLatin1String("200"))
         return;
-    const QString location = vroBoxFileManagerLocationNames().value(m_location);
+    const QString location = vroBoxFileManagerLocationNames().value(askedFor);
     const QVariantList thumbnails = answer.value(QStringLiteral("tabThumb")).toList();
     for (const QVariant &entry : thumbnails) {
         const QVariantMap thumbnail = entry.toMap();
@@ -980,6 +995,8 @@ void VireloBoxFileManagerV1::rpcGetThumbnails(QVariant &result, QNetworkReply *r
         file.write(QByteArray::fromBase64(thumbnail.value(QStringLiteral("thumb")).toByteArray()));
         file.close();
         qDebug() << "Thumbnail SAVE OK" << name << path;
+        if (!shown)
+            continue;
         const QIcon icon(path);
         auto matches = [&pngName](const QVariant &role) {
             QString candidate = role.toString();

@@ -192,6 +192,10 @@ private:
     QString m_pendingDelete;
     // The name typed for a save that waits for a sign-in, given back when it retries.
     QString m_pendingSaveName;
+    // The listing request whose answer the views wait for, and the box each thumbnails
+    // request was made for.
+    QPointer<QNetworkReply> m_listReply;
+    QMap<QNetworkReply *, enumVireloBoxFileManagerSavingLocation> m_thumbnailRequests;
     // Wait cursors pushed by this page and not restored yet: it never pops another's.
     int m_waitCursors = 0;
 };

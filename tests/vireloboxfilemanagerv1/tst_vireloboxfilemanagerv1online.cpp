@@ -48,6 +48,7 @@ private slots:
     void cleanupTestCase();
     void signInThenListsPersonalBox();
     void sharedBoxListsGroupsAndThumbnails();
+    void listingOfALeftBoxIsNotShown();
     void opensModuleFromBoxByteForByte_data();
     void opensModuleFromBoxByteForByte();
     void savesIntoBoxesByteForByte_data();
@@ -245,6 +246,25 @@ void TestVireloBoxFileManagerV1Online::sharedBoxListsGroupsAndThumbnails()
     QCOMPARE(thumbnails.value(QStringLiteral("filelist")).toString(), QString());
     QTRY_VERIFY(QFileInfo::exists(localBox() + QString::fromUtf8("/.thumbnails/vrobox-partagee-CM1-leçon d'été.png")));
     QTRY_VERIFY(!child<QListWidget>(box, "lwSimple")->item(0)->icon().isNull());
+}
+
+void TestVireloBoxFileManagerV1Online::listingOfALeftBoxIsNotShown()
+{
+    QVERIFY(signIn(pupil));
+    VireloBoxFileManagerV1 *box = newBox();
+    QSignalSpy finished(manager(), &QNetworkAccessManager::finished);
+    // The personal box is left for the shared one before its listing comes back.
+    child<QPushButton>(box, "btnBoxPerso")->click();
+    child<QPushButton>(box, "btnBoxPartagee")->click();
+    // Both listings and the shared box's thumbnails have come back.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 15000);
+    auto *table = child<QTableWidget>(box, "twComplet");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 3)->text(), lesson);
+    QCOMPARE(child<QListWidget>(box, "lwSimple")->count(), 1);
+    QCOMPARE(child<QLabel>(box, "lblInfo")->text(), QString::fromUtf8("Box Partagée | Affichage Complet "));
+    QTRY_VERIFY(QFileInfo::exists(localBox() + QString::fromUtf8("/.thumbnails/vrobox-partagee-CM1-leçon d'été.png")));
+    QVERIFY(QDir(localBox() + QStringLiteral("/.thumbnails")).entryList(QDir::Files).filter(QStringLiteral("vrobox-personnelle")).isEmpty());
 }
 
 void TestVireloBoxFileManagerV1Online::opensModuleFromBoxByteForByte_data()
