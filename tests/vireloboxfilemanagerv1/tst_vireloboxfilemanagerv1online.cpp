@@ -54,6 +54,8 @@ private slots:
     void savesIntoBoxesByteForByte_data();
     void savesIntoBoxesByteForByte();
     void saveIntoBoxAsksBeforeReplacing();
+    void saveSignedOutSignsInAndSaves();
+    void mediaLibraryPageAfterSignIn();
     void refusedUploadIsReported();
     void stalledUploadLeavesModuleAndTells();
     void pictureGoesToDesktopOtherFilesDoNot();
@@ -371,6 +373,44 @@ void TestVireloBoxFileManagerV1Online::saveIntoBoxAsksBeforeReplacing()
     QVERIFY(saved.wait(15000));
     QCOMPARE(saved.first().at(1).toString(), castle);
     QCOMPARE(md5Of(seeded(QStringLiteral("personal/%1/%2/%3").arg(pupil, appName, castle))), md5Of(box->vroGetFile()->fileName));
+}
+
+void TestVireloBoxFileManagerV1Online::saveSignedOutSignsInAndSaves()
+{
+    QVERIFY(signIn(pupil));
+    VireloBoxFileManagerV1 *box = newBox(VireloBoxFileManagerV1::vroSave);
+    QVERIFY(openForSaving(box->vroGetFile().data(), shippedModule()));
+    QVERIFY(listBox(box, "btnBoxPerso", 3));
+    signOut();
+    QSignalSpy saved(box, &VireloBoxFileManagerV1::signalVroFileSaved);
+    child<QLineEdit>(box, "leNomFichierSauvegarder")->setText(QStringLiteral("après connexion"));
+    child<QPushButton>(box, "btnNomFichierSauvegarder")->click();
+    QCOMPARE(currentPage(box), QStringLiteral("pageVireloBoxFileManagerSSOLogin"));
+    QCOMPARE(saved.count(), 0);
+    // Signed in through the page, the save goes on under the name typed before.
+    QWidget *login = child<QWidget>(box, "widgetVireloSSOLogin");
+    child<QLineEdit>(login, "leLogin")->setText(pupil);
+    QTest::keyClicks(child<QLineEdit>(login, "lePassword"), password);
+    child<QPushButton>(login, "btnLogin")->click();
+    QVERIFY(saved.wait(15000));
+    QCOMPARE(saved.first().at(1).toString(), QString::fromUtf8("après connexion.vro"));
+    QVERIFY(saved.first().at(2).toBool());
+    QVERIFY(messageTitles(box).isEmpty());
+    QCOMPARE(md5Of(seeded(QString::fromUtf8("personal/%1/%2/après connexion.vro").arg(pupil, appName))),
+             md5Of(box->vroGetFile()->fileName));
+}
+
+void TestVireloBoxFileManagerV1Online::mediaLibraryPageAfterSignIn()
+{
+    VireloBoxFileManagerV1 *box = newBox();
+    child<QPushButton>(box, "btnMediatheque")->click();
+    QCOMPARE(currentPage(box), QStringLiteral("pageVireloBoxFileManagerSSOLogin"));
+    QVERIFY(signIn(pupil));
+    // The sign-in's hook brings the page back to the media library.
+    QTRY_COMPARE(currentPage(box), QStringLiteral("pageMediatheque"));
+    QCOMPARE(child<QLabel>(box, "lblInfo")->text(), QString::fromUtf8("Médiathèque | Affichage Complet "));
+    QCOMPARE(child<QLineEdit>(box, "leRecherche")->text(), QString());
+    QVERIFY(child<QPushButton>(box, "btnMediatheque")->isChecked());
 }
 
 void TestVireloBoxFileManagerV1Online::refusedUploadIsReported()
