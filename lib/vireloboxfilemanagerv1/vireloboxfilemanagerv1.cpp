@@ -74,6 +74,10 @@ QString flattened(QString piece)
     return piece;
 }
 
+// The picture of an icon-view item whose thumbnail is not there (yet): an item without any
+// picture takes no room in the view, and with uniform sizes hides every other item too.
+const char emptyThumbnail[] = ":/virelofilev1/fond-vide";
+
 QString applicationName()
 {
     return QCoreApplication::applicationName();
@@ -853,7 +857,8 @@ void VireloBoxFileManagerV1::listLocalFolder(const QDir &folder)
             VireloFileV1::vroFileCheckThumbnail(path, thumbnail);
         const QIcon icon(thumbnail);
 
-        auto *item = new QListWidgetItem(icon, QString());
+        auto *item = new QListWidgetItem(QFileInfo(thumbnail).isFile() ? icon : QIcon(QString::fromLatin1(emptyThumbnail)),
+                                         QString());
         item->setData(roleName, path);
         ui->lwSimple->insertItem(i, item);
 
@@ -912,7 +917,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
 
         const int row = ui->twComplet->rowCount();
         ui->twComplet->insertRow(row);
-        auto *item = new QListWidgetItem(QString());
+        auto *item = new QListWidgetItem(QIcon(QString::fromLatin1(emptyThumbnail)), QString());
         const QString cachePath = m_thumbnailsDir.absolutePath() + QLatin1Char('/') + boxThumbnailName(fields.at(3), group);
         QList<QTableWidgetItem *> cells;
         for (int column = 0; column < 5; ++column) {

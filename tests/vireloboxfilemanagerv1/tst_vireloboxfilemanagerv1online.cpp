@@ -225,6 +225,12 @@ void TestVireloBoxFileManagerV1Online::signInThenListsPersonalBox()
     QCOMPARE(m_platform.requests(filesPath()).last().value(QStringLiteral("rpc")).toString(), QStringLiteral("virelo.files.getThumbnails"));
     QVERIFY(!m_platform.requests(filesPath()).last().value(QStringLiteral("params")).toArray().first().toObject()
                  .value(QStringLiteral("filelist")).toString().contains(castle));
+    // In the icon view every file takes its room, with or without a thumbnail.
+    child<QPushButton>(box, "btnChangeAffichage")->click();
+    auto *icons = child<QListWidget>(box, "lwSimple");
+    QCOMPARE(icons->count(), 3);
+    for (int i = 0; i < icons->count(); ++i)
+        QVERIFY(icons->visualItemRect(icons->item(i)).width() >= 96);
 }
 
 void TestVireloBoxFileManagerV1Online::sharedBoxListsGroupsAndThumbnails()
