@@ -134,6 +134,9 @@ VireloBoxFileManagerV1::VireloBoxFileManagerV1(QWidget *parent, enumVireloBoxFil
     // even when this page goes first.
     m_file = QSharedPointer<VireloFileV1>(new VireloFileV1(nullptr), &QObject::deleteLater);
     m_file->setObjectName(QStringLiteral("depuis vireloboxfilemanager"));
+    // One module object for the page: what the search widget downloads is what the page
+    // announces, before a caller hands its own over as well as after.
+    m_mediathequeGet->vroSetFile(m_file);
 
     QDir().mkpath(ownLocalBoxPath() + QStringLiteral("/.thumbnails"));
     m_localBoxDir = QDir(ownLocalBoxPath());

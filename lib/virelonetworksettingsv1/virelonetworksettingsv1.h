@@ -25,6 +25,14 @@
 //                                report ("export_logs.php")
 //   network/shopStorage          page of the online shop where storage space for the online
 //                                boxes is bought (the box file manager's footer link)
+//   network/mediathequeServer    media library document service base ("Xserver2.php"); a
+//                                platform host: signed-in calls carry the sign-on credentials
+//   network/dataServer           data document service base ("Xserver2.php"); a platform host
+//   network/fichiersServer       fichiers document service base ("Xserver2.php"); a platform host
+//   network/previewCache         preview pictures of the document services ("512/<name>");
+//                                plain downloads, no platform host
+//   network/thesaurusServer      keyword thesaurus ("vocabRameau/vocab/services.php"); plain
+//                                downloads, no platform host
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -46,6 +54,11 @@ public:
     static QString productServer();
     // The full address of the shop's storage-space page (not a base: no "/" is added).
     static QString shopStorage();
+    static QString mediathequeServer();
+    static QString dataServer();
+    static QString fichiersServer();
+    static QString previewCache();
+    static QString thesaurusServer();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();

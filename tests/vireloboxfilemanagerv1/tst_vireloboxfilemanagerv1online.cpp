@@ -3,6 +3,7 @@
 #include "boxfilemanagertesthelpers.h"
 #include "localplatform.h"
 #include "virelofilev1/virelofilev1.h"
+#include "virelomediathequegetv1/virelomediathequegetv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QComboBox>
@@ -145,6 +146,7 @@ void TestVireloBoxFileManagerV1Online::initTestCase()
     qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
     qputenv("VIRELO_NETWORK_WEBADMINFILES", (m_platform.baseUrl() + QStringLiteral("webadmin-files/")).toUtf8());
     qputenv("VIRELO_NETWORK_SCHOOLWEBADMINXML", m_platform.baseUrl().toUtf8());
+    qputenv("VIRELO_NETWORK_MEDIATHEQUESERVER", (m_platform.baseUrl() + QStringLiteral("mediatheque/")).toUtf8());
     qputenv("VIRELO_NETWORK_SCHOOLWEBADMINFILES", (m_platform.baseUrl() + QStringLiteral("solvane-webadmin-files/")).toUtf8());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
 }
@@ -417,6 +419,19 @@ void TestVireloBoxFileManagerV1Online::mediaLibraryPageAfterSignIn()
     QCOMPARE(child<QLabel>(box, "lblInfo")->text(), QString::fromUtf8("Médiathèque | Affichage Complet "));
     QCOMPARE(child<QLineEdit>(box, "leRecherche")->text(), QString());
     QVERIFY(child<QPushButton>(box, "btnMediatheque")->isChecked());
+    // The page is the search widget of the media library, searching for everything, into the
+    // box's own module object.
+    auto *search = child<VireloMediathequeGetV1>(box, "widgetMediathequeGet");
+    QVERIFY(search);
+    QCOMPARE(search->vroGetFile(), box->vroGetFile());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_platform.requests(QStringLiteral("/mediatheque/Xserver2.php")).isEmpty(), 15000);
+    QCOMPARE(m_platform.requests(QStringLiteral("/mediatheque/Xserver2.php")).first().value(QStringLiteral("rpc")).toString(),
+             QStringLiteral("vro.getSearchList"));
+    // Whatever became of a download, the box announces the module object.
+    QSignalSpy selected(box, &VireloBoxFileManagerV1::signalVroFileSelected);
+    emit search->signalMediathequeFileDownloaded(box->vroGetFile(), 0);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().value<QSharedPointer<VireloFileV1>>(), box->vroGetFile());
 }
 
 void TestVireloBoxFileManagerV1Online::refusedUploadIsReported()
