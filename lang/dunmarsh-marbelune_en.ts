@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>DunmarshMainWindow</name>
+    <message>
+        <source>Retour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clique sur la flèche d'une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d'espace.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Veuillez choisir un exercice avant d'imprimer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exercice N°%1 : </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image N°%1 :</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DunmarshMainWindowStateMachineV1</name>
+    <message>
+        <source>DunmarshMainWindow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exercices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Langues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Utilisateur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ouvrir un module...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Éditer un module...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Mode &amp;Démo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Journal de mes activités</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Authentification</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im&amp;primer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer les exercices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+</context>
+<context>
     <name>ExerciceAssocieTexte</name>
     <message>
         <source>Associe les textes et les images</source>
@@ -1367,6 +1493,180 @@
     </message>
 </context>
 <context>
+    <name>VireloAproposV1</name>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Aide intégrée...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>À Propos de ce logiciel...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'aide et la présentation du logiciel ne sont pas encore disponibles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>VireloBoxFileManagerV1</name>
+    <message>
+        <source>Gestionnaire de fichiers VireloBox</source>
+        <translation>VireloBox file manager</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Partage</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Médiathèque</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nom du fichier à sauvegarder :</source>
+        <translation>Name of the file to save:</translation>
+    </message>
+    <message>
+        <source>Groupe :</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nom du fichier ou du dossier</source>
+        <translation>File or folder name</translation>
+    </message>
+    <message>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="font-family:'Sans'; font-size:10pt;"&gt;&lt;p align="center"&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt;Rendez-vous sur la &lt;/span&gt;&lt;a href="%1"&gt;&lt;span style="font-size:16pt; font-weight:600; text-decoration: underline; color:#0000ff;"&gt;boutique en ligne&lt;/span&gt;&lt;/a&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt; pour acheter votre espace de stockage.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="font-family:'Sans'; font-size:10pt;"&gt;&lt;p align="center"&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt;Visit the &lt;/span&gt;&lt;a href="%1"&gt;&lt;span style="font-size:16pt; font-weight:600; text-decoration: underline; color:#0000ff;"&gt;online shop&lt;/span&gt;&lt;/a&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt; to buy your storage space.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers Virelo : Mode Ouverture</source>
+        <translation>Virelo file manager: Open mode</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restricted</translation>
+    </message>
+    <message>
+        <source>Cet espace n'est disponible qu'en étant authentifié...</source>
+        <translation>This space is only available once you are signed in...</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier ne peut contenir ni « / » ni « \ ».</source>
+        <translation>The file name may contain neither "/" nor "\".</translation>
+    </message>
+    <message>
+        <source>Vous n'avez pas donné de nom au fichier !</source>
+        <translation>You did not give the file a name!</translation>
+    </message>
+    <message>
+        <source>Erreur de destination de sauvegarde !</source>
+        <translation>Wrong place to save to!</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
+        <translation>Are you sure you want to replace the file %1?</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Erreur à l'enregistrement du fichier !</source>
+        <translation>Error while saving the file!</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <source>Le fichier n'a pas été enregistré dans la box.</source>
+        <translation>The file was not saved into the box.</translation>
+    </message>
+    <message>
+        <source>Suppression impossible dans les répertoires distants</source>
+        <translation>Files cannot be deleted from the online folders</translation>
+    </message>
+    <message>
+        <source>Seuls les fichiers de votre box locale peuvent être supprimés.</source>
+        <translation>Only the files of your local box can be deleted.</translation>
+    </message>
+    <message>
+        <source>Supprimer un fichier</source>
+        <translation>Delete a file</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer ce fichier ?</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <source>Le fichier n'a pas pu être supprimé.</source>
+        <translation>The file could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Erreur de téléchargement du fichier !</source>
+        <translation>Error while downloading the file!</translation>
+    </message>
+    <message>
+        <source>Ce fichier n'est ni un module ni une image : il n'est pas ouvert.</source>
+        <translation>This file is neither a module nor a picture: it is not opened.</translation>
+    </message>
+</context>
+<context>
     <name>VireloControlAudioV1</name>
     <message>
         <source>Form</source>
@@ -1414,6 +1714,17 @@
     <message>
         <source>Téléchargement en cours : %1 Ko/s</source>
         <translation>Downloading: %1 KB/s</translation>
+    </message>
+</context>
+<context>
+    <name>VireloEditor</name>
+    <message>
+        <source>L'éditeur de modules n'est pas encore disponible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quitter l'éditeur</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1591,6 +1902,33 @@ File name:
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloGraphicMenuV1</name>
+    <message>
+        <source>Ouverture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ouvrir un module</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouvrir la boîte d'Aide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Quitter le logiciel</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2003,6 +2341,33 @@ Check with the search...</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VireloPageAccueilV1</name>
+    <message>
+        <source>Images en ordre sans texte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Images en ordre avec texte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Associe texte et image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enregistre-toi</source>
+        <translation>Record yourself</translation>
+    </message>
+    <message>
+        <source>Écoute l'histoire</source>
+        <translation>Listen to the story</translation>
+    </message>
+    <message>
+        <source>Revenir à l'éditeur</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
