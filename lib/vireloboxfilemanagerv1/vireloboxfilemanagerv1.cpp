@@ -11,6 +11,7 @@
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "virelossologinv1/virelossologinv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
+#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -26,7 +27,6 @@
 #include <QStandardItemModel>
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QUrl>
 #include <QtDebug>
 
@@ -38,24 +38,6 @@ const int roleGroup = Qt::UserRole + 2;
 const int transportFault = -32300;
 
 const char configurationFile[] = "./data/virelofilev1/vireloboxfilemanagerv1.conf";
-
-// A text of the file service: its bytes up to the first zero byte, read as UTF-8 when they
-// are UTF-8 and as Latin-1 otherwise (the client hands strings over as their Latin-1 bytes,
-// so accented names sent as proper UTF-8 text reach us as Latin-1 bytes).
-QString serviceText(const QVariant &value)
-{
-    if (!value.isValid())
-        return QString();
-    QByteArray bytes = value.type() == QVariant::ByteArray ? value.toByteArray() : value.toString().toUtf8();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return text;
-    return QString::fromLatin1(bytes);
-}
 
 // The last component of a name a server gave, or nothing when that is no file name.
 QString lastComponent(const QString &name)
@@ -720,8 +702,8 @@ void VireloBoxFileManagerV1::rpcFileUpload(QVariant &result, QNetworkReply *repl
     m_client->setProgressBar(false, false, nullptr);
     // A service that answers with a status other than "200" kept nothing: that is no save.
     const QVariantMap answer = result.toMap();
-    if (answer.contains(QStringLiteral("status")) && serviceText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
-        uploadFailed(serviceText(answer.value(QStringLiteral("Message"))));
+    if (answer.contains(QStringLiteral("status")) && vroXmlRpcText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
+        uploadFailed(vroXmlRpcText(answer.value(QStringLiteral("Message"))));
         return;
     }
     emit signalVroFileSaved(m_location, QFileInfo(m_file->fileName).fileName(), true);
@@ -903,7 +885,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
     ui->lwSimple->setSortingEnabled(false);
     computeLocalFolders();
 
-    const QString listing = serviceText(result.toMap().value(QStringLiteral("Listing")));
+    const QString listing = vroXmlRpcText(result.toMap().value(QStringLiteral("Listing")));
     QStringList groups;
     QStringList missingPersonal;
     QStringList missingShared;
@@ -983,13 +965,13 @@ void VireloBoxFileManagerV1::rpcGetThumbnails(QVariant &result, QNetworkReply *r
     computeLocalFolders();
 
     const QVariantMap answer = result.toMap();
-    if (serviceText(answer.value(QStringLiteral("status"))) != QLatin1String("200"))
+    if (vroXmlRpcText(answer.value(QStringLiteral("status"))) != QLatin1String("200"))
         return;
     const QString location = vroBoxFileManagerLocationNames().value(askedFor);
     const QVariantList thumbnails = answer.value(QStringLiteral("tabThumb")).toList();
     for (const QVariant &entry : thumbnails) {
         const QVariantMap thumbnail = entry.toMap();
-        const QString name = lastComponent(serviceText(thumbnail.value(QStringLiteral("name"))));
+        const QString name = lastComponent(vroXmlRpcText(thumbnail.value(QStringLiteral("name"))));
         if (name.isEmpty())
             continue;
         QString pngName = name;
@@ -1035,7 +1017,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
     const QVariantMap answer = result.toMap();
-    if (serviceText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
+    if (vroXmlRpcText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
         emit signalVroBoxFileManagerDownloadError(reply ? reply->error() : QNetworkReply::UnknownContentError);
         if (isVisible()) {
             auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Erreur de téléchargement du fichier !"), true, messageParent());
@@ -1043,7 +1025,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
         }
         return;
     }
-    QString name = lastComponent(serviceText(answer.value(QStringLiteral("fichier_name"))));
+    QString name = lastComponent(vroXmlRpcText(answer.value(QStringLiteral("fichier_name"))));
     if (name.isEmpty())
         name = QStringLiteral("VireloBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
             + QStringLiteral(".vro");
