@@ -3,12 +3,23 @@
 #include <QEvent>
 #include <QTimer>
 
+namespace {
+// Events of the program's own background work, which say nothing of the user: timers,
+// queued calls and socket activity. The network layer's periodic checks (every ten seconds)
+// would otherwise postpone a longer idle period for ever.
+bool isBackgroundWork(QEvent::Type type)
+{
+    return type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::SockAct;
+}
+} // namespace
+
 ActivityFilter::ActivityFilter(QObject *parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
     , m_interval(3000)
     , m_restarts(true)
 {
+    m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->start(m_interval);
     connect(m_timer, &QTimer::timeout, this, &ActivityFilter::timeout);
 }
@@ -20,7 +31,7 @@ bool ActivityFilter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove)
         emit userActive();
-    if (m_restarts && type != QEvent::Timer)
+    if (m_restarts && !isBackgroundWork(type))
         m_timer->start(m_interval);
     return QObject::eventFilter(watched, event);
 }

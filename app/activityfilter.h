@@ -6,8 +6,9 @@
 class QTimer;
 
 // Measures how long nobody has touched the program. Installed on the application object it
-// sees every event: any event but a timer's postpones the end of the idle period, and a
-// mouse move counts as activity. After `interval` milliseconds without an event it emits
+// sees every event: any event but those of the program's own background work (timers,
+// queued calls, sockets) postpones the end of the idle period, and a mouse move counts as
+// activity. After `interval` milliseconds without an event it emits
 // userInactive(), then again after each further interval. It never stops an event.
 class ActivityFilter : public QObject
 {

@@ -84,6 +84,11 @@ DunmarshMainWindow::~DunmarshMainWindow()
     // whole, without sending the window home: its own clean-up still runs.
     if (m_exercise) {
         disconnect(m_exercise, nullptr, this, nullptr);
+        if (m_saveRequestTransition) {
+            m_exerciseState->removeTransition(m_saveRequestTransition);
+            delete m_saveRequestTransition;
+            m_saveRequestTransition = nullptr;
+        }
         delete m_exercise.data();
     }
 }
@@ -277,6 +282,12 @@ void DunmarshMainWindow::showAbstract()
     headerBlock.setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
     headerBlock.setAlignment(Qt::AlignCenter);
     const QTextBlockFormat normalBlock = cursor.blockFormat();
+    // The cursor's character format, but never a picture's: right after a picture the
+    // cursor carries its format, and a tab written with it would draw the picture again.
+    auto currentFormat = [&cursor] {
+        const QTextCharFormat format = cursor.charFormat();
+        return format.isImageFormat() ? cursor.blockCharFormat() : format;
+    };
 
     m_texte->setAlignement(Qt::AlignCenter);
     cursor.insertText(conf.titre + QLatin1Char('\n'), titleFormat);
@@ -292,7 +303,7 @@ void DunmarshMainWindow::showAbstract()
             cursor.insertText(tr("Exercice N°%1 : ").arg(i + 1), plain);
             cursor.insertText(exercice.titre + QLatin1Char('\n'), exerciseTitle);
             cursor.setBlockFormat(normalBlock);
-            cursor.insertText(QStringLiteral("\n"), cursor.charFormat());
+            cursor.insertText(QStringLiteral("\n"), currentFormat());
         }
         for (const VireloModuleConfigV1::Etape &etape : exercice.etapes) {
             m_texte->setAlignement(Qt::AlignCenter);
@@ -300,9 +311,9 @@ void DunmarshMainWindow::showAbstract()
             const QString picture = VireloModuleConfigV1::dataFilePath(moduleDir, etape.image);
             if (!picture.isEmpty())
                 m_texte->vroTexteInsertImage(picture, 100, 100, QTextFrameFormat::InFlow, QString());
-            cursor.insertText(QStringLiteral("\t"), cursor.charFormat());
+            cursor.insertText(QStringLiteral("\t"), currentFormat());
         }
-        cursor.insertText(QStringLiteral("\n"), cursor.charFormat());
+        cursor.insertText(QStringLiteral("\n"), currentFormat());
         m_texte->setAlignement(Qt::AlignLeft);
         for (int j = 0; j < exercice.etapes.size(); ++j) {
             const QString &texte = exercice.etapes.at(j).texte;

@@ -152,6 +152,11 @@ void DunmarshMainWindowStateMachineV1::vroDMMWSMsetVireloFile(QSharedPointer<Vir
     m_vireloFile = file;
 }
 
+const QStateMachine *DunmarshMainWindowStateMachineV1::vroDMMWSMgetStateMachine() const
+{
+    return &m_stateMachine;
+}
+
 void DunmarshMainWindowStateMachineV1::slotTrySettings(QSharedPointer<VireloFileV1> file)
 {
     m_vireloFile = file;
@@ -485,7 +490,12 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
         || m_hintTimeLine->state() == QTimeLine::Running)
         return;
     const float r = vroApp()->getDisplayRatio();
-    m_hintBox->setGeometry(int(10 * r), int(630 * r), int(650 * r), int(200 * r));
+    // Never smaller than the box needs to show its whole text: on a small window the
+    // scaled size would cut it.
+    const int width = qMax(int(650 * r), m_hintBox->minimumSizeHint().width());
+    const int height = qMax(int(200 * r), m_hintBox->hasHeightForWidth() ? m_hintBox->heightForWidth(width)
+                                                                          : m_hintBox->sizeHint().height());
+    m_hintBox->setGeometry(int(10 * r), int(630 * r), width, height);
     m_hintBox->show();
     m_hintBox->raise();
     const bool noModule = !hasModule();

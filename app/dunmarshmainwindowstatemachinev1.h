@@ -44,6 +44,8 @@ public:
     QGraphicsView *vroDMMWSMgetVireloPageAccueil() const;
     // Replaces the current module pointer, nothing else.
     void vroDMMWSMsetVireloFile(QSharedPointer<VireloFileV1> file);
+    // The window's machine, for whoever follows its states (the tests).
+    const QStateMachine *vroDMMWSMgetStateMachine() const;
 
 signals:
     // An exercise has ended: the machine goes back home.

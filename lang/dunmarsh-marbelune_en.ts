@@ -5,34 +5,34 @@
     <name>DunmarshMainWindow</name>
     <message>
         <source>Retour</source>
-        <translation type="unfinished" />
+        <translation>Back</translation>
     </message>
     <message>
         <source>Clique sur la flèche d'une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d'espace.</source>
-        <translation type="unfinished" />
+        <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;You can see the active zones by pressing the space bar.</translation>
     </message>
     <message>
         <source>On y va ?</source>
-        <translation type="unfinished" />
+        <translation>Shall we go?</translation>
     </message>
     <message>
         <source>Veuillez choisir un exercice avant d'imprimer</source>
-        <translation type="unfinished" />
+        <translation>Please choose an exercise before printing</translation>
     </message>
     <message>
         <source>Exercice N°%1 : </source>
-        <translation type="unfinished" />
+        <translation>Exercise No. %1: </translation>
     </message>
     <message>
         <source>Image N°%1 :</source>
-        <translation type="unfinished" />
+        <translation>Picture No. %1:</translation>
     </message>
 </context>
 <context>
     <name>DunmarshMainWindowStateMachineV1</name>
     <message>
         <source>DunmarshMainWindow</source>
-        <translation type="unfinished" />
+        <translation>Dunmarsh main window</translation>
     </message>
     <message>
         <source>&amp;Fichier</source>
@@ -40,23 +40,23 @@
     </message>
     <message>
         <source>&amp;Exercices</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exercises</translation>
     </message>
     <message>
         <source>&amp;Langues</source>
-        <translation type="unfinished" />
+        <translation>&amp;Languages</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished" />
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Utilisateur</source>
-        <translation type="unfinished" />
+        <translation>&amp;User</translation>
     </message>
     <message>
         <source>&amp;Ouvrir un module...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Open a module...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Éditer un module...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Edit a module...</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Mode &amp;Démo</source>
-        <translation type="unfinished" />
+        <translation>&amp;Demo mode</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>&amp;Journal de mes activités</source>
-        <translation type="unfinished" />
+        <translation>My activity &amp;log</translation>
     </message>
     <message>
         <source>Ctrl+J</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>&amp;Authentification</source>
-        <translation type="unfinished" />
+        <translation>&amp;Sign in</translation>
     </message>
     <message>
         <source>Im&amp;primer...</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Imprimer les exercices</source>
-        <translation type="unfinished" />
+        <translation>Print the exercises</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
@@ -112,15 +112,15 @@
     </message>
     <message>
         <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
-        <translation type="unfinished" />
+        <translation>Choose a module by clicking the &lt;b&gt;Open&lt;/b&gt; button of the scroll; the zones that start the available exercises will then become active.</translation>
     </message>
     <message>
         <source>On y va ?</source>
-        <translation type="unfinished" />
+        <translation>Shall we go?</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>English</translation>
     </message>
     <message>
         <source>Français</source>
@@ -1491,6 +1491,18 @@
         <source>domaine d'enseignement</source>
         <translation>subject area</translation>
     </message>
+    <message>
+        <source>Chargement en cours, merci de patienter ... %1%</source>
+        <translation>Loading, please wait ... %1%</translation>
+    </message>
+    <message>
+        <source>Chargement terminé.</source>
+        <translation>Loading finished.</translation>
+    </message>
+    <message>
+        <source> Version : %1</source>
+        <translation> Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>VireloAproposV1</name>
@@ -1500,15 +1512,15 @@
     </message>
     <message>
         <source>Aide intégrée...</source>
-        <translation type="unfinished" />
+        <translation>Built-in help...</translation>
     </message>
     <message>
         <source>À Propos de ce logiciel...</source>
-        <translation type="unfinished" />
+        <translation>About this program...</translation>
     </message>
     <message>
         <source>L'aide et la présentation du logiciel ne sont pas encore disponibles.</source>
-        <translation type="unfinished" />
+        <translation>The help and the presentation of the program are not available yet.</translation>
     </message>
     <message>
         <source>&amp;Fermer</source>
@@ -1517,6 +1529,14 @@
 </context>
 <context>
     <name>VireloBoxFileManagerV1</name>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
     <message>
         <source>Gestionnaire de fichiers VireloBox</source>
         <translation>VireloBox file manager</translation>
@@ -1542,16 +1562,8 @@
         <translation>Media library</translation>
     </message>
     <message>
-        <source>Ouvrir</source>
-        <translation>Open</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Nom du fichier à sauvegarder :</source>
@@ -1720,11 +1732,11 @@
     <name>VireloEditor</name>
     <message>
         <source>L'éditeur de modules n'est pas encore disponible.</source>
-        <translation type="unfinished" />
+        <translation>The module editor is not available yet.</translation>
     </message>
     <message>
         <source>Quitter l'éditeur</source>
-        <translation type="unfinished" />
+        <translation>Leave the editor</translation>
     </message>
 </context>
 <context>
@@ -1907,28 +1919,60 @@ File name:
 <context>
     <name>VireloGraphicMenuV1</name>
     <message>
-        <source>Ouverture</source>
-        <translation type="unfinished" />
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
     <message>
-        <source>Ouvrir un module</source>
-        <translation type="unfinished" />
+        <source>Ouvrir le livret de compétence</source>
+        <translation>Open the skills booklet</translation>
+    </message>
+    <message>
+        <source>Livret</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>Ouvrir la boîte d'Aide</source>
+        <translation>Open the Help box</translation>
     </message>
     <message>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
     <message>
-        <source>Ouvrir la boîte d'Aide</source>
-        <translation type="unfinished" />
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <source>Ouverture</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Replier le menu graphique</source>
+        <translation>Fold the picture menu</translation>
+    </message>
+    <message>
+        <source>Quitter le logiciel</source>
+        <translation>Quit the program</translation>
     </message>
     <message>
         <source>Sortie</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <source>Quitter le logiciel</source>
-        <translation type="unfinished" />
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Déplier le menu graphique</source>
+        <translation>Unfold the picture menu</translation>
     </message>
 </context>
 <context>
@@ -2347,15 +2391,15 @@ Check with the search...</translation>
     <name>VireloPageAccueilV1</name>
     <message>
         <source>Images en ordre sans texte</source>
-        <translation type="unfinished" />
+        <translation>Pictures in order without texts</translation>
     </message>
     <message>
         <source>Images en ordre avec texte</source>
-        <translation type="unfinished" />
+        <translation>Pictures in order with texts</translation>
     </message>
     <message>
         <source>Associe texte et image</source>
-        <translation type="unfinished" />
+        <translation>Match text and picture</translation>
     </message>
     <message>
         <source>Enregistre-toi</source>
@@ -2367,7 +2411,7 @@ Check with the search...</translation>
     </message>
     <message>
         <source>Revenir à l'éditeur</source>
-        <translation type="unfinished" />
+        <translation>Back to the editor</translation>
     </message>
 </context>
 <context>
@@ -2490,6 +2534,17 @@ domain</translation>
     <message>
         <source>Veuillez entrer un domaine valide</source>
         <translation>Please enter a valid domain</translation>
+    </message>
+</context>
+<context>
+    <name>VireloSplashScreenV1</name>
+    <message>
+        <source>Authentification</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Anonyme</source>
+        <translation>Anonymous</translation>
     </message>
 </context>
 <context>

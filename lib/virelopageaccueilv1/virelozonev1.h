@@ -5,43 +5,62 @@
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QObject>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
 
+class QGraphicsSceneHoverEvent;
 class VireloBulleV1;
+class VireloFlecheV1;
 
-// One clickable zone of the home page, numbered like the exercise it starts, with its
-// bubble. Clicks are looked up by the home page; the zone only knows whether it is active,
-// its outline and its size at the display ratio. Stand-in until the home page's own zones
-// (with their arrows and pictures) land.
+// One clickable region of the home page, an invisible rectangle over the background that
+// stands for one exercise kind (its number is the exercise number). It owns the bubble that
+// names the exercise and the arrow that points at it; the creator adds the zone, the bubble
+// and the arrow to the scene. An active zone shows its bubble and brightens its arrow while
+// the pointer rests on it; clicks are looked up by the home page, not handled here.
 class VireloZoneV1 : public QObject, public QGraphicsRectItem
 {
     Q_OBJECT
 public:
-    VireloZoneV1(int numero, QRectF rect, QString texteBulle, QFont police, float ratio, QPoint posBulle,
-                 bool actif, QGraphicsItem *parent = nullptr);
+    VireloZoneV1(int numero, QRectF rect, QString cheminBulle, QString texteBulle, QFont police, float ratio,
+                 QPoint posBulle, QPoint posFleche, QString type, int offsetV, bool actif,
+                 QGraphicsItem *parent = nullptr);
     ~VireloZoneV1() override;
 
+    // Whether the zone reacts to the pointer (pointing hand, bubble on hover) and to clicks.
     void setActif(bool actif);
     bool isActif() const;
-    // With true the zone is outlined with a pen of that colour, width and style; with
-    // false the outline goes.
+    // Outlines the zone with a pen of that colour, width and style, or removes the outline.
     void setSurbrillance(bool actif, const QColor &couleur = Qt::black, int epaisseur = 2,
                          Qt::PenStyle style = Qt::DashLine);
+    // Scales the zone, its bubble and its arrow to the display ratio.
     void setRatio(float ratio);
+    // Shows or hides the zone with its bubble (the arrow brightened while shown).
+    void setZoneVisible(bool visible);
+
     int getNumero() const;
     VireloBulleV1 *getBulle() const;
+    VireloFlecheV1 *getFleche() const;
 
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-
-protected:
+public slots:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
     int m_numero;
     QRectF m_rect;
+    QString m_cheminBulle;
+    QString m_texteBulle;
+    QPoint m_posBulle;
+    QPoint m_posFleche;
+    QFont m_police;
+    int m_offsetV;
     bool m_actif;
     float m_ratio;
+    QString m_imageFleche;
+    QString m_imageFlecheSurvol;
     VireloBulleV1 *m_bulle;
+    VireloFlecheV1 *m_fleche;
 };
 
 #endif // VIRELOZONEV1_H
