@@ -438,6 +438,9 @@ void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
         const QSharedPointer<VireloFileV1> module = window->vroDMMWSMgetVireloFile();
         QVERIFY(module->vroFileSetFileList(module->vroFileGetFileList(false),
                                            module->vroFileGetDirectory().absolutePath(), QStringLiteral("vro")));
+        // A package of that name left by an earlier run would rightly make the box ask first.
+        QFile::remove(vroApp()->getHomePath()
+                      + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round));
         box->vroSetFileName(QStringLiteral("mon-chat-%1").arg(round));
         QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnNomFichierSauvegarder")), Qt::LeftButton);
         QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
