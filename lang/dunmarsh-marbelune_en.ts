@@ -1606,40 +1606,152 @@
 <context>
     <name>VireloBoxFileManagerV1</name>
     <message>
-        <source>Impossible d'ouvrir le module...</source>
-        <translation>Unable to open the module...</translation>
-    </message>
-    <message>
-        <source>Problème !!</source>
-        <translation>Problem!!</translation>
-    </message>
-    <message>
-        <source>Donne un nom au module avant de l'enregistrer.</source>
-        <translation>Give the module a name before saving it.</translation>
-    </message>
-    <message>
-        <source>Enregistrer le module dans ma box</source>
-        <translation>Save the module in my box</translation>
-    </message>
-    <message>
-        <source>Choisis un module</source>
-        <translation>Choose a module</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Nom du module</source>
-        <translation>Module name</translation>
+        <source>Gestionnaire de fichiers VireloBox</source>
+        <translation>VireloBox file manager</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Partage</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Médiathèque</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nom du fichier à sauvegarder :</source>
+        <translation>Name of the file to save:</translation>
+    </message>
+    <message>
+        <source>Groupe :</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nom du fichier ou du dossier</source>
+        <translation>File or folder name</translation>
+    </message>
+    <message>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="font-family:'Sans'; font-size:10pt;"&gt;&lt;p align="center"&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt;Rendez-vous sur la &lt;/span&gt;&lt;a href="%1"&gt;&lt;span style="font-size:16pt; font-weight:600; text-decoration: underline; color:#0000ff;"&gt;boutique en ligne&lt;/span&gt;&lt;/a&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt; pour acheter votre espace de stockage.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="font-family:'Sans'; font-size:10pt;"&gt;&lt;p align="center"&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt;Visit the &lt;/span&gt;&lt;a href="%1"&gt;&lt;span style="font-size:16pt; font-weight:600; text-decoration: underline; color:#0000ff;"&gt;online shop&lt;/span&gt;&lt;/a&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt; to buy your storage space.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers Virelo : Mode Ouverture</source>
+        <translation>Virelo file manager: Open mode</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restricted</translation>
+    </message>
+    <message>
+        <source>Cet espace n'est disponible qu'en étant authentifié...</source>
+        <translation>This space is only available once you are signed in...</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier ne peut contenir ni « / » ni « \ ».</source>
+        <translation>The file name may contain neither "/" nor "\".</translation>
+    </message>
+    <message>
+        <source>Vous n'avez pas donné de nom au fichier !</source>
+        <translation>You did not give the file a name!</translation>
+    </message>
+    <message>
+        <source>Erreur de destination de sauvegarde !</source>
+        <translation>Wrong place to save to!</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
+        <translation>Are you sure you want to replace the file %1?</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Erreur à l'enregistrement du fichier !</source>
+        <translation>Error while saving the file!</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <source>Le fichier n'a pas été enregistré dans la box.</source>
+        <translation>The file was not saved into the box.</translation>
+    </message>
+    <message>
+        <source>Suppression impossible dans les répertoires distants</source>
+        <translation>Files cannot be deleted from the online folders</translation>
+    </message>
+    <message>
+        <source>Seuls les fichiers de votre box locale peuvent être supprimés.</source>
+        <translation>Only the files of your local box can be deleted.</translation>
+    </message>
+    <message>
+        <source>Supprimer un fichier</source>
+        <translation>Delete a file</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer ce fichier ?</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <source>Le fichier n'a pas pu être supprimé.</source>
+        <translation>The file could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Erreur de téléchargement du fichier !</source>
+        <translation>Error while downloading the file!</translation>
+    </message>
+    <message>
+        <source>Ce fichier n'est ni un module ni une image : il n'est pas ouvert.</source>
+        <translation>This file is neither a module nor a picture: it is not opened.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,13 @@ QString VireloNetworkSettingsV1::productServer()
                        QStringLiteral("https://produits.virelo.example/"));
 }
 
+QString VireloNetworkSettingsV1::shopStorage()
+{
+    const QString fallback = QStringLiteral("https://boutique.virelo.example/espace-de-stockage");
+    const QString address = value(QStringLiteral("network/shopStorage"), fallback).toString().trimmed();
+    return address.isEmpty() ? fallback : address;
+}
+
 // The document services and what they lean on.
 QString VireloNetworkSettingsV1::mediathequeServer()
 {

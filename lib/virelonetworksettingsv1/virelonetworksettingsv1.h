@@ -23,6 +23,8 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/shopStorage          page of the online shop where storage space for the online
+//                                boxes is bought (the box file manager's footer link)
 //   network/mediathequeServer    media library document service base ("Xserver2.php"); a
 //                                platform host: signed-in calls carry the sign-on credentials
 //   network/dataServer           data document service base ("Xserver2.php"); a platform host
@@ -50,6 +52,8 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+    // The full address of the shop's storage-space page (not a base: no "/" is added).
+    static QString shopStorage();
     static QString mediathequeServer();
     static QString dataServer();
     static QString fichiersServer();

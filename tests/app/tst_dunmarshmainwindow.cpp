@@ -444,13 +444,16 @@ void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
         emit exercise->signalExerciceEnregistreSaveRequested();
         QCOMPARE(boxEntries.count(), 1);
         QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageBoxFileManager"));
-        QCOMPARE(box->findChild<QLineEdit *>(QStringLiteral("leNomFichier"))->text(),
+        QCOMPARE(box->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->text(),
                  window->vroDMMWSMgetVireloFile()->title);
         // Saved into the local box (the exercise has given the module its files): back to
         // the exercise, which stays in place.
         const QSharedPointer<VireloFileV1> module = window->vroDMMWSMgetVireloFile();
         QVERIFY(module->vroFileSetFileList(module->vroFileGetFileList(false),
                                            module->vroFileGetDirectory().absolutePath(), QStringLiteral("vro")));
+        // A package of that name left by an earlier run would rightly make the box ask first.
+        QFile::remove(vroApp()->getHomePath()
+                      + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round));
         box->vroSetFileName(QStringLiteral("mon-chat-%1").arg(round));
         QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnNomFichierSauvegarder")), Qt::LeftButton);
         QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));

@@ -4,6 +4,9 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QFileInfo>
+#include <QDir>
 #include <QJsonDocument>
 
 // The local platform server itself: loopback only, bounded life, the sign-on answers the
@@ -21,6 +24,7 @@ private slots:
     void productServerFilesLogPushes();
     void contributorSearch();
     void documentServices();
+    void fileServiceKeepsBoxes();
 };
 
 void TestLocalPlatform::refusesOtherAddresses()
@@ -276,6 +280,58 @@ void TestLocalPlatform::documentServices()
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList { "200 'La for\\xeat enchant\\xe9e' 1", "404", "foret-enchantee.vro True None True", "6",
                             "-1 1001", "401", "2", "200", "True", "404", "404", "[('12|34', 'Ch\\xe2teau fort')]" }));
+}
+
+// The file service of the boxes: a user lists his own box and the shared boxes of his groups,
+// gets files by name only, and an upload is kept only when its MD5 matches and it fits.
+void TestLocalPlatform::fileServiceKeepsBoxes()
+{
+    TestSupport::LocalPlatform platform;
+    const QString app = QStringLiteral("dunmarsh-marbelune");
+    const QString own = platform.dataPath() + QStringLiteral("/files/personal/a@b.example/") + app;
+    const QString shared = platform.dataPath() + QStringLiteral("/files/shared/CM1/") + app;
+    QVERIFY(QDir().mkpath(own) && QDir().mkpath(shared));
+    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), own + QString::fromUtf8("/Le château.vro")));
+    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), shared + QString::fromUtf8("/leçon.vro")));
+    QJsonObject user = TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"), QStringLiteral("pw-secret"),
+                                                        QJsonObject { { "groupes", QJsonArray { "CM1", "Classe B" } } });
+    user.insert(QStringLiteral("boxQuotaBytes"), 300000);
+    QVERIFY(platform.start(QJsonArray { user }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, hashlib, urllib.request, urllib.error, xmlrpc.client\n"
+        "url = sys.argv[1] + 'webadmin-files/index.php'\n"
+        "def call(method, struct, auth='a@b.example:pw-secret'):\n"
+        "    r = urllib.request.Request(url, data=xmlrpc.client.dumps((struct,), method).encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "    except urllib.error.HTTPError as e: return e.code\n"
+        "    except xmlrpc.client.Fault as fault: return 'fault %d' % fault.faultCode\n"
+        "app = {'appname': 'dunmarsh-marbelune'}\n"
+        "print(call('virelo.files.getList', app, None))\n"
+        "print(call('virelo.files.getList', app)['Listing'].split(';')[3])\n"
+        "print(call('virelo.files.getSharedList', app)['Listing'].replace(chr(10), '|').split('|')[0])\n"
+        "t = call('virelo.files.getThumbnails', dict(app, filelist='Le château.vro', fileGrouplist='leçon.vro:CM1'))\n"
+        "print(t['status'], sorted(x['name'] for x in t['tabThumb']))\n"
+        "f = call('virelo.files.getFile', dict(app, filename='Le château.vro', groupe=''))\n"
+        "print(f['status'], hashlib.md5(base64.b64decode(f['fichier_content'])).hexdigest() == hashlib.md5(open(sys.argv[2], 'rb').read()).hexdigest())\n"
+        "print(call('virelo.files.getFile', dict(app, filename='../../users.json', groupe=''))['status'])\n"
+        "print(call('virelo.files.getFile', dict(app, filename='x.vro', groupe='../..')))\n"
+        "def up(name, data, md5=None, group=''):\n"
+        "    return call('virelo.files.setFile', dict(app, fichier_nom=name, groupe_nom=group, fichier_md5=md5 or hashlib.md5(data).hexdigest(), fichier_content=base64.b64encode(data).decode()))['status']\n"
+        "print(up('note.vro', b'abc', md5='0' * 32), up('../note.vro', b'abc'), up('note.vro', b'abc'), up('gros.vro', b'x' * 100000), up('partage.vro', b'x' * 100000, group='CM1'))\n"),
+        { platform.baseUrl(), TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")) });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", QString::fromUtf8("Le château.vro"), "g;;;;CM1", QString::fromUtf8("200 ['CM1-leçon.vro', 'Le château.vro']"),
+                            "200 True", "404", "fault -32602", "400 400 200 507 200" }));
+    QFile stored(own + QStringLiteral("/note.vro"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("abc"));
+    QVERIFY(!QFileInfo::exists(platform.dataPath() + QStringLiteral("/files/personal/a@b.example/note.vro")));
+    QVERIFY(QFileInfo::exists(shared + QStringLiteral("/partage.vro")));
+    for (const QJsonObject &request : platform.requests(QStringLiteral("/webadmin-files/index.php")))
+        QVERIFY(!QJsonDocument(request).toJson().contains("pw-secret"));
 }
 
 VIRELO_TEST_MAIN(TestLocalPlatform)

@@ -13,6 +13,7 @@ private slots:
     void documentServicesAreBaseAddresses();
     void numbersFallBackToDefaults_data();
     void numbersFallBackToDefaults();
+    void shopLinkIsAPage();
 };
 
 void TestVireloNetworkSettingsV1::environmentOverrides()
@@ -92,6 +93,20 @@ void TestVireloNetworkSettingsV1::numbersFallBackToDefaults()
     QCOMPARE(VireloNetworkSettingsV1::maxReplyBytes(), maxBytes);
     qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
     qunsetenv("VIRELO_NETWORK_MAXREPLYBYTES");
+}
+
+// The shop's storage page is a whole address: nothing is added to it, and an empty value
+// falls back to the default page.
+void TestVireloNetworkSettingsV1::shopLinkIsAPage()
+{
+    QCOMPARE(VireloNetworkSettingsV1::environmentName(QStringLiteral("network/shopStorage")),
+             QByteArray("VIRELO_NETWORK_SHOPSTORAGE"));
+    qputenv("VIRELO_NETWORK_SHOPSTORAGE", "http://127.0.0.1:8080/boutique/stockage.php?offre=1");
+    QCOMPARE(VireloNetworkSettingsV1::shopStorage(), QStringLiteral("http://127.0.0.1:8080/boutique/stockage.php?offre=1"));
+    qputenv("VIRELO_NETWORK_SHOPSTORAGE", "  ");
+    QVERIFY(VireloNetworkSettingsV1::shopStorage().startsWith(QLatin1String("https://")));
+    qunsetenv("VIRELO_NETWORK_SHOPSTORAGE");
+    QVERIFY(VireloNetworkSettingsV1::shopStorage().startsWith(QLatin1String("https://")));
 }
 
 VIRELO_TEST_MAIN(TestVireloNetworkSettingsV1)
