@@ -40,12 +40,4 @@ public:
         : ExerciceAttente(parent, moduleDir, tr("Associe les textes et les images")) {}
 };
 
-class ExerciceEcouteHistoire : public ExerciceAttente
-{
-    Q_OBJECT
-public:
-    ExerciceEcouteHistoire(QWidget *parent, QString moduleDir)
-        : ExerciceAttente(parent, moduleDir, tr("Écoute l'histoire")) {}
-};
-
 #endif // EXERCICEATTENTE_H
