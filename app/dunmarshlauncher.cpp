@@ -2,6 +2,8 @@
 
 #include "dunmarshlaunchoptions.h"
 #include "exerciceattente.h"
+#include "exerciceecoutehistoire.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "exerciceenregistre.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -45,6 +47,23 @@ VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesV
     return box;
 }
 
+// Nothing on the direct road opens a file manager: the record exercise's "Oui" saves the
+// module back into the package it was opened from. The package writer keeps the previous
+// file until the new one is complete and tells the pupil itself when it fails.
+void saveRecordingsBack(ExerciceEnregistre *exercise, QWeakPointer<VireloFileV1> module, const QString &path)
+{
+    QObject::connect(exercise, &ExerciceEnregistre::signalExerciceEnregistreSaveRequested, exercise,
+                     [exercise, module, path]() {
+                         const QSharedPointer<VireloFileV1> package = module.toStrongRef();
+                         const bool saved = package && !path.isEmpty() && package->vroFileSave(path);
+                         if (!saved && (!package || package->vroFileGetLastError().isEmpty()))
+                             VireloMessageBoxV1::showOverLastWindow(
+                                     QObject::tr("Problème !!"),
+                                     QObject::tr("Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice."));
+                         exercise->slotSauvegardeTerminee(saved);
+                     });
+}
+
 } // namespace
 
 QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<VireloFileV1> &module)
@@ -59,6 +78,10 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setGeometry(QApplication::desktop()->geometry());
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // An exercise stands on 2048 x 1100 design pixels; no home page fits it here, so a
+    // smaller desktop gets it shrunk to fit, remote control included.
+    if (VireloApplicationV1 *app = vroApp())
+        app->setDisplayRatio(qMin(1.0, qMin(view->width() / 2048.0, view->height() / 1100.0)));
     if (!options.background().isEmpty()) {
         const QPixmap background(options.background());
         if (!background.isNull())
@@ -82,8 +105,12 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         exercise = new ExerciceAssocieTexte(view, moduleDir);
     else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
         exercise = new ExerciceEcouteHistoire(view, moduleDir);
-    else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0)
-        exercise = new ExerciceEnregistre(view, moduleDir, module);
+    else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0) {
+        auto *enregistre = new ExerciceEnregistre(view, moduleDir, module);
+        if (opened)
+            saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath());
+        exercise = enregistre;
+    }
     else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
         exercise = new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir);
 

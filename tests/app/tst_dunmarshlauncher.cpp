@@ -3,7 +3,9 @@
 #include "dunmarshlauncher.h"
 #include "dunmarshmainwindow.h"
 #include "exerciceattente.h"
+#include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
+#include "vireloexercicev1/vireloexercicev1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -30,6 +32,15 @@ private slots:
 static QString shippedModule()
 {
     return TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
+}
+
+// The exercise running in the view: a placeholder panel or a real exercise.
+static QObject *exerciseIn(QWidget *view)
+{
+    for (QObject *child : view->findChildren<QObject *>())
+        if (qobject_cast<ExerciceAttente *>(child) || qobject_cast<VireloExerciceV1 *>(child))
+            return child;
+    return nullptr;
 }
 
 static QStringList labelTexts(QWidget *widget)
@@ -94,7 +105,7 @@ void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
     QVERIFY(QFileInfo(module->vroFileGetDirectory().absolutePath() + "/conf/modules.conf").exists());
     // The module being played, named in the exercise's pushed log.
     QCOMPARE(qApp->property("moduleEnCours").toString(), QStringLiteral("le-petit-chat"));
-    ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
+    QObject *exercise = exerciseIn(view);
     QVERIFY(exercise);
     const bool shares = qobject_cast<ExerciceEnregistre *>(exercise);
     QPointer<VireloFileV1> object = module.data();
