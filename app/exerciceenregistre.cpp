@@ -339,6 +339,13 @@ void ExerciceEnregistre::poseQuestion(const QString &texte, bool ouiSeulement)
             connect(m_boiteQuestion.data(), &VireloMessageBoxV1::signalVroMessageBoxNO, suivant, &QAbstractButton::click,
                     Qt::UniqueConnection);
     m_boiteQuestion->show();
+    // "Non" to a chapter's question leads straight here while the box is still answering,
+    // and the box hides itself once its answer is given: show it again after that.
+    QMetaObject::invokeMethod(this, [this]() {
+        const QSet<QAbstractState *> configuration = m_machine->configuration();
+        if (m_boiteQuestion && (configuration.contains(m_bilanExercice) || configuration.contains(m_bilanSequence)))
+            m_boiteQuestion->show();
+    }, Qt::QueuedConnection);
     m_enregistrements = true;
 }
 
