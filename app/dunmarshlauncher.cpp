@@ -1,10 +1,11 @@
 #include "dunmarshlauncher.h"
 
 #include "dunmarshlaunchoptions.h"
+#include "exerciceassocietexte.h"
 #include "exerciceattente.h"
 #include "exerciceecoutehistoire.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "exerciceenregistre.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"

@@ -32,12 +32,4 @@ private:
     int m_avecTexte;
 };
 
-class ExerciceAssocieTexte : public ExerciceAttente
-{
-    Q_OBJECT
-public:
-    ExerciceAssocieTexte(QWidget *parent, QString moduleDir)
-        : ExerciceAttente(parent, moduleDir, tr("Associe les textes et les images")) {}
-};
-
 #endif // EXERCICEATTENTE_H
