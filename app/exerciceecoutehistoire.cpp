@@ -59,6 +59,18 @@ QFrame *cadreVide(QWidget *message)
     return nullptr;
 }
 
+// The pop-up's content is transparent, which leaves a plain button black inside the
+// pop-up's scene: the two files' buttons get a warm face and dark letters of their own.
+void habilleBouton(VireloFlatBoutonV1 *bouton, float r)
+{
+    bouton->setCouleursFond(QColor(0xff, 0xd9, 0x7a), QColor(0xff, 0xc4, 0x3d), QColor(0xf0, 0xa8, 0x00),
+                            QColor(0xdd, 0xdd, 0xdd));
+    bouton->setCouleursTexte(QColor(0x1d, 0x2b, 0x4f), QColor(0x1d, 0x2b, 0x4f), QColor(0x1d, 0x2b, 0x4f),
+                             QColor(Qt::gray));
+    bouton->setBorderRadius(int(12 * r) + 1);
+    bouton->setTextePaddings(12 * r, 6 * r, 16 * r, 6 * r);
+}
+
 } // namespace
 
 ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDir)
@@ -98,6 +110,7 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
     m_boutonOriginal->setText(tr("Fichier original"));
     m_boutonOriginal->setIcon(QIcon(QStringLiteral(":/images/prof")));
     m_boutonOriginal->setIconSize(QSize(int(64 * r), int(64 * r)));
+    habilleBouton(m_boutonOriginal.data(), r);
     connect(m_boutonOriginal.data(), &QAbstractButton::clicked, this, &ExerciceEcouteHistoire::slotPlayOriginalSound,
             Qt::UniqueConnection);
 
@@ -108,6 +121,7 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
         m_boutonUtilisateur->setIcon(QIcon(app->getIdentities()->vroGetAvatar()));
     m_boutonUtilisateur->setIconSize(m_boutonOriginal->iconSize());
     m_boutonUtilisateur->setText(tr("Mon Fichier"));
+    habilleBouton(m_boutonUtilisateur.data(), r);
     connect(m_boutonUtilisateur.data(), &QAbstractButton::clicked, this, &ExerciceEcouteHistoire::slotPlayUserSound,
             Qt::UniqueConnection);
 
