@@ -6,6 +6,7 @@
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
 #include "vireloexercicev1/vireloexercicev1.h"
+#include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -26,6 +27,7 @@ private slots:
     void exerciseOnTheShippedModuleEndsWithTheView_data();
     void exerciseOnTheShippedModuleEndsWithTheView();
     void mainWindowCarriesTheLongTitle();
+    void exerciseSurfaceFitsTheDesktop();
     void exerciseRunsInTheLabelsViewOverTheDesktop();
 };
 
@@ -127,6 +129,25 @@ void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
     QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune"));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     delete window;
+}
+
+// 2048 x 1100 design pixels shrunk to the desktop, never enlarged: the remote control
+// stays on screen.
+void TestDunmarshLauncher::exerciseSurfaceFitsTheDesktop()
+{
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+            { "prog", "--exercice=ExerciceAssocieTexte", "--module=" + shippedModule() }, module);
+    QVERIFY(view);
+    const QSize desktop = QApplication::desktop()->geometry().size();
+    const float expected = qMin(1.0, qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
+    QCOMPARE(vroApp()->getDisplayRatio(), expected);
+    auto *exercise = qobject_cast<VireloExerciceV1 *>(exerciseIn(view));
+    QVERIFY(exercise);
+    QTRY_VERIFY(exercise->getVroExerciceTelecommande()->isVisible());
+    QVERIFY(view->rect().contains(exercise->getVroExerciceTelecommande()->geometry().topLeft()));
+    QVERIFY(exercise->getVroExerciceTelecommande()->geometry().right() <= view->width() + 1);
+    delete view.data();
 }
 
 void TestDunmarshLauncher::exerciseRunsInTheLabelsViewOverTheDesktop()
