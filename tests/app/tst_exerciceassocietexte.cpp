@@ -444,7 +444,7 @@ void TestExerciceAssocieTexte::signedInLeavingPushesTheLines()
     QTRY_VERIFY(inState("afficheVerificationQuestion"));
     button(QStringLiteral("btnSuivant"))->click();
     QTRY_VERIFY(inState("bilanExercice"));
-    QSignalSpy exited(m_exercise.data(), SIGNAL(exerciseExited()));
+    QSignalSpy exited(m_exercise.data(), &ExerciceAssocieTexte::exerciseExited);
     button(QStringLiteral("btnQuitter"))->click();
     button(QStringLiteral("btnQuitterRetourMenuPrincipal"))->click();
     QTRY_VERIFY(m_view.isNull());
@@ -478,7 +478,7 @@ void TestExerciceAssocieTexte::signedInLeavingPushesTheLines()
 void TestExerciceAssocieTexte::moduleThatDidNotOpenEndsWithTheFailureBox()
 {
     QVERIFY(launch(m_dir.filePath(QStringLiteral("no-such.vro"))));
-    QSignalSpy exited(m_exercise.data(), SIGNAL(exerciseExited()));
+    QSignalSpy exited(m_exercise.data(), &ExerciceAssocieTexte::exerciseExited);
     QVERIFY(!m_exercise->getVroMachine()->isRunning());
     bool told = false;
     for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())

@@ -227,7 +227,7 @@ void TestExerciceEcouteHistoire::signedInLeavingPushesTheListenedLine()
     QTRY_VERIFY(inState("presentationSequence"));
     button("btnSuivant")->click();
     QTRY_VERIFY(inState("afficheVerificationQuestion"));
-    QSignalSpy exited(m_exercise.data(), SIGNAL(exerciseExited()));
+    QSignalSpy exited(m_exercise.data(), &ExerciceEcouteHistoire::exerciseExited);
     leave();
     QTRY_VERIFY(m_view.isNull());
     QCOMPARE(exited.count(), 1);
@@ -259,7 +259,7 @@ void TestExerciceEcouteHistoire::moduleThatDidNotOpenEndsWithoutALog()
     QVERIFY(signIn());
     const int before = answeredPushes().size();
     QVERIFY(launch(m_dir.filePath(QStringLiteral("no-such.vro"))));
-    QSignalSpy exited(m_exercise.data(), SIGNAL(exerciseExited()));
+    QSignalSpy exited(m_exercise.data(), &ExerciceEcouteHistoire::exerciseExited);
     QVERIFY(!m_exercise->getVroMachine()->isRunning());
     QTRY_VERIFY(m_exercise.isNull());
     QCOMPARE(exited.count(), 1);

@@ -467,7 +467,7 @@ void TestExerciceEnregistre::unreadableModuleEndsWithTheFailureBox()
 {
     // The launcher hands over an empty unpack folder when the package does not open.
     QVERIFY(launch(m_dir.filePath(QStringLiteral("no-such.vro"))));
-    QSignalSpy exited(m_exercise.data(), SIGNAL(exerciseExited()));
+    QSignalSpy exited(m_exercise.data(), &ExerciceEnregistre::exerciseExited);
     QVERIFY(!m_exercise->getVroMachine()->isRunning());
     QVERIFY(boxWith(QStringLiteral("Impossible d'ouvrir le fichier spécifié !")));
     QTRY_VERIFY(m_exercise.isNull());
