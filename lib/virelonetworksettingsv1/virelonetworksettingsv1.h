@@ -23,6 +23,14 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/mediathequeServer    media library document service base ("Xserver2.php"); a
+//                                platform host: signed-in calls carry the sign-on credentials
+//   network/dataServer           data document service base ("Xserver2.php"); a platform host
+//   network/fichiersServer       fichiers document service base ("Xserver2.php"); a platform host
+//   network/previewCache         preview pictures of the document services ("512/<name>");
+//                                plain downloads, no platform host
+//   network/thesaurusServer      keyword thesaurus ("vocabRameau/vocab/services.php"); plain
+//                                downloads, no platform host
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -42,6 +50,11 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+    static QString mediathequeServer();
+    static QString dataServer();
+    static QString fichiersServer();
+    static QString previewCache();
+    static QString thesaurusServer();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();
