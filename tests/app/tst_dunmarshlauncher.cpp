@@ -2,10 +2,10 @@
 
 #include "dunmarshlauncher.h"
 #include "dunmarshmainwindow.h"
-#include "exerciceattente.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
 #include "vireloexercicev1/vireloexercicev1.h"
+#include "exerciceimagesenordre.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
@@ -36,11 +36,11 @@ static QString shippedModule()
     return TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
 }
 
-// The exercise running in the view: a placeholder panel or a real exercise.
+// The exercise running in the view.
 static QObject *exerciseIn(QWidget *view)
 {
     for (QObject *child : view->findChildren<QObject *>())
-        if (qobject_cast<ExerciceAttente *>(child) || qobject_cast<VireloExerciceV1 *>(child))
+        if (qobject_cast<VireloExerciceV1 *>(child))
             return child;
     return nullptr;
 }
@@ -60,15 +60,20 @@ void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()
             { "prog", "--exercice=ExerciceImagesEnOrdre", "--module=/no/such.vro" }, module);
     QVERIFY(view);
     QVERIFY(module);
+    // The launcher's box, and the exercise's own: the empty folder holds no exercise.
     const QList<VireloMessageBoxV1 *> boxes = view->findChildren<VireloMessageBoxV1 *>();
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Problème !!")));
-    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible d'ouvrir le module...")));
+    QCOMPARE(boxes.size(), 2);
+    VireloMessageBoxV1 *launcherBox = nullptr;
+    for (VireloMessageBoxV1 *box : boxes)
+        if (labelTexts(box).contains(QStringLiteral("Impossible d'ouvrir le module...")))
+            launcherBox = box;
+    QVERIFY(launcherBox);
+    QVERIFY(labelTexts(launcherBox).contains(QStringLiteral("Problème !!")));
     QVERIFY(view->findChild<ExerciceImagesEnOrdre *>());
     QCOMPARE(qApp->property("moduleEnCours").toString(), QString());
 
     // Closing the box closes (and deletes) the view: the program would end there.
-    QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
+    QMetaObject::invokeMethod(launcherBox, "signalVroMessageBoxCloseOrHide");
     QTRY_VERIFY(view.isNull());
 }
 
@@ -131,8 +136,7 @@ void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
     delete window;
 }
 
-// 2048 x 1100 design pixels shrunk to the desktop, never enlarged: the remote control
-// stays on screen.
+// 2048 x 1100 design pixels fitted to the desktop: the remote control stays on screen.
 void TestDunmarshLauncher::exerciseSurfaceFitsTheDesktop()
 {
     QSharedPointer<VireloFileV1> module;
@@ -140,7 +144,7 @@ void TestDunmarshLauncher::exerciseSurfaceFitsTheDesktop()
             { "prog", "--exercice=ExerciceAssocieTexte", "--module=" + shippedModule() }, module);
     QVERIFY(view);
     const QSize desktop = QApplication::desktop()->geometry().size();
-    const float expected = qMin(1.0, qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
+    const float expected = float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
     QCOMPARE(vroApp()->getDisplayRatio(), expected);
     auto *exercise = qobject_cast<VireloExerciceV1 *>(exerciseIn(view));
     QVERIFY(exercise);
@@ -163,7 +167,10 @@ void TestDunmarshLauncher::exerciseRunsInTheLabelsViewOverTheDesktop()
     QCOMPARE(view->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(qobject_cast<VireloSceneEtiquettesV1 *>(view->scene()));
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
-    ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
+    // The exercises' 2048 x 1100 design surface is fitted to the desktop.
+    const QSize desktop = QApplication::desktop()->geometry().size();
+    QCOMPARE(vroApp()->getDisplayRatio(), float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0)));
+    ExerciceImagesEnOrdre *exercise = view->findChild<ExerciceImagesEnOrdre *>();
     QVERIFY(exercise);
     exercise->deleteLater();
     QTRY_VERIFY(launched.isNull());
