@@ -3,7 +3,8 @@
 
 #include "activityfilter.h"
 #include "dunmarshstringevent.h"
-#include "exerciceattente.h"
+#include "exerciceassocietexte.h"
+#include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
 #include "exerciceimagesenordre.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
@@ -197,6 +198,13 @@ void DunmarshMainWindow::slotVroDMMWSMlaunchExercise(int n)
                 m_saveRequestTransition = m_exerciseState->addTransition(
                     record, &ExerciceEnregistre::signalExerciceEnregistreSaveRequested, m_boxFileManagerState);
                 ui->vroBoxFileManager->vroSetOpenOrSaveEnum(VireloBoxFileManagerV1::vroSave, QString());
+                // The exercise keeps the recordings until it hears how the save went; a box
+                // closed without saving gives the pupil the exercise back, recordings and all.
+                connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSaved, record,
+                        [record](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation, const QString &,
+                                 bool success) { record->slotSauvegardeTerminee(success); });
+                connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileCloseOrHide, record,
+                        [record]() { record->slotSauvegardeTerminee(false); });
                 exercise = record;
                 break;
             }

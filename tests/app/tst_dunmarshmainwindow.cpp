@@ -1,7 +1,8 @@
 #include "testsupport.h"
 
 #include "dunmarshmainwindow.h"
-#include "exerciceattente.h"
+#include "exerciceecoutehistoire.h"
+#include "exerciceenregistre.h"
 #include "exerciceenregistre.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
