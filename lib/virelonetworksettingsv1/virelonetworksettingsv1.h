@@ -23,6 +23,9 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/mediathequeUpload    media library's publishing base over HTTPS ("Xupload.php")
+//   network/dataUpload           data service's publishing base over HTTPS ("Xupload.php")
+//   network/fichiersUpload       fichiers service's publishing base over HTTPS ("Xupload.php")
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -42,6 +45,11 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+
+    // The document services' publishing bases (identifier request and upload).
+    static QString mediathequeUpload();
+    static QString dataUpload();
+    static QString fichiersUpload();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();

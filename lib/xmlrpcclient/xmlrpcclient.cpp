@@ -23,7 +23,12 @@ bool isPlatformHost(const QString &host)
     const QString bases[] = { VireloNetworkSettingsV1::webadminXml(), VireloNetworkSettingsV1::webadminFiles(),
                               VireloNetworkSettingsV1::schoolWebadminXml(),
                               VireloNetworkSettingsV1::schoolWebadminFiles(),
-                              VireloNetworkSettingsV1::productServer() };
+                              VireloNetworkSettingsV1::productServer(),
+                              // A module is published in the signed-in teacher's name: the
+                              // document services' upload endpoints (HTTPS) need the sign-on.
+                              VireloNetworkSettingsV1::mediathequeUpload(),
+                              VireloNetworkSettingsV1::dataUpload(),
+                              VireloNetworkSettingsV1::fichiersUpload() };
     for (const QString &base : bases)
         if (QUrl(base).host().compare(host, Qt::CaseInsensitive) == 0)
             return true;
