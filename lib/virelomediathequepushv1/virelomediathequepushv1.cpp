@@ -537,7 +537,10 @@ void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
 
     ui->leLOMFR1_2->setText(r->vroLOMgetGeneralTitle(m_currentLanguage));
 
-    const QStringList descriptions = r->vroLOMgetGeneralDescription(m_currentLanguage);
+    // The record answers a language without descriptions or keywords with one empty text.
+    const QString code = languages.contains(m_currentLanguage) ? m_currentLanguage : languages.key(m_currentLanguage);
+    const QStringList descriptions = r->vroLOMgetGeneralDescriptionLanguages().contains(code)
+        ? r->vroLOMgetGeneralDescription(code) : QStringList();
     if (descriptions.isEmpty())
         ui->teSCOLOMFR1_4->setPlainText(tr("Écrivez ici une description rapide de la ressource ..."));
     else if (descriptions.first().trimmed().isEmpty())
@@ -548,8 +551,9 @@ void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
 
     ui->VireloMediathequePushlwMotsCles->blockSignals(true);
     ui->VireloMediathequePushlwMotsCles->clear();
-    for (const QString &keyword : r->vroLOMgetGeneralKeywords(m_currentLanguage))
-        ui->VireloMediathequePushlwMotsCles->insertItem(0, keyword);
+    if (r->vroLOMgetGeneralKeywordLanguages().contains(code))
+        for (const QString &keyword : r->vroLOMgetGeneralKeywords(code))
+            ui->VireloMediathequePushlwMotsCles->insertItem(0, keyword);
     ui->VireloMediathequePushlwMotsCles->blockSignals(false);
 
     fillVocabulary(0);
