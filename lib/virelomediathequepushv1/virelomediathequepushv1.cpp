@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString deleteIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeSupprimer");
@@ -44,7 +46,10 @@ enum ContributionRole {
     RowCardText = Qt::UserRole + 1,
     RowRole = Qt::UserRole + 2,
     RowDate = Qt::UserRole + 3,
-    RowCard = Qt::UserRole + 4
+    RowCard = Qt::UserRole + 4,
+    // The order rows were read or added in: the list shows them sorted, the record keeps
+    // its own order.
+    RowOrder = Qt::UserRole + 5
 };
 
 // Classification entries read from the record keep the taxon they came from, so that an
@@ -576,6 +581,7 @@ void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
                 row->setData(RowRole, role);
                 row->setData(RowDate, date);
                 row->setData(RowCard, QVariant::fromValue(card));
+                row->setData(RowOrder, ++m_rowOrder);
                 ui->lwScoLOMFR2_3->addItem(row);
             }
         }
@@ -625,6 +631,7 @@ void VireloMediathequePushV1::on_btnPlus2_3_clicked()
     row->setData(RowRole, role);
     row->setData(RowDate, date);
     row->setData(RowCard, QVariant::fromValue(card));
+    row->setData(RowOrder, ++m_rowOrder);
     ui->lwScoLOMFR2_3->addItem(row);
     m_lom->vroLOMaddLifeCycleContribution(role, card, date);
 }
@@ -655,24 +662,43 @@ void VireloMediathequePushV1::slotUpdateLomFromInterface()
     // Keywords of the other languages are not on the form: they stay.
     const QString code = r->vroLOMgetLanguageVocabulary().contains(lang)
         ? lang : r->vroLOMgetLanguageVocabulary().key(lang);
+    // The list shows its keywords sorted: those the record held keep their stored order,
+    // the new ones follow.
+    QStringList chosen;
+    for (int row = 0; row < ui->VireloMediathequePushlwMotsCles->count(); ++row)
+        chosen << ui->VireloMediathequePushlwMotsCles->item(row)->text();
+    QStringList keywords;
     QMap<QString, QStringList> otherKeywords;
-    for (const QString &keywordLanguage : r->vroLOMgetGeneralKeywordLanguages())
+    for (const QString &keywordLanguage : r->vroLOMgetGeneralKeywordLanguages()) {
         if (keywordLanguage != code)
             otherKeywords.insert(keywordLanguage, r->vroLOMgetGeneralKeywords(keywordLanguage));
+        else
+            for (const QString &keyword : r->vroLOMgetGeneralKeywords(keywordLanguage))
+                if (chosen.contains(keyword))
+                    keywords << keyword;
+    }
+    for (const QString &keyword : qAsConst(chosen))
+        if (!keywords.contains(keyword))
+            keywords << keyword;
     r->vroLOMclearGeneralKeywords();
     for (auto it = otherKeywords.constBegin(); it != otherKeywords.constEnd(); ++it)
         for (const QString &keyword : it.value())
             r->vroLOMaddGeneralKeyword(it.key(), keyword);
-    for (int row = 0; row < ui->VireloMediathequePushlwMotsCles->count(); ++row)
-        r->vroLOMaddGeneralKeyword(lang, ui->VireloMediathequePushlwMotsCles->item(row)->text());
+    for (const QString &keyword : qAsConst(keywords))
+        r->vroLOMaddGeneralKeyword(lang, keyword);
 
     r->vroSCOLOMFrclearGeneralResourceTypes();
     for (int row = 0; row < ui->lwLOM1_10->count(); ++row)
         r->vroSCOLOMFraddGeneralResourceType(ui->lwLOM1_10->item(row)->text());
 
     r->vroLOMclearLifeCycleContributions();
-    for (int row = 0; row < ui->lwScoLOMFR2_3->count(); ++row) {
-        const QListWidgetItem *item = ui->lwScoLOMFR2_3->item(row);
+    QList<const QListWidgetItem *> rows;
+    for (int row = 0; row < ui->lwScoLOMFR2_3->count(); ++row)
+        rows << ui->lwScoLOMFR2_3->item(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const QListWidgetItem *a, const QListWidgetItem *b) {
+        return a->data(RowOrder).toULongLong() < b->data(RowOrder).toULongLong();
+    });
+    for (const QListWidgetItem *item : qAsConst(rows)) {
         r->vroLOMaddLifeCycleContribution(item->data(RowRole).toString(), item->data(RowCard).value<vCard>(),
                                           item->data(RowDate).toDate());
     }

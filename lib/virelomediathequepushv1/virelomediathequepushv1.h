@@ -160,6 +160,7 @@ private:
     // The teacher changed the chosen classification entries since the page was entered.
     bool m_classificationChanged = false;
     bool m_waiting = false;
+    quint64 m_rowOrder = 0;
     // The private folder the published package is written into; replaced by each publication.
     QScopedPointer<QTemporaryDir> m_packageFolder;
 };
