@@ -1011,7 +1011,7 @@ void VireloMediathequePushV1::on_btnVireloMediathequePushUpload_clicked()
     if (m_lomUpdateUri.isEmpty() && (m_file->fileName.isEmpty() || !QFileInfo(m_file->fileName).isFile())) {
         auto *box = new VireloMessageBoxV1(tr("Module non enregistré"),
                                            tr("Enregistrez d'abord votre module sur le disque, puis publiez-le."),
-                                           true, this);
+                                           true, window());
         box->show();
         publicationStopped();
         return;
@@ -1092,7 +1092,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     m_packageFolder.reset(new QTemporaryDir());
     if (!m_packageFolder->isValid() || shownName.isEmpty()) {
         auto *box = new VireloMessageBoxV1(tr("Erreur de fichier"), tr("Le fichier à publier n'a pas pu être préparé."),
-                                           true, this);
+                                           true, window());
         box->show();
         publicationStopped();
         return;
