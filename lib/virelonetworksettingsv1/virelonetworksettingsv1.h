@@ -23,6 +23,14 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/mediathequeServer    media library document service base ("Xserver2.php"); a
+//                                platform host: signed-in calls carry the sign-on credentials
+//   network/dataServer           data document service base ("Xserver2.php"); a platform host
+//   network/fichiersServer       fichiers document service base ("Xserver2.php"); a platform host
+//   network/previewCache         preview pictures of the document services ("512/<name>");
+//                                plain downloads, no platform host
+//   network/thesaurusServer      keyword thesaurus ("vocabRameau/vocab/services.php"); plain
+//                                downloads, no platform host
 //   network/mediathequeUpload    media library's publishing base over HTTPS ("Xupload.php")
 //   network/dataUpload           data service's publishing base over HTTPS ("Xupload.php")
 //   network/fichiersUpload       fichiers service's publishing base over HTTPS ("Xupload.php")
@@ -45,6 +53,11 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+    static QString mediathequeServer();
+    static QString dataServer();
+    static QString fichiersServer();
+    static QString previewCache();
+    static QString thesaurusServer();
 
     // The document services' publishing bases (identifier request and upload).
     static QString mediathequeUpload();

@@ -24,6 +24,10 @@ bool isPlatformHost(const QString &host)
                               VireloNetworkSettingsV1::schoolWebadminXml(),
                               VireloNetworkSettingsV1::schoolWebadminFiles(),
                               VireloNetworkSettingsV1::productServer(),
+                              // The document services answer the signed-in user's own resources
+                              // and publications: they are the platform's too.
+                              VireloNetworkSettingsV1::mediathequeServer(), VireloNetworkSettingsV1::dataServer(),
+                              VireloNetworkSettingsV1::fichiersServer(),
                               // A module is published in the signed-in teacher's name: the
                               // document services' upload endpoints (HTTPS) need the sign-on.
                               VireloNetworkSettingsV1::mediathequeUpload(),

@@ -19,6 +19,7 @@ private slots:
     void accountServices();
     void activityReport();
     void productServerFilesLogPushes();
+    void contributorSearch();
     void documentServicesKeepPublishedPackages();
 };
 
@@ -208,6 +209,33 @@ void TestLocalPlatform::productServerFilesLogPushes()
     QVERIFY(!pushes.at(0).value(QStringLiteral("authorized")).toBool());
     for (const QJsonObject &request : pushes)
         QVERIFY(!QJsonDocument(request).toJson().contains("pw-secret"));
+}
+
+void TestLocalPlatform::contributorSearch()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray {
+        TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"), QStringLiteral("pw"),
+                                         QJsonObject { { "prenom", QString::fromUtf8("Zoé") }, { "nom", QString::fromUtf8("Lefèvre") } }),
+        TestSupport::LocalPlatform::user(QStringLiteral("c@b.example"), QStringLiteral("pw2"),
+                                         QJsonObject { { "prenom", "Paul" }, { "nom", "Martin" } }) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, urllib.request, urllib.error, xmlrpc.client\n"
+        "base = sys.argv[1]\n"
+        "def post(auth, text):\n"
+        "    r = urllib.request.Request(base + 'login.php', data=xmlrpc.client.dumps((text,), 'virelo.sso.getVcards').encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "    except urllib.error.HTTPError as e: return e.code\n"
+        "print(post(None, 'lef'))\n"
+        "found = post('a@b.example:pw', 'LEFÈ')\n"
+        "print(len(found), ascii([l for l in found['0']['vcard'].splitlines() if l.startswith('FN')]))\n"
+        "print(len(post('a@b.example:pw', 'personne')))\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", "1 ['FN:Zo\\xe9 Lef\\xe8vre']", "0" }));
 }
 
 void TestLocalPlatform::documentServicesKeepPublishedPackages()
