@@ -14,6 +14,7 @@
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
 #include "xmlrpcv1/xmlrpcfault.h"
+#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,23 +61,6 @@ enum ClassificationRole {
     TaxonSource = Qt::UserRole + 2,
     TaxonEntry = Qt::UserRole + 3
 };
-
-// A text member of a reply struct. The client hands strings over as their Latin-1 bytes;
-// the services send UTF-8, so bytes that are valid UTF-8 are read as such, others as
-// Latin-1, each up to the first zero byte.
-QString replyText(const QVariant &value)
-{
-    if (value.type() != QVariant::ByteArray)
-        return value.toString();
-    QByteArray bytes = value.toByteArray();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    const QString utf8 = QString::fromUtf8(bytes);
-    if (utf8.toUtf8() == bytes && !utf8.contains(QChar::ReplacementCharacter))
-        return utf8;
-    return QString::fromLatin1(bytes);
-}
 
 QString afterLastSemicolon(const QString &text)
 {
@@ -1045,7 +1029,7 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
         logLine(tr("2. Réponse de la médiathèque à la demande d'URI"));
         break;
     }
-    const QString identifier = replyText(reply.toMap().value(QStringLiteral("URI"))).trimmed();
+    const QString identifier = vroXmlRpcText(reply.toMap().value(QStringLiteral("URI"))).trimmed();
     setWaiting(false);
     // A resource is published only under an identifier the service gave.
     if (identifier == QLatin1String("0") || identifier.isEmpty()) {
@@ -1166,11 +1150,11 @@ void VireloMediathequePushV1::rpcSetFile(QVariant &reply, QNetworkReply *)
     setWaiting(false);
     m_client->setProgressBar(false, true, nullptr);
     const QVariantMap answer = reply.toMap();
-    const QString status = replyText(answer.value(QStringLiteral("status")));
+    const QString status = vroXmlRpcText(answer.value(QStringLiteral("status")));
     logLine(tr("5. Réponse du serveur à la demande d'upload"));
     logLine(status);
-    logLine(replyText(answer.value(QStringLiteral("SendOK"))));
-    logLine(replyText(answer.value(QStringLiteral("Message"))));
+    logLine(vroXmlRpcText(answer.value(QStringLiteral("SendOK"))));
+    logLine(vroXmlRpcText(answer.value(QStringLiteral("Message"))));
     int code = 0;
     if (status.startsWith(QLatin1Char('2')))
         code = 1;
