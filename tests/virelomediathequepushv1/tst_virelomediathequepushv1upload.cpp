@@ -48,6 +48,8 @@ private slots:
     void moduleNeverSavedIsRefused();
     void noIdentifierNoPublication_data();
     void noIdentifierNoPublication();
+    void presetIdentifierReplacesTheResource();
+    void metadataUpdateSendsTheRecordOnly();
     void answerCodes_data();
     void answerCodes();
     void unreachableServiceLetsTheTeacherLeave();
@@ -266,6 +268,49 @@ void TestVireloMediathequePushV1Upload::noIdentifierNoPublication()
     QVERIFY(w<QFrame>("frmVireloMediathequePushPrecedentSuivant")->isEnabled());
     QVERIFY(w<QPushButton>("btnVireloMediathequePushUpload")->isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestVireloMediathequePushV1Upload::presetIdentifierReplacesTheResource()
+{
+    m_wizard->vroSetFile(savedModule());
+    m_wizard->vroSetURI("2042");
+    const int before = m_platform.requests("/mediatheque/Xupload.php").size();
+    QSignalSpy uploaded(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileUploaded);
+    QTest::mouseClick(w<QPushButton>("btnVireloMediathequePushUpload"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&]() { return !uploaded.isEmpty(); }, 60000));
+    QCOMPARE(uploaded.first().first().toInt(), 1);
+    const QList<QJsonObject> calls = m_platform.requests("/mediatheque/Xupload.php").mid(before);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().value("rpc").toString(), QStringLiteral("vro.updateFile"));
+    const QJsonObject fields = calls.first().value("params").toArray().at(0).toObject();
+    QCOMPARE(fields.value("DOCUMENT_URI").toString(), QStringLiteral("2042"));
+    QCOMPARE(fields.value("DOCUMENT_FICHIER_NOM").toString(), QStringLiteral("mon-module.vro"));
+    QVERIFY(!log().contains("1. On demande"));
+    QVERIFY(log().contains("Sauvegarde du fichier avant upload."));
+    QVERIFY(QFile::exists(m_platform.dataPath() + "/mediatheque/2042/package"));
+}
+
+void TestVireloMediathequePushV1Upload::metadataUpdateSendsTheRecordOnly()
+{
+    QSharedPointer<VireloFileV1> module = savedModule();
+    m_wizard->vroSetFile(module);
+    m_wizard->vroSetURI("2042");
+    QSignalSpy first(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileUploaded);
+    QTest::mouseClick(w<QPushButton>("btnVireloMediathequePushUpload"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&]() { return !first.isEmpty(); }, 60000));
+    m_wizard->vroSetLOMUpdateURI("2042");
+    QVERIFY(w<QPushButton>("btnVireloMediathequePushUpload")->isEnabled());
+    const int before = m_platform.requests("/mediatheque/Xupload.php").size();
+    QSignalSpy uploaded(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileUploaded);
+    QTest::mouseClick(w<QPushButton>("btnVireloMediathequePushUpload"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&]() { return !uploaded.isEmpty(); }, 60000));
+    QCOMPARE(uploaded.first().first().toInt(), 1);
+    const QList<QJsonObject> calls = m_platform.requests("/mediatheque/Xupload.php").mid(before);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().value("rpc").toString(), QStringLiteral("vro.updateFileLOM"));
+    QFile lom(m_platform.dataPath() + "/mediatheque/2042/lom.xml");
+    QVERIFY(lom.open(QIODevice::ReadOnly));
+    QCOMPARE(lom.readAll(), module->vroFileGetLOM()->vroLOMexportAsXML());
 }
 
 void TestVireloMediathequePushV1Upload::answerCodes_data()
