@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void publishesTheSavedModule();
+    void openedModuleIsPublishedWithoutStaleEntries();
     void moduleNeverSavedIsRefused();
     void noIdentifierNoPublication_data();
     void noIdentifierNoPublication();
@@ -223,6 +224,28 @@ void TestVireloMediathequePushV1Upload::publishesTheSavedModule()
     m_wizard->vroSetFile(savedModule());
     QVERIFY(w<QPushButton>("btnVireloMediathequePushUpload")->isEnabled());
     QVERIFY(log().isEmpty());
+}
+
+void TestVireloMediathequePushV1Upload::openedModuleIsPublishedWithoutStaleEntries()
+{
+    const QString saved = savedModule()->fileName;
+    QSharedPointer<VireloFileV1> module(new VireloFileV1(), &QObject::deleteLater);
+    QVERIFY(module->vroFileOpen(saved, "zip"));
+    QVERIFY(module->vroFileGetFileList(true).size() > module->vroFileGetFileList(false).size());
+    m_wizard->vroSetFile(module);
+    QSignalSpy uploaded(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileUploaded);
+    QTest::mouseClick(w<QPushButton>("btnVireloMediathequePushUpload"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&]() { return !uploaded.isEmpty(); }, 60000));
+    QCOMPARE(uploaded.first().first().toInt(), 1);
+    const QString identifier = module->uri.section("/URI/", 1).section('-', 0, 0);
+    const TestSupport::Run run = TestSupport::python(
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "names = z.namelist()\n"
+        "print(len(names) == len(set(names)), sys.argv[2].encode() in z.read('lom.xml'), 'data/image1.png' in names, end='')\n",
+        { m_platform.dataPath() + "/mediatheque/" + identifier + "/package", module->uri });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("True True True"));
 }
 
 void TestVireloMediathequePushV1Upload::moduleNeverSavedIsRefused()
