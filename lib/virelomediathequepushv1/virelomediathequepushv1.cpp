@@ -1082,10 +1082,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
         return;
     }
     const QString target = m_packageFolder->filePath(shownName);
-    // The export writes the package's own entries (the record as "lom.xml" among them) itself:
-    // the unpacked copies of an opened package are left out, or they would follow as stale
-    // duplicates.
-    m_file->vroFileExport(target, m_file->vroFileGetFileList(false), m_file->vroFileGetDirectory().absolutePath(),
+    m_file->vroFileExport(target, m_file->vroFileGetFileList(true), m_file->vroFileGetDirectory().absolutePath(),
                           serviceExtension(), true);
     const QFileInfo written(m_file->fileName);
     const qint64 size = written.exists() ? written.size() : 0;
