@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -63,6 +64,7 @@ private slots:
     void manualKeywords();
     void emptyManualKeywordOnce();
     void keywordRemoval();
+    void keywordMenuOnlyOverAKeyword();
     void vocabularyListsTakeEachLabelOnce();
     void emptyingKeepsClassifications();
     void contributionRows();
@@ -81,10 +83,13 @@ private:
     }
     QScopedPointer<QWidget> m_host;
     VireloMediathequePushV1 *m_wizard = nullptr;
+    CountingPrompt m_prompt;
 };
 
 void TestVireloMediathequePushV1::init()
 {
+    m_prompt.shown = 0;
+    VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&m_prompt);
     m_host.reset(new QWidget());
     m_wizard = new VireloMediathequePushV1(m_host.data(), QStringLiteral("mediatheque"));
 }
@@ -150,11 +155,9 @@ void TestVireloMediathequePushV1::navigation()
 
 void TestVireloMediathequePushV1::showingAsksForSignIn()
 {
-    CountingPrompt prompt;
-    VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&prompt);
     vroApp()->getNetworkAccessManager()->setLoginPassword(QString(), QString());
     m_host->show();
-    QCOMPARE(prompt.shown, 1);
+    QCOMPARE(m_prompt.shown, 1);
     // Embedded, the wizard is left by its quit button only.
     QVERIFY(!w<QPushButton>("btnVireloMediathequePushClose")->isVisible());
     QVERIFY(w<QPushButton>("btnVireloMediathequePushQuit")->isVisible());
@@ -219,6 +222,35 @@ void TestVireloMediathequePushV1::keywordRemoval()
     chosen->setCurrentRow(0);
     m_wizard->slotDeleteItemKeywords();
     QCOMPARE(texts(chosen), QStringList { "b" });
+}
+
+void TestVireloMediathequePushV1::keywordMenuOnlyOverAKeyword()
+{
+    m_host->resize(1000, 600);
+    m_host->show();
+    auto *chosen = w<QListWidget>("VireloMediathequePushlwMotsCles");
+    chosen->addItem("loup");
+    const auto menuShown = [&]() {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu *>(widget) && widget->isVisible())
+                return true;
+        return false;
+    };
+    m_wizard->on_VireloMediathequePushlwMotsCles_customContextMenuRequested(QPoint(2, chosen->viewport()->height() - 2));
+    QVERIFY(!menuShown());
+    m_wizard->on_VireloMediathequePushlwMotsCles_customContextMenuRequested(chosen->visualItemRect(chosen->item(0)).center());
+    QTRY_VERIFY(menuShown());
+    QMenu *menu = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<QMenu *>(widget))
+            if (found->isVisible())
+                menu = found;
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("&Supprimer de la selection"));
+    menu->actions().first()->trigger();
+    menu->hide();
+    QCOMPARE(chosen->count(), 0);
+    m_host->hide();
 }
 
 void TestVireloMediathequePushV1::vocabularyListsTakeEachLabelOnce()

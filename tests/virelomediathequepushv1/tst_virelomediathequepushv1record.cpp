@@ -245,6 +245,7 @@ void TestVireloMediathequePushV1Record::serviceByName()
     m_host->show();
     m_wizard->vroSetServiceDistantByName(name);
     QCOMPARE(int(m_wizard->vroGetServiceDistant()), service);
+    QCOMPARE(int(m_wizard->property("serviceDistant").value<enumMediathequeOrData>()), service);
     QCOMPARE(w<QStackedWidget>("stackedWidgetVireloMediathequePush")->currentIndex(), page);
     QCOMPARE(w<QFrame>("frmVireloMediathequePushPrecedentSuivant")->isVisible(), service != vroData);
     m_host->hide();
