@@ -1082,6 +1082,9 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
         return;
     }
     const QString target = m_packageFolder->filePath(shownName);
+    // The module keeps pointing at the teacher's own file: the private copy is only what is
+    // sent, and it goes with the next publication.
+    const QString savedName = m_file->fileName;
     m_file->vroFileExport(target, m_file->vroFileGetFileList(true), m_file->vroFileGetDirectory().absolutePath(),
                           serviceExtension(), true);
     const QFileInfo written(m_file->fileName);
@@ -1092,6 +1095,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
                                            tr("Le fichier semble incomplet (taille totale de %1 octets)").arg(size),
                                            true, parent);
         box->show();
+        m_file->vroFileSetFileName(savedName);
         publicationStopped();
         return;
     }
@@ -1131,6 +1135,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     upload.insert(QStringLiteral("DOCUMENT_MIME"), m_mimeType);
     upload.insert(QStringLiteral("DOCUMENT_MD5"), VireloFileV1::vroFileGetMD5(m_file->fileName));
     upload.insert(QStringLiteral("DOCUMENT_FICHIER_CONTENT"), m_file->vroFileGetContentBase64());
+    m_file->vroFileSetFileName(savedName);
 
     sendUploadCall(m_presetUri.isEmpty() ? QStringLiteral("vro.setFile") : QStringLiteral("vro.updateFile"), upload);
 }

@@ -12,6 +12,7 @@
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 
 #include <QFrame>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QLabel>
 #include <QJsonDocument>
@@ -69,6 +70,15 @@ private:
     QSharedPointer<VireloFileV1> savedModule();
     QString log() const { return w<QPlainTextEdit>("teVireloMediathequePushLog")->toPlainText(); }
     void setOverride(const QByteArray &json);
+    // The folders directly under the temporary directory.
+    static QSet<QString> temporaryFolders()
+    {
+        QSet<QString> found;
+        for (const QFileInfo &info : QDir(QDir::tempPath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            found.insert(info.absoluteFilePath());
+        return found;
+    }
+    QStringList m_packageFolders;
 
     QTemporaryDir m_folder;
     TestSupport::TestAuthority m_authority;
@@ -151,13 +161,16 @@ QSharedPointer<VireloFileV1> TestVireloMediathequePushV1Upload::savedModule()
 void TestVireloMediathequePushV1Upload::publishesTheSavedModule()
 {
     QSharedPointer<VireloFileV1> module = savedModule();
-    QVERIFY(QFileInfo(module->fileName).isFile());
+    const QString savedAt = module->fileName;
+    QVERIFY(QFileInfo(savedAt).isFile());
+    const QSet<QString> foldersBefore = temporaryFolders();
     m_wizard->vroSetFile(module);
     QSignalSpy uploaded(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileUploaded);
     QSignalSpy over(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileOver);
     QTest::mouseClick(w<QPushButton>("btnVireloMediathequePushUpload"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&]() { return !uploaded.isEmpty(); }, 60000));
     QCOMPARE(uploaded.first().first().toInt(), 1);
+    m_packageFolders = (temporaryFolders() - foldersBefore).values();
     QCOMPARE(over.count(), 1);
     QVERIFY(w<QFrame>("frmVireloMediathequePushPrecedentSuivant")->isEnabled());
     QVERIFY(!w<QPushButton>("btnVireloMediathequePushUpload")->isEnabled());
@@ -175,17 +188,30 @@ void TestVireloMediathequePushV1Upload::publishesTheSavedModule()
     QCOMPARE(module->m_secondUri, address);
     QCOMPARE(module->vroFileGetLOM()->vroLOMgetGeneralIdentifierEntry(), address);
 
-    // The package went to a private folder of its own, and the platform kept it byte for byte.
-    const QFileInfo written(module->fileName);
-    QCOMPARE(written.fileName(), QStringLiteral("Mon Module.vro"));
-    QVERIFY(written.absolutePath() != QDir(QDir::tempPath()).absolutePath());
-    QCOMPARE(QFileInfo(written.absolutePath()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-             QFileDevice::Permissions());
-    QFile sent(module->fileName);
-    QVERIFY(sent.open(QIODevice::ReadOnly));
+    // The package was written to a private folder of its own and sent from there: the
+    // platform kept the very bytes the wizard measured. The module still names the
+    // teacher's own file.
+    QCOMPARE(module->fileName, savedAt);
     QFile kept(m_platform.dataPath() + "/mediatheque/1001/package");
     QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), sent.readAll());
+    const QByteArray keptBytes = kept.readAll();
+    const QJsonObject sentFields = m_platform.requests("/mediatheque/Xupload.php").last().value("params").toArray()
+                                       .at(0).toObject();
+    QCOMPARE(sentFields.value("DOCUMENT_MD5").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(keptBytes, QCryptographicHash::Md5).toHex()));
+    QVERIFY(m_packageFolders.isEmpty() == false);
+    bool found = false;
+    for (const QString &folder : m_packageFolders) {
+        QFile written(folder + "/Mon Module.vro");
+        if (written.open(QIODevice::ReadOnly) && written.readAll() == keptBytes) {
+            found = true;
+            QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther
+                                                        | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup),
+                     QFileDevice::Permissions());
+            QVERIFY(QDir(folder).absolutePath() != QDir(QDir::tempPath()).absolutePath());
+        }
+    }
+    QVERIFY2(found, "the sent package is not in a private folder of its own");
 
     const TestSupport::Run run = TestSupport::python(
         "import sys, xml.etree.ElementTree as ET\n"
