@@ -301,8 +301,12 @@ void VireloMediathequePushV1::slotVroMediathequePushClean()
     ui->lwLOM9_1selection->clear();
     m_classificationChanged = false;
     ui->teVireloMediathequePushLog->clear();
+    // The data service's wizard has no navigation: it stays on its upload page.
     m_cleaning = true;
-    ui->stackedWidgetVireloMediathequePush->setCurrentIndex(0);
+    if (m_service == vroData)
+        ui->stackedWidgetVireloMediathequePush->setCurrentWidget(ui->widgetVireloMediathequePushPage3);
+    else
+        ui->stackedWidgetVireloMediathequePush->setCurrentIndex(0);
     m_cleaning = false;
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QStackedWidget>
 
 namespace {
 // The framework message boxes on screen, over a window or on their own.
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void publishesTheSavedModule();
     void openedModuleIsPublishedWithoutStaleEntries();
+    void dataServiceTagsThePictures();
     void moduleNeverSavedIsRefused();
     void noIdentifierNoPublication_data();
     void noIdentifierNoPublication();
@@ -272,6 +274,49 @@ void TestVireloMediathequePushV1Upload::openedModuleIsPublishedWithoutStaleEntri
         { m_platform.dataPath() + "/mediatheque/" + identifier + "/package", module->uri });
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("True True True"));
+}
+
+void TestVireloMediathequePushV1Upload::dataServiceTagsThePictures()
+{
+    QVERIFY(TestSupport::haveTool("identify"));
+    qputenv("VIRELO_NETWORK_DATAUPLOAD", (m_platform.baseUrl() + "data/").toUtf8());
+    m_host.reset(new QWidget());
+    m_wizard = new VireloMediathequePushV1(m_host.data(), QStringLiteral("data"));
+    QCOMPARE(m_wizard->vroGetServiceDistant(), vroData);
+    QSharedPointer<VireloFileV1> module(new VireloFileV1(), &QObject::deleteLater);
+    QDir dir = module->vroFileGetDirectory();
+    dir.mkpath("data");
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 5) % 256, (y * 3) % 256, (x * y) % 256));
+    QVERIFY(picture.save(dir.filePath("data/photo.jpg"), "JPEG"));
+    module->vroFileGetLOM()->vroLOMsetGeneralTitle("fre", QString::fromUtf8("Le Chêne"));
+    module->vroFileSetFileList({ dir.filePath("data/photo.jpg") }, dir.absolutePath(), "vrb");
+    QVERIFY(module->vroFileSave(m_folder.filePath("Photo du chêne.vrb")));
+    m_wizard->vroSetFile(module);
+    // Without navigation, the data service's wizard stays on its upload page.
+    QCOMPARE(w<QStackedWidget>("stackedWidgetVireloMediathequePush")->currentWidget()->objectName(),
+             QStringLiteral("widgetVireloMediathequePushPage3"));
+    QSignalSpy uploaded(m_wizard, &VireloMediathequePushV1::signalMediathequePushFileUploaded);
+    QTest::mouseClick(w<QPushButton>("btnVireloMediathequePushUpload"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&]() { return !uploaded.isEmpty(); }, 60000));
+    QCOMPARE(uploaded.first().first().toInt(), 1);
+    QVERIFY(log().contains(QString::fromUtf8("2. Réponse de data à la demande d'URI")));
+    QVERIFY(log().contains("4. Sauvegarde du fichier .vrb avec cette URI dans la partie LOM."));
+    // The data service's resources carry no program keyword.
+    QVERIFY(!module->vroFileGetLOM()->vroLOMgetGeneralKeywords("fre").contains("dunmarsh-marbelune"));
+    const QString identifier = module->uri.section("/URI/", 1).section('-', 0, 0);
+    const QString picturePath = m_folder.filePath("sent-photo.jpg");
+    const TestSupport::Run extract = TestSupport::python(
+        "import sys, zipfile\n"
+        "open(sys.argv[2], 'wb').write(zipfile.ZipFile(sys.argv[1]).read('data/photo.jpg'))\n",
+        { m_platform.dataPath() + "/data/" + identifier + "/package", picturePath });
+    QVERIFY2(extract.exitCode == 0, extract.err.constData());
+    const TestSupport::Run tags = TestSupport::run("identify", { "-format", "%[EXIF:ImageUniqueID]|%[EXIF:Software]", picturePath });
+    QCOMPARE(QString::fromUtf8(tags.out).section('|', 0, 0), module->uri.section('-', 0, 0));
+    QVERIFY(QString::fromUtf8(tags.out).section('|', 1).contains("dunmarsh-marbelune"));
+    qputenv("VIRELO_NETWORK_DATAUPLOAD", "https://127.0.0.1:9/data/");
 }
 
 void TestVireloMediathequePushV1Upload::moduleNeverSavedIsRefused()
