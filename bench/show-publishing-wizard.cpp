@@ -1,9 +1,10 @@
 // Shows the publishing wizard on a sample module for a look under a real X server
 // (screenshots). The first argument is the page to show (0 to 3, 0 by default); "publier" as
-// second argument presses the upload button once the wizard is up. To publish for real, start
+// further argument presses the upload button once the wizard is up; "nonenregistre" leaves the
+// sample module unsaved. To publish for real, start
 // tools/localplatform/localplatform.py, point VIRELO_NETWORK_WEBADMINXML and
 // VIRELO_NETWORK_MEDIATHEQUEUPLOAD at it and give "-u <login> -p <password>".
-//   vro-show-publishing-wizard [page] [publier]
+//   vro-show-publishing-wizard [page] [publier] [nonenregistre]
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelolomv1/vrolangstring.h"
@@ -52,7 +53,8 @@ int main(int argc, char **argv)
                                          QStringLiteral("scolomfr-voc-021-num-001"), entry);
     module->vroFileSetFileList({ dir.filePath(QStringLiteral("data/image1.png")) }, dir.absolutePath(),
                                QStringLiteral("vro"));
-    module->vroFileSave(folder.filePath(QStringLiteral("Le Chêne et le Roseau.vro")));
+    if (!args.contains(QStringLiteral("nonenregistre")))
+        module->vroFileSave(folder.filePath(QStringLiteral("Le Chêne et le Roseau.vro")));
 
     VireloMediathequePushV1 wizard(nullptr, QStringLiteral("mediatheque"));
     wizard.vroSetFile(module);
