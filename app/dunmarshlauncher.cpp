@@ -41,8 +41,17 @@ VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesV
 {
     VireloMessageBoxV1 *box = VireloMessageBoxV1::showMessage(text, view, QObject::tr("Problème !!"), true);
     if (closesView)
-        QObject::connect(box, SIGNAL(signalVroMessageBoxCloseOrHide()), view, SLOT(close()), Qt::UniqueConnection);
+        QObject::connect(box, &VireloMessageBoxV1::signalVroMessageBoxCloseOrHide, view, &QWidget::close,
+                         Qt::UniqueConnection);
     return box;
+}
+
+// Each exercise declares its own exerciseExited(): the view closes when the one started ends.
+template <typename Exercise>
+Exercise *closingViewOnExit(Exercise *exercise, QWidget *view)
+{
+    QObject::connect(exercise, &Exercise::exerciseExited, view, &QWidget::close, Qt::UniqueConnection);
+    return exercise;
 }
 
 } // namespace
@@ -79,17 +88,16 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     QObject *exercise = nullptr;
     const QString name = options.exercise();
     if (name.compare(QLatin1String("ExerciceAssocieTexte"), Qt::CaseInsensitive) == 0)
-        exercise = new ExerciceAssocieTexte(view, moduleDir);
+        exercise = closingViewOnExit(new ExerciceAssocieTexte(view, moduleDir), view);
     else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
-        exercise = new ExerciceEcouteHistoire(view, moduleDir);
+        exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view);
     else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0)
-        exercise = new ExerciceEnregistre(view, moduleDir, module);
+        exercise = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view);
     else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
-        exercise = new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir);
+        exercise = closingViewOnExit(new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir),
+                                     view);
 
-    if (exercise)
-        QObject::connect(exercise, SIGNAL(exerciseExited()), view, SLOT(close()), Qt::UniqueConnection);
-    else
+    if (!exercise)
         showProblem(QObject::tr("Impossible de lancer l'exercice spécifié..."), view, false);
 
     // The exercise's widgets come after the box: keep the box in front of them.

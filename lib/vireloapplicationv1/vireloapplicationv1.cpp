@@ -140,8 +140,10 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
             &VireloIdentitesV1::vroReset);
     d->updateRequest = new VireloUpdateRequestV1(d->networkAccessManager, this);
-    connect(d->updateRequest, SIGNAL(signalApplicationMessageStart()), this, SIGNAL(signalApplicationMessageStart()));
-    connect(d->updateRequest, SIGNAL(signalApplicationMessageEnd()), this, SIGNAL(signalApplicationMessageEnd()));
+    connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageStart, this,
+            &VireloApplicationV1::signalApplicationMessageStart);
+    connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, this,
+            &VireloApplicationV1::signalApplicationMessageEnd);
     d->homePath = QDir::homePath();
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
@@ -155,7 +157,8 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
         installTranslator(&d->qtTranslator);
 
     d->identities->setObjectName(QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
-    connect(d->identities, SIGNAL(signalLoaded()), this, SLOT(slotIdentityLoaded()), Qt::UniqueConnection);
+    connect(d->identities, &VireloIdentitesV1::signalLoaded, this, &VireloApplicationV1::slotIdentityLoaded,
+            Qt::UniqueConnection);
 
     if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
         // Only the first running instance asks for updates.
@@ -268,8 +271,9 @@ void VireloApplicationV1::launchProcess(const QString &program, const QString &p
 {
     QProcess *process = new QProcess(this);
     process->setObjectName(processName);
-    connect(process, SIGNAL(error(QProcess::ProcessError)), this, SLOT(slotProcessErrorHandler(QProcess::ProcessError)));
-    connect(process, SIGNAL(finished(int,QProcess::ExitStatus)), this, SLOT(slotAppliFinished(int,QProcess::ExitStatus)));
+    connect(process, &QProcess::errorOccurred, this, &VireloApplicationV1::slotProcessErrorHandler);
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &VireloApplicationV1::slotAppliFinished);
     if (!workingDirectory.isEmpty())
         process->setWorkingDirectory(workingDirectory);
     process->start(program, arguments, QIODevice::ReadWrite);
@@ -455,10 +459,10 @@ void VireloApplicationV1::signInFromCommandLine(const QString &user, const QStri
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
-    connect(d->networkAccessManager, SIGNAL(ssoAuthStatus(int)), &loop, SLOT(quit()));
-    connect(&limit, SIGNAL(timeout()), &loop, SLOT(quit()));
+    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::ssoAuthStatus, &loop, &QEventLoop::quit);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     limit.start(SignInWaitLimitMs);
-    QTimer::singleShot(0, d->networkAccessManager, SLOT(vroSSOLogin()));
+    QTimer::singleShot(0, d->networkAccessManager, &VireloNetworkAccessManagerV1::vroSSOLogin);
     loop.exec();
 }
 

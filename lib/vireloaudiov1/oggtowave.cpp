@@ -37,8 +37,7 @@ OggToWave::OggToWave(QObject *parent)
 {
     qRegisterMetaType<VireloAudioV1::OggToWave::OggToWave_Error>();
     qRegisterMetaType<VireloAudioV1::OggToWave::OggToWave_Error>("OggToWave_Error");
-    connect(this, SIGNAL(signalOggtoWaveError(OggToWave_Error)), this,
-            SLOT(slotHandleOggToWaveError(OggToWave_Error)), Qt::UniqueConnection);
+    connect(this, &OggToWave::signalOggtoWaveError, this, &OggToWave::slotHandleOggToWaveError, Qt::UniqueConnection);
 }
 
 OggToWave::~OggToWave()

@@ -90,12 +90,7 @@ void WaveToOgg::encodeWavFile()
     WaveToOggThread *thread = new WaveToOggThread;
     thread->setFiles(m_input, m_output);
     thread->setTags(m_tags);
-    connect(thread,
-            SIGNAL(signalWaveToOggThreadStatus(VireloAudioV1::WaveToOgg::Status,
-                                               VireloAudioV1::WaveHeaderReader::Status, QString)),
-            this,
-            SLOT(slotWaveToOggStatusPub(VireloAudioV1::WaveToOgg::Status,
-                                        VireloAudioV1::WaveHeaderReader::Status, QString)));
+    connect(thread, &WaveToOggThread::signalWaveToOggThreadStatus, this, &WaveToOgg::slotWaveToOggStatusPub);
     connect(thread, &WaveToOggThread::signalWaveToOggThreadProcessPercent, this,
             &WaveToOgg::signalWaveToOggProcessPercent);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

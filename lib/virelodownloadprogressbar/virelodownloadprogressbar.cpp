@@ -7,13 +7,13 @@
 #include <QUrl>
 
 VireloDownloadProgressBar::VireloDownloadProgressBar(QNetworkReply *reply, QWidget *parent)
-    : QWidget(parent), ui(new Ui::VireloDownloadProgressBar), reply(reply)
+    : QWidget(parent), ui(new Ui::VireloDownloadProgressBar), m_reply(reply)
 {
     ui->setupUi(this);
     if (reply)
         connect(reply, &QNetworkReply::downloadProgress, this,
                 &VireloDownloadProgressBar::slotLogicielDownloadInProgress, Qt::UniqueConnection);
-    time.start();
+    m_time.start();
     setLabelText(QString());
     vroCenterWidgetOnScreen(this);
     ui->VireloDownloadProgressBarProgressBar->setRange(0, 0);
@@ -26,13 +26,13 @@ VireloDownloadProgressBar::~VireloDownloadProgressBar()
 
 bool VireloDownloadProgressBar::setUploadMode(bool upload)
 {
-    if (!reply)
+    if (!m_reply)
         return true;
     if (upload)
-        connect(reply.data(), &QNetworkReply::uploadProgress, this,
+        connect(m_reply.data(), &QNetworkReply::uploadProgress, this,
                 &VireloDownloadProgressBar::slotLogicielUploadInProgress, Qt::UniqueConnection);
     else
-        connect(reply.data(), &QNetworkReply::downloadProgress, this,
+        connect(m_reply.data(), &QNetworkReply::downloadProgress, this,
                 &VireloDownloadProgressBar::slotLogicielDownloadInProgress, Qt::UniqueConnection);
     return true;
 }
@@ -44,27 +44,27 @@ void VireloDownloadProgressBar::setLabelText(const QString &text)
 
 qint64 VireloDownloadProgressBar::elapsedMs() const
 {
-    return time.elapsed();
+    return m_time.elapsed();
 }
 
 void VireloDownloadProgressBar::slotLogicielDownloadInProgress(qlonglong received, qlonglong total)
 {
     Q_UNUSED(total)
     qint64 t = 0;
-    if (reply) {
-        const QByteArray header = reply->hasRawHeader("Content-length2") ? reply->rawHeader("Content-length2")
-                                                                         : reply->rawHeader("Content-length");
+    if (m_reply) {
+        const QByteArray header = m_reply->hasRawHeader("Content-length2") ? m_reply->rawHeader("Content-length2")
+                                                                         : m_reply->rawHeader("Content-length");
         bool ok = false;
         t = header.trimmed().toLongLong(&ok);
         if (!ok || t < 0)
             t = 0;
     }
-    totalSize = static_cast<int>(qBound<qint64>(0, t, std::numeric_limits<int>::max()));
+    m_totalSize = static_cast<int>(qBound<qint64>(0, t, std::numeric_limits<int>::max()));
     const qint64 r = received;
 
     QProgressBar *bar = ui->VireloDownloadProgressBarProgressBar;
     bar->setValue(static_cast<int>(qBound<qint64>(0, r, std::numeric_limits<int>::max())));
-    bar->setMaximum(totalSize);
+    bar->setMaximum(m_totalSize);
     bar->repaint();
 
     const qint64 e = elapsedMs();
@@ -118,8 +118,8 @@ void VireloDownloadProgressBar::slotLogicielUploadInProgress(qlonglong sent, qlo
 
 void VireloDownloadProgressBar::on_VireloDownloadProgressBarBtnCancel_clicked()
 {
-    if (reply)
-        reply->abort();
+    if (m_reply)
+        m_reply->abort();
     close();
 }
 

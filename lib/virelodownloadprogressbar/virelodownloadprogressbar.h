@@ -43,9 +43,9 @@ private:
 
     Ui::VireloDownloadProgressBar *ui;
     // Guarded: the reply belongs to its sender, which may delete it while the bar is shown.
-    QPointer<QNetworkReply> reply;
-    QElapsedTimer time;
-    int totalSize = 0;
+    QPointer<QNetworkReply> m_reply;
+    QElapsedTimer m_time;
+    int m_totalSize = 0;
 };
 
 #endif // VIRELODOWNLOADPROGRESSBAR_H

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -42,14 +43,17 @@ VireloLabelV1::VireloLabelV1(const QString &text, int ordre, int place, QWidget 
     setWordWrap(true);
     if (parent) {
         setMaximumWidth(parent->width());
-        // Only a label frame listens; any other parent simply has no such slots.
+        // Only a label frame listens; any other parent simply has no such slots. The frame is
+        // built on the label, so its slots are found by name rather than by its class.
         const QMetaObject *meta = parent->metaObject();
-        if (meta->indexOfSlot("on_vireloLabelSelected(int)") >= 0)
-            connect(this, SIGNAL(vireloLabelSelected(int)), parent, SLOT(on_vireloLabelSelected(int)),
-                    Qt::UniqueConnection);
-        if (meta->indexOfSlot("on_VireloLabel_moved(VireloLabelV1*)") >= 0)
-            connect(this, SIGNAL(VireloLabel_moved(VireloLabelV1*)), parent,
-                    SLOT(on_VireloLabel_moved(VireloLabelV1*)), Qt::UniqueConnection);
+        const int selectedSlot = meta->indexOfSlot("on_vireloLabelSelected(int)");
+        if (selectedSlot >= 0)
+            connect(this, QMetaMethod::fromSignal(&VireloLabelV1::vireloLabelSelected), parent,
+                    meta->method(selectedSlot), Qt::UniqueConnection);
+        const int movedSlot = meta->indexOfSlot("on_VireloLabel_moved(VireloLabelV1*)");
+        if (movedSlot >= 0)
+            connect(this, QMetaMethod::fromSignal(&VireloLabelV1::VireloLabel_moved), parent,
+                    meta->method(movedSlot), Qt::UniqueConnection);
     }
 }
 

@@ -34,20 +34,20 @@ public:
     // The line goes to the logger that queued it: one queued while the shut-down is under
     // way is still written by that logger (which waits for its pool) and never dropped.
     VireloLogWriterRunnableV1(VireloLoggerV1 *logger, const QString &message, VireloLogLevelV1 level)
-        : mLogger(logger), mMessage(message), mLevel(level)
+        : m_logger(logger), m_message(message), m_level(level)
     {
         setAutoDelete(true);
     }
     void run() override
     {
         t_onWriterThread = true;
-        mLogger->writeLine(mMessage, mLevel);
+        m_logger->writeLine(m_message, m_level);
     }
 
 private:
-    VireloLoggerV1 *mLogger;
-    QString mMessage;
-    VireloLogLevelV1 mLevel;
+    VireloLoggerV1 *m_logger;
+    QString m_message;
+    VireloLogLevelV1 m_level;
 };
 
 } // namespace
@@ -76,44 +76,44 @@ const int SizeRotationStrategyV1::MaxBackupCount = 10;
 
 void SizeRotationStrategyV1::initFromFile(const QFile &file)
 {
-    mFileName = file.fileName();
-    mCurrentSizeInBytes = file.size();
+    m_fileName = file.fileName();
+    m_currentSizeInBytes = file.size();
 }
 
 void SizeRotationStrategyV1::countLine(const QString &line)
 {
-    mCurrentSizeInBytes += line.toUtf8().size();
+    m_currentSizeInBytes += line.toUtf8().size();
 }
 
 bool SizeRotationStrategyV1::isRotationDue() const
 {
-    return mCurrentSizeInBytes > mMaxSizeInBytes;
+    return m_currentSizeInBytes > m_maxSizeInBytes;
 }
 
 void SizeRotationStrategyV1::setMaximumSize(qint64 size)
 {
-    mMaxSizeInBytes = size;
+    m_maxSizeInBytes = size;
 }
 
 void SizeRotationStrategyV1::setBackupCount(int backups)
 {
-    mBackupsCount = qMin(backups, MaxBackupCount);
+    m_backupsCount = qMin(backups, MaxBackupCount);
 }
 
 void SizeRotationStrategyV1::rotate()
 {
-    if (!mBackupsCount) {
-        if (!QFile::remove(mFileName))
-            writeToStderr(QStringLiteral("VireloLoggingV1: backup delete failed ") + mFileName);
+    if (!m_backupsCount) {
+        if (!QFile::remove(m_fileName))
+            writeToStderr(QStringLiteral("VireloLoggingV1: backup delete failed ") + m_fileName);
         return;
     }
 
-    const QString backupTemplate = mFileName + QStringLiteral(".%1");
+    const QString backupTemplate = m_fileName + QStringLiteral(".%1");
     int lastExistingBackupIndex = 0;
-    for (int i = 1; i <= mBackupsCount; ++i) {
+    for (int i = 1; i <= m_backupsCount; ++i) {
         if (!QFile::exists(backupTemplate.arg(i)))
             break;
-        lastExistingBackupIndex = qMin(i, mBackupsCount - 1);
+        lastExistingBackupIndex = qMin(i, m_backupsCount - 1);
     }
 
     for (int i = lastExistingBackupIndex; i >= 1; --i) {
@@ -128,8 +128,8 @@ void SizeRotationStrategyV1::rotate()
     const QString newName = backupTemplate.arg(1);
     if (QFile::exists(newName))
         QFile::remove(newName);
-    if (!QFile::rename(mFileName, newName))
-        writeToStderr(QStringLiteral("VireloLoggingV1: could not rename log ") + mFileName
+    if (!QFile::rename(m_fileName, newName))
+        writeToStderr(QStringLiteral("VireloLoggingV1: could not rename log ") + m_fileName
                       + QStringLiteral(" to ") + newName);
 }
 
@@ -141,42 +141,42 @@ void DebugOutputDestination::write(const QString &message, VireloLogLevelV1)
 }
 
 FileDestinationV1::FileDestinationV1(const QString &filePath, RotationStrategyPtrV1 rotationStrategy)
-    : mRotationStrategy(rotationStrategy)
+    : m_rotationStrategy(rotationStrategy)
 {
-    mFile.setFileName(filePath);
-    if (!mFile.open(QFile::WriteOnly | QFile::Text | mRotationStrategy->openMode())) {
+    m_file.setFileName(filePath);
+    if (!m_file.open(QFile::WriteOnly | QFile::Text | m_rotationStrategy->openMode())) {
         writeToStderr(QStringLiteral("VireloLoggingV1 : could not open log file ") + filePath);
         return;
     }
-    mOutputStream.setDevice(&mFile);
-    mOutputStream.setCodec("UTF-8");
-    mRotationStrategy->initFromFile(mFile);
+    m_outputStream.setDevice(&m_file);
+    m_outputStream.setCodec("UTF-8");
+    m_rotationStrategy->initFromFile(m_file);
 }
 
 void FileDestinationV1::write(const QString &message, VireloLogLevelV1)
 {
-    if (!mFile.isOpen())
+    if (!m_file.isOpen())
         return;
-    mRotationStrategy->countLine(message);
-    if (mRotationStrategy->isRotationDue()) {
-        mOutputStream.setDevice(nullptr);
-        mFile.close();
-        mRotationStrategy->rotate();
-        if (!mFile.open(QFile::WriteOnly | QFile::Text | mRotationStrategy->openMode())) {
-            writeToStderr(QStringLiteral("QsLog: could not reopen log file ") + mFile.fileName());
+    m_rotationStrategy->countLine(message);
+    if (m_rotationStrategy->isRotationDue()) {
+        m_outputStream.setDevice(nullptr);
+        m_file.close();
+        m_rotationStrategy->rotate();
+        if (!m_file.open(QFile::WriteOnly | QFile::Text | m_rotationStrategy->openMode())) {
+            writeToStderr(QStringLiteral("QsLog: could not reopen log file ") + m_file.fileName());
             return;
         }
-        mRotationStrategy->initFromFile(mFile);
-        mOutputStream.setDevice(&mFile);
-        mOutputStream.setCodec("UTF-8");
+        m_rotationStrategy->initFromFile(m_file);
+        m_outputStream.setDevice(&m_file);
+        m_outputStream.setCodec("UTF-8");
     }
-    mOutputStream << message << '\n';
-    mOutputStream.flush();
+    m_outputStream << message << '\n';
+    m_outputStream.flush();
 }
 
 bool FileDestinationV1::isValid()
 {
-    return mFile.isOpen();
+    return m_file.isOpen();
 }
 
 DestinationPtrV1 makeDebugOutputDestination()
@@ -309,7 +309,7 @@ void VireloLoggerV1::flush()
 }
 
 VireloLoggerV1::Helper::Helper(VireloLogLevelV1 logLevel)
-    : level(logLevel), qtDebug(&buffer)
+    : m_level(logLevel), m_qtDebug(&m_buffer)
 {
 }
 
@@ -324,15 +324,15 @@ VireloLoggerV1::Helper::~Helper()
 
 void VireloLoggerV1::Helper::formatAndQueue()
 {
-    Q_ASSERT(level >= TraceLevel && level <= OffLevel && "bad log level");
+    Q_ASSERT(m_level >= TraceLevel && m_level <= OffLevel && "bad log level");
     // Formatted through the C locale: QDateTime's own formatting reads the system locale,
     // whose shared data Qt 5 rewrites unguarded, so lines of threads logging at once came
     // out now and then without their time.
     const QString completeMessage = QStringLiteral("%1 %2 %3")
-            .arg(LevelToText(level),
+            .arg(LevelToText(m_level),
                  QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
-                 buffer);
-    VireloLoggerV1::instance().queueLine(completeMessage, level);
+                 m_buffer);
+    VireloLoggerV1::instance().queueLine(completeMessage, m_level);
 }
 
 // --- Qt messages -----------------------------------------------------------------------

@@ -79,10 +79,10 @@ public:
     void setBackupCount(int backups);
 
 private:
-    QString mFileName;
-    qint64 mCurrentSizeInBytes = 0;
-    qint64 mMaxSizeInBytes = 0;
-    int mBackupsCount = 0;
+    QString m_fileName;
+    qint64 m_currentSizeInBytes = 0;
+    qint64 m_maxSizeInBytes = 0;
+    int m_backupsCount = 0;
 };
 
 // The standard error stream.
@@ -102,9 +102,9 @@ public:
     bool isValid() override;
 
 private:
-    QFile mFile;
-    QTextStream mOutputStream;
-    RotationStrategyPtrV1 mRotationStrategy;
+    QFile m_file;
+    QTextStream m_outputStream;
+    RotationStrategyPtrV1 m_rotationStrategy;
 };
 
 // The process's logger: statements are formatted on the caller's thread and written, in
@@ -139,13 +139,13 @@ public:
     public:
         explicit Helper(VireloLogLevelV1 logLevel);
         ~Helper();
-        QDebug &stream() { return qtDebug; }
+        QDebug &stream() { return m_qtDebug; }
 
     private:
         void formatAndQueue();
-        VireloLogLevelV1 level;
-        QString buffer;
-        QDebug qtDebug;
+        VireloLogLevelV1 m_level;
+        QString m_buffer;
+        QDebug m_qtDebug;
     };
 
 private:

@@ -74,17 +74,17 @@ protected:
     static QString vroLOMFrXsiNamespace();
     static QString vroLOMFrSchemaLocation();
 
-    QStringList lomfrDocumentTypes;
-    QMap<QString, QString> lomfrDocumentTypeVocabulary;
-    QMap<QString, QString> lomfrContributeRoleVocabulary;
-    QStringList lomfrActivities;
-    QMap<QString, QString> lomfrActivityVocabulary;
-    QMap<QString, QStringList> lomfrEducationalCredit;
-    QMap<QString, QString> lomfrLearningResourceTypeVocabulary;
-    QMap<QString, QString> lomfrContextVocabulary;
-    QMap<QString, QString> lomfrRelationVocabulary;
-    QMap<QString, QString> lomfrExtraVocabulary;
-    QString lomfrElementPrefix;
+    QStringList m_lomfrDocumentTypes;
+    QMap<QString, QString> m_lomfrDocumentTypeVocabulary;
+    QMap<QString, QString> m_lomfrContributeRoleVocabulary;
+    QStringList m_lomfrActivities;
+    QMap<QString, QString> m_lomfrActivityVocabulary;
+    QMap<QString, QStringList> m_lomfrEducationalCredit;
+    QMap<QString, QString> m_lomfrLearningResourceTypeVocabulary;
+    QMap<QString, QString> m_lomfrContextVocabulary;
+    QMap<QString, QString> m_lomfrRelationVocabulary;
+    QMap<QString, QString> m_lomfrExtraVocabulary;
+    QString m_lomfrElementPrefix;
 };
 
 #endif // VIRELOLOMFRV1_H

@@ -15,121 +15,121 @@ bool isKey(const QMap<QString, QString> &vocabulary, const QString &text)
 
 VireloLOMV1::VireloLOMV1()
     : QObject(nullptr)
-    , generalIdentifierCatalog(QStringLiteral("URI"))
-    , educationalTypicalLearningTime(0, 0, 0, 0)
-    , elementPrefix(QStringLiteral("lom:"))
+    , m_generalIdentifierCatalog(QStringLiteral("URI"))
+    , m_educationalTypicalLearningTime(0, 0, 0, 0)
+    , m_elementPrefix(QStringLiteral("lom:"))
 {
-    languageVocabulary.insert(QStringLiteral(""), tr("Non renseignée"));
-    languageVocabulary.insert(QStringLiteral("fre"), tr("Français"));
-    languageVocabulary.insert(QStringLiteral("eng"), tr("Anglais"));
-    languageVocabulary.insert(QStringLiteral("spa"), tr("Espagnol"));
-    languageVocabulary.insert(QStringLiteral("ita"), tr("Italien"));
-    languageVocabulary.insert(QStringLiteral("ger"), tr("Allemand"));
-    languageVocabulary.insert(QStringLiteral("ara"), tr("Arabe"));
-    languageVocabulary.insert(QStringLiteral("dut"), tr("Néerlandais"));
-    languageVocabulary.insert(QStringLiteral("oci"), tr("Occitan"));
+    m_languageVocabulary.insert(QStringLiteral(""), tr("Non renseignée"));
+    m_languageVocabulary.insert(QStringLiteral("fre"), tr("Français"));
+    m_languageVocabulary.insert(QStringLiteral("eng"), tr("Anglais"));
+    m_languageVocabulary.insert(QStringLiteral("spa"), tr("Espagnol"));
+    m_languageVocabulary.insert(QStringLiteral("ita"), tr("Italien"));
+    m_languageVocabulary.insert(QStringLiteral("ger"), tr("Allemand"));
+    m_languageVocabulary.insert(QStringLiteral("ara"), tr("Arabe"));
+    m_languageVocabulary.insert(QStringLiteral("dut"), tr("Néerlandais"));
+    m_languageVocabulary.insert(QStringLiteral("oci"), tr("Occitan"));
 
-    structureVocabulary.insert(QStringLiteral("atomic"), QObject::tr("atomique"));
-    structureVocabulary.insert(QStringLiteral("collection"), QObject::tr("collection"));
-    structureVocabulary.insert(QStringLiteral("hierarchical"), QObject::tr("hiérarchique"));
-    structureVocabulary.insert(QStringLiteral("linear"), QObject::tr("linéaire"));
-    structureVocabulary.insert(QStringLiteral("networked"), QObject::tr("en réseau"));
+    m_structureVocabulary.insert(QStringLiteral("atomic"), QObject::tr("atomique"));
+    m_structureVocabulary.insert(QStringLiteral("collection"), QObject::tr("collection"));
+    m_structureVocabulary.insert(QStringLiteral("hierarchical"), QObject::tr("hiérarchique"));
+    m_structureVocabulary.insert(QStringLiteral("linear"), QObject::tr("linéaire"));
+    m_structureVocabulary.insert(QStringLiteral("networked"), QObject::tr("en réseau"));
 
-    aggregationLevelVocabulary.insert(QStringLiteral("1"), QObject::tr("1"));
-    aggregationLevelVocabulary.insert(QStringLiteral("2"), QObject::tr("2"));
-    aggregationLevelVocabulary.insert(QStringLiteral("3"), QObject::tr("3"));
-    aggregationLevelVocabulary.insert(QStringLiteral("4"), QObject::tr("4"));
+    m_aggregationLevelVocabulary.insert(QStringLiteral("1"), QObject::tr("1"));
+    m_aggregationLevelVocabulary.insert(QStringLiteral("2"), QObject::tr("2"));
+    m_aggregationLevelVocabulary.insert(QStringLiteral("3"), QObject::tr("3"));
+    m_aggregationLevelVocabulary.insert(QStringLiteral("4"), QObject::tr("4"));
 
-    statusVocabulary.insert(QStringLiteral("draft"), QObject::tr("brouillon"));
-    statusVocabulary.insert(QStringLiteral("final"), QObject::tr("définitive"));
-    statusVocabulary.insert(QStringLiteral("revised"), QObject::tr("relue"));
-    statusVocabulary.insert(QStringLiteral("unvailable"), QObject::tr("inconnue"));
+    m_statusVocabulary.insert(QStringLiteral("draft"), QObject::tr("brouillon"));
+    m_statusVocabulary.insert(QStringLiteral("final"), QObject::tr("définitive"));
+    m_statusVocabulary.insert(QStringLiteral("revised"), QObject::tr("relue"));
+    m_statusVocabulary.insert(QStringLiteral("unvailable"), QObject::tr("inconnue"));
 
-    contributeRoleVocabulary.insert(QStringLiteral("author"), QObject::tr("auteur"));
-    contributeRoleVocabulary.insert(QStringLiteral("publisher"), QObject::tr("diffuseur"));
-    contributeRoleVocabulary.insert(QStringLiteral("unknown"), QObject::tr("inconnu"));
-    contributeRoleVocabulary.insert(QStringLiteral("initiator"), QObject::tr("créateur"));
-    contributeRoleVocabulary.insert(QStringLiteral("terminator"), QObject::tr("modérateur"));
-    contributeRoleVocabulary.insert(QStringLiteral("validator"), QObject::tr("contrôleur"));
-    contributeRoleVocabulary.insert(QStringLiteral("editor"), QObject::tr("éditeur"));
-    contributeRoleVocabulary.insert(QStringLiteral("graphical designer"), QObject::tr("concepteur graphique"));
-    contributeRoleVocabulary.insert(QStringLiteral("technical implementer"), QObject::tr("développeur"));
-    contributeRoleVocabulary.insert(QStringLiteral("content provider"), QObject::tr("fournisseur de contenu"));
-    contributeRoleVocabulary.insert(QStringLiteral("technical validator"), QObject::tr("contrôleur technique"));
-    contributeRoleVocabulary.insert(QStringLiteral("educational validator"), QObject::tr("contrôleur pédagogique"));
-    contributeRoleVocabulary.insert(QStringLiteral("script writer"), QObject::tr("rédacteur"));
-    contributeRoleVocabulary.insert(QStringLiteral("instructional designer"), QObject::tr("concepteur didactique"));
-    contributeRoleVocabulary.insert(QStringLiteral("subject matter expert"), QObject::tr("expert conseil"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("author"), QObject::tr("auteur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("publisher"), QObject::tr("diffuseur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("unknown"), QObject::tr("inconnu"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("initiator"), QObject::tr("créateur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("terminator"), QObject::tr("modérateur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("validator"), QObject::tr("contrôleur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("editor"), QObject::tr("éditeur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("graphical designer"), QObject::tr("concepteur graphique"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("technical implementer"), QObject::tr("développeur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("content provider"), QObject::tr("fournisseur de contenu"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("technical validator"), QObject::tr("contrôleur technique"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("educational validator"), QObject::tr("contrôleur pédagogique"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("script writer"), QObject::tr("rédacteur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("instructional designer"), QObject::tr("concepteur didactique"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("subject matter expert"), QObject::tr("expert conseil"));
 
-    interactivityTypeVocabulary.insert(QStringLiteral("active"), QObject::tr("actif"));
-    interactivityTypeVocabulary.insert(QStringLiteral("expositive"), QObject::tr("explicatif"));
-    interactivityTypeVocabulary.insert(QStringLiteral("mixed"), QObject::tr("mixte"));
+    m_interactivityTypeVocabulary.insert(QStringLiteral("active"), QObject::tr("actif"));
+    m_interactivityTypeVocabulary.insert(QStringLiteral("expositive"), QObject::tr("explicatif"));
+    m_interactivityTypeVocabulary.insert(QStringLiteral("mixed"), QObject::tr("mixte"));
 
-    learningResourceTypeVocabulary.insert(QStringLiteral("exercise"), QObject::tr("exercice"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("simulation"), QObject::tr("simulation"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("questionnaire"), QObject::tr("questionnaire"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("diagram"), QObject::tr("diagramme"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("figure"), QObject::tr("figure"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("graph"), QObject::tr("graphique"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("index"), QObject::tr("index"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("slide"), QObject::tr("diapositive"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("table"), QObject::tr("tableau"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("narrative text"), QObject::tr("texte narratif"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("exam"), QObject::tr("examen"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("experiment"), QObject::tr("expérience"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("problem statement"), QObject::tr("énoncé"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("self assessment"), QObject::tr("auto-évaluation"));
-    learningResourceTypeVocabulary.insert(QStringLiteral("lecture"), QObject::tr("lecture"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("exercise"), QObject::tr("exercice"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("simulation"), QObject::tr("simulation"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("questionnaire"), QObject::tr("questionnaire"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("diagram"), QObject::tr("diagramme"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("figure"), QObject::tr("figure"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("graph"), QObject::tr("graphique"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("index"), QObject::tr("index"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("slide"), QObject::tr("diapositive"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("table"), QObject::tr("tableau"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("narrative text"), QObject::tr("texte narratif"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("exam"), QObject::tr("examen"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("experiment"), QObject::tr("expérience"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("problem statement"), QObject::tr("énoncé"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("self assessment"), QObject::tr("auto-évaluation"));
+    m_learningResourceTypeVocabulary.insert(QStringLiteral("lecture"), QObject::tr("lecture"));
 
-    intendedEndUserRoleVocabulary.insert(QStringLiteral("teacher"), QObject::tr("enseignant"));
-    intendedEndUserRoleVocabulary.insert(QStringLiteral("author"), QObject::tr("auteur"));
-    intendedEndUserRoleVocabulary.insert(QStringLiteral("learner"), QObject::tr("apprenant"));
-    intendedEndUserRoleVocabulary.insert(QStringLiteral("manager"), QObject::tr("directeur"));
+    m_intendedEndUserRoleVocabulary.insert(QStringLiteral("teacher"), QObject::tr("enseignant"));
+    m_intendedEndUserRoleVocabulary.insert(QStringLiteral("author"), QObject::tr("auteur"));
+    m_intendedEndUserRoleVocabulary.insert(QStringLiteral("learner"), QObject::tr("apprenant"));
+    m_intendedEndUserRoleVocabulary.insert(QStringLiteral("manager"), QObject::tr("directeur"));
 
-    contextVocabulary.insert(QStringLiteral("school"), QObject::tr("école"));
-    contextVocabulary.insert(QStringLiteral("higher education"), QObject::tr("enseignement supérieur"));
-    contextVocabulary.insert(QStringLiteral("training"), QObject::tr("entraînement"));
-    contextVocabulary.insert(QStringLiteral("other"), QObject::tr("autre"));
+    m_contextVocabulary.insert(QStringLiteral("school"), QObject::tr("école"));
+    m_contextVocabulary.insert(QStringLiteral("higher education"), QObject::tr("enseignement supérieur"));
+    m_contextVocabulary.insert(QStringLiteral("training"), QObject::tr("entraînement"));
+    m_contextVocabulary.insert(QStringLiteral("other"), QObject::tr("autre"));
 
-    difficultyVocabulary.insert(QStringLiteral("very easy"), QObject::tr("très facile"));
-    difficultyVocabulary.insert(QStringLiteral("easy"), QObject::tr("facile"));
-    difficultyVocabulary.insert(QStringLiteral("medium"), QObject::tr("moyen"));
-    difficultyVocabulary.insert(QStringLiteral("difficult"), QObject::tr("difficile"));
-    difficultyVocabulary.insert(QStringLiteral("very difficult"), QObject::tr("très difficile"));
+    m_difficultyVocabulary.insert(QStringLiteral("very easy"), QObject::tr("très facile"));
+    m_difficultyVocabulary.insert(QStringLiteral("easy"), QObject::tr("facile"));
+    m_difficultyVocabulary.insert(QStringLiteral("medium"), QObject::tr("moyen"));
+    m_difficultyVocabulary.insert(QStringLiteral("difficult"), QObject::tr("difficile"));
+    m_difficultyVocabulary.insert(QStringLiteral("very difficult"), QObject::tr("très difficile"));
 
-    costVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
-    costVocabulary.insert(QStringLiteral("yes"), QObject::tr("oui"));
-    costVocabulary.insert(QStringLiteral("no"), QObject::tr("non"));
+    m_costVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
+    m_costVocabulary.insert(QStringLiteral("yes"), QObject::tr("oui"));
+    m_costVocabulary.insert(QStringLiteral("no"), QObject::tr("non"));
 
-    copyrightVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
-    copyrightVocabulary.insert(QStringLiteral("yes"), QObject::tr("oui"));
-    copyrightVocabulary.insert(QStringLiteral("no"), QObject::tr("non"));
+    m_copyrightVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
+    m_copyrightVocabulary.insert(QStringLiteral("yes"), QObject::tr("oui"));
+    m_copyrightVocabulary.insert(QStringLiteral("no"), QObject::tr("non"));
 
-    relationKindVocabulary.insert(QStringLiteral("ispartof"), QObject::tr("fait partie de"));
-    relationKindVocabulary.insert(QStringLiteral("haspart"), QObject::tr("a des parties"));
-    relationKindVocabulary.insert(QStringLiteral("isversionof"), QObject::tr("est une version de"));
-    relationKindVocabulary.insert(QStringLiteral("hasversion"), QObject::tr("est versionné"));
-    relationKindVocabulary.insert(QStringLiteral("isformatof"), QObject::tr("est le format de"));
-    relationKindVocabulary.insert(QStringLiteral("hasformat"), QObject::tr("a un format"));
-    relationKindVocabulary.insert(QStringLiteral("references"), QObject::tr("référence"));
-    relationKindVocabulary.insert(QStringLiteral("isreferencedby"), QObject::tr("est référencé par"));
-    relationKindVocabulary.insert(QStringLiteral("isbasedon"), QObject::tr("est fondé sur"));
-    relationKindVocabulary.insert(QStringLiteral("isbasisfor"), QObject::tr("est la base de"));
-    relationKindVocabulary.insert(QStringLiteral("requires"), QObject::tr("nécessite"));
-    relationKindVocabulary.insert(QStringLiteral("isrequiredby"), QObject::tr("est nécessaire pour"));
+    m_relationKindVocabulary.insert(QStringLiteral("ispartof"), QObject::tr("fait partie de"));
+    m_relationKindVocabulary.insert(QStringLiteral("haspart"), QObject::tr("a des parties"));
+    m_relationKindVocabulary.insert(QStringLiteral("isversionof"), QObject::tr("est une version de"));
+    m_relationKindVocabulary.insert(QStringLiteral("hasversion"), QObject::tr("est versionné"));
+    m_relationKindVocabulary.insert(QStringLiteral("isformatof"), QObject::tr("est le format de"));
+    m_relationKindVocabulary.insert(QStringLiteral("hasformat"), QObject::tr("a un format"));
+    m_relationKindVocabulary.insert(QStringLiteral("references"), QObject::tr("référence"));
+    m_relationKindVocabulary.insert(QStringLiteral("isreferencedby"), QObject::tr("est référencé par"));
+    m_relationKindVocabulary.insert(QStringLiteral("isbasedon"), QObject::tr("est fondé sur"));
+    m_relationKindVocabulary.insert(QStringLiteral("isbasisfor"), QObject::tr("est la base de"));
+    m_relationKindVocabulary.insert(QStringLiteral("requires"), QObject::tr("nécessite"));
+    m_relationKindVocabulary.insert(QStringLiteral("isrequiredby"), QObject::tr("est nécessaire pour"));
 
-    classificationPurposeVocabulary.insert(QStringLiteral("prerequisite"), QObject::tr("pré-requis"));
-    classificationPurposeVocabulary.insert(QStringLiteral("educational objective"), QObject::tr("objectif pédagogique"));
-    classificationPurposeVocabulary.insert(QStringLiteral("skill level"), QObject::tr("niveau de compétence"));
-    classificationPurposeVocabulary.insert(QStringLiteral("security level"), QObject::tr("niveau de sécurité"));
-    classificationPurposeVocabulary.insert(QStringLiteral("competency"), QObject::tr("compétence"));
-    classificationPurposeVocabulary.insert(QStringLiteral("discipline"), QObject::tr("champ disciplinaire"));
-    classificationPurposeVocabulary.insert(QStringLiteral("idea"), QObject::tr("notion"));
-    classificationPurposeVocabulary.insert(QStringLiteral("accessibility restrictions"), QObject::tr("restriction d'accessibilité"));
-    classificationPurposeVocabulary.insert(QStringLiteral("educational level"), QObject::tr("niveau éducatif détaillé"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("prerequisite"), QObject::tr("pré-requis"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("educational objective"), QObject::tr("objectif pédagogique"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("skill level"), QObject::tr("niveau de compétence"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("security level"), QObject::tr("niveau de sécurité"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("competency"), QObject::tr("compétence"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("discipline"), QObject::tr("champ disciplinaire"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("idea"), QObject::tr("notion"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("accessibility restrictions"), QObject::tr("restriction d'accessibilité"));
+    m_classificationPurposeVocabulary.insert(QStringLiteral("educational level"), QObject::tr("niveau éducatif détaillé"));
 
-    educationalTypicalLearningTime = QTime(0, 0, 0, 0);
-    annotationDate = QDate();
+    m_educationalTypicalLearningTime = QTime(0, 0, 0, 0);
+    m_annotationDate = QDate();
 }
 
 VireloLOMV1::~VireloLOMV1()
@@ -151,14 +151,14 @@ QString VireloLOMV1::vroLOMkeyOfLabel(const QMap<QString, QString> &vocabulary, 
 
 QString VireloLOMV1::vroLOMlanguageCodeFirst(const QString &lang) const
 {
-    if (isKey(languageVocabulary, lang))
+    if (isKey(m_languageVocabulary, lang))
         return lang.isNull() ? QStringLiteral("") : lang;
-    return vroLOMkeyOfLabel(languageVocabulary, lang);
+    return vroLOMkeyOfLabel(m_languageVocabulary, lang);
 }
 
 QString VireloLOMV1::vroLOMlanguageLabelFirst(const QString &lang) const
 {
-    const QString key = vroLOMkeyOfLabel(languageVocabulary, lang);
+    const QString key = vroLOMkeyOfLabel(m_languageVocabulary, lang);
     return key.isNull() ? lang : key;
 }
 
@@ -171,21 +171,21 @@ vCard VireloLOMV1::vroLOMplaceholderEntity() const
 
 QDomElement VireloLOMV1::vroLOMcreateElement(const QString &name, const QString &text)
 {
-    QDomElement element = document.createElement(elementPrefix + name);
+    QDomElement element = m_document.createElement(m_elementPrefix + name);
     if (!text.isNull())
-        element.appendChild(document.createTextNode(text));
+        element.appendChild(m_document.createTextNode(text));
     return element;
 }
 
 QDomElement VireloLOMV1::vroLOMcreateSourceValueElement(const QString &prefix, const QString &name,
                                                         const QString &source, const QString &value)
 {
-    QDomElement element = document.createElement(prefix + name);
-    QDomElement sourceElement = document.createElement(prefix + QStringLiteral("source"));
-    sourceElement.appendChild(document.createTextNode(source.isNull() ? QStringLiteral("") : source));
+    QDomElement element = m_document.createElement(prefix + name);
+    QDomElement sourceElement = m_document.createElement(prefix + QStringLiteral("source"));
+    sourceElement.appendChild(m_document.createTextNode(source.isNull() ? QStringLiteral("") : source));
     element.appendChild(sourceElement);
-    QDomElement valueElement = document.createElement(prefix + QStringLiteral("value"));
-    valueElement.appendChild(document.createTextNode(value.isNull() ? QStringLiteral("") : value));
+    QDomElement valueElement = m_document.createElement(prefix + QStringLiteral("value"));
+    valueElement.appendChild(m_document.createTextNode(value.isNull() ? QStringLiteral("") : value));
     element.appendChild(valueElement);
     return element;
 }
@@ -200,12 +200,12 @@ QDomElement VireloLOMV1::vroLOMcreateEntryElement(const QString &prefix, const Q
 
 QDomElement VireloLOMV1::vroLOMcreateVocabularyElement(const QString &name, const QString &stored)
 {
-    return vroLOMcreateEntryElement(elementPrefix, name, stored);
+    return vroLOMcreateEntryElement(m_elementPrefix, name, stored);
 }
 
 QDomElement VireloLOMV1::vroLOMcreateFixedSourceElement(const QString &name, const QString &value)
 {
-    return vroLOMcreateSourceValueElement(elementPrefix, name, LOM_SOURCE, value);
+    return vroLOMcreateSourceValueElement(m_elementPrefix, name, LOM_SOURCE, value);
 }
 
 QDomElement VireloLOMV1::vroLOMcreateLangStringElement(const QString &name,
@@ -223,7 +223,7 @@ QDomElement VireloLOMV1::vroLOMcreateLangStringElement(const QString &name,
 
 QString VireloLOMV1::vroLOMvalueOf(const QDomNode &node) const
 {
-    const QDomElement value = node.firstChildElement(elementPrefix + QStringLiteral("value"));
+    const QDomElement value = node.firstChildElement(m_elementPrefix + QStringLiteral("value"));
     return value.isNull() ? QString() : value.text();
 }
 
@@ -239,7 +239,7 @@ QList<QPair<QString, QString>> VireloLOMV1::vroLOMstringWalk(const QDomNode &nod
 
 QPair<QString, QString> VireloLOMV1::vroLOMfirstString(const QDomNode &node) const
 {
-    const QDomElement string = node.firstChildElement(elementPrefix + QStringLiteral("string"));
+    const QDomElement string = node.firstChildElement(m_elementPrefix + QStringLiteral("string"));
     if (string.isNull())
         return qMakePair(QString(), QStringLiteral(""));
     return qMakePair(string.attribute(QStringLiteral("language"), QString()), string.text());
@@ -247,272 +247,272 @@ QPair<QString, QString> VireloLOMV1::vroLOMfirstString(const QDomNode &node) con
 
 QByteArray VireloLOMV1::vroLOMserialised() const
 {
-    return document.toByteArray(1);
+    return m_document.toByteArray(1);
 }
 
 // ---------------------------------------------------------------- plain texts
 
-void VireloLOMV1::vroLOMsetGeneralIdentifierCatalog(QString text) { generalIdentifierCatalog = text; }
-QString VireloLOMV1::vroLOMgetGeneralIdentifierCatalog() const { return generalIdentifierCatalog; }
-void VireloLOMV1::vroLOMsetGeneralIdentifierEntry(QString text) { generalIdentifierEntry = text; }
-QString VireloLOMV1::vroLOMgetGeneralIdentifierEntry() const { return generalIdentifierEntry; }
-void VireloLOMV1::vroLOMsetMetaMetadataIdentifierCatalog(QString text) { metaMetadataIdentifierCatalog = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataIdentifierCatalog() const { return metaMetadataIdentifierCatalog; }
-void VireloLOMV1::vroLOMsetMetaMetadataIdentifierEntry(QString text) { metaMetadataIdentifierEntry = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataIdentifierEntry() const { return metaMetadataIdentifierEntry; }
-void VireloLOMV1::vroLOMsetMetaMetadataContributeRole(QString text) { metaMetadataContributeRole = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataContributeRole() const { return metaMetadataContributeRole; }
-void VireloLOMV1::vroLOMsetMetaMetadataContributeEntity(QString text) { metaMetadataContributeEntity = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataContributeEntity() const { return metaMetadataContributeEntity; }
-void VireloLOMV1::vroLOMsetMetaMetadataContributeDate(QString text) { metaMetadataContributeDate = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataContributeDate() const { return metaMetadataContributeDate; }
-void VireloLOMV1::vroLOMsetMetaMetadataSchema(QString text) { metaMetadataSchema = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataSchema() const { return metaMetadataSchema; }
-void VireloLOMV1::vroLOMsetMetaMetadataLanguage(QString text) { metaMetadataLanguage = text; }
-QString VireloLOMV1::vroLOMgetMetaMetadataLanguage() const { return metaMetadataLanguage; }
-void VireloLOMV1::vroLOMsetTechnicalSize(QString text) { technicalSize = text.isNull() ? QStringLiteral("") : text; }
-QString VireloLOMV1::vroLOMgetTechnicalSize() const { return technicalSize; }
-void VireloLOMV1::vroLOMsetTechnicalRequirementType(QString text) { technicalRequirementType = text; }
-QString VireloLOMV1::vroLOMgetTechnicalRequirementType() const { return technicalRequirementType; }
-void VireloLOMV1::vroLOMsetTechnicalRequirementName(QString text) { technicalRequirementName = text; }
-QString VireloLOMV1::vroLOMgetTechnicalRequirementName() const { return technicalRequirementName; }
-void VireloLOMV1::vroLOMsetTechnicalRequirementMinimumVersion(QString text) { technicalRequirementMinimumVersion = text; }
-QString VireloLOMV1::vroLOMgetTechnicalRequirementMinimumVersion() const { return technicalRequirementMinimumVersion; }
-void VireloLOMV1::vroLOMsetTechnicalRequirementMaximumVersion(QString text) { technicalRequirementMaximumVersion = text; }
-QString VireloLOMV1::vroLOMgetTechnicalRequirementMaximumVersion() const { return technicalRequirementMaximumVersion; }
-void VireloLOMV1::vroLOMsetEducationalInteractivityType(QString text) { educationalInteractivityType = text; }
-QString VireloLOMV1::vroLOMgetEducationalInteractivityType() const { return educationalInteractivityType; }
-void VireloLOMV1::vroLOMsetEducationalInteractivityLevel(QString text) { educationalInteractivityLevel = text; }
-QString VireloLOMV1::vroLOMgetEducationalInteractivityLevel() const { return educationalInteractivityLevel; }
-void VireloLOMV1::vroLOMsetEducationalSemanticDensity(QString text) { educationalSemanticDensity = text; }
-QString VireloLOMV1::vroLOMgetEducationalSemanticDensity() const { return educationalSemanticDensity; }
-void VireloLOMV1::vroLOMsetAnnotationDate(QDate date) { annotationDate = date; }
-QDate VireloLOMV1::vroLOMgetAnnotationDate() const { return annotationDate; }
+void VireloLOMV1::vroLOMsetGeneralIdentifierCatalog(QString text) { m_generalIdentifierCatalog = text; }
+QString VireloLOMV1::vroLOMgetGeneralIdentifierCatalog() const { return m_generalIdentifierCatalog; }
+void VireloLOMV1::vroLOMsetGeneralIdentifierEntry(QString text) { m_generalIdentifierEntry = text; }
+QString VireloLOMV1::vroLOMgetGeneralIdentifierEntry() const { return m_generalIdentifierEntry; }
+void VireloLOMV1::vroLOMsetMetaMetadataIdentifierCatalog(QString text) { m_metaMetadataIdentifierCatalog = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataIdentifierCatalog() const { return m_metaMetadataIdentifierCatalog; }
+void VireloLOMV1::vroLOMsetMetaMetadataIdentifierEntry(QString text) { m_metaMetadataIdentifierEntry = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataIdentifierEntry() const { return m_metaMetadataIdentifierEntry; }
+void VireloLOMV1::vroLOMsetMetaMetadataContributeRole(QString text) { m_metaMetadataContributeRole = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataContributeRole() const { return m_metaMetadataContributeRole; }
+void VireloLOMV1::vroLOMsetMetaMetadataContributeEntity(QString text) { m_metaMetadataContributeEntity = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataContributeEntity() const { return m_metaMetadataContributeEntity; }
+void VireloLOMV1::vroLOMsetMetaMetadataContributeDate(QString text) { m_metaMetadataContributeDate = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataContributeDate() const { return m_metaMetadataContributeDate; }
+void VireloLOMV1::vroLOMsetMetaMetadataSchema(QString text) { m_metaMetadataSchema = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataSchema() const { return m_metaMetadataSchema; }
+void VireloLOMV1::vroLOMsetMetaMetadataLanguage(QString text) { m_metaMetadataLanguage = text; }
+QString VireloLOMV1::vroLOMgetMetaMetadataLanguage() const { return m_metaMetadataLanguage; }
+void VireloLOMV1::vroLOMsetTechnicalSize(QString text) { m_technicalSize = text.isNull() ? QStringLiteral("") : text; }
+QString VireloLOMV1::vroLOMgetTechnicalSize() const { return m_technicalSize; }
+void VireloLOMV1::vroLOMsetTechnicalRequirementType(QString text) { m_technicalRequirementType = text; }
+QString VireloLOMV1::vroLOMgetTechnicalRequirementType() const { return m_technicalRequirementType; }
+void VireloLOMV1::vroLOMsetTechnicalRequirementName(QString text) { m_technicalRequirementName = text; }
+QString VireloLOMV1::vroLOMgetTechnicalRequirementName() const { return m_technicalRequirementName; }
+void VireloLOMV1::vroLOMsetTechnicalRequirementMinimumVersion(QString text) { m_technicalRequirementMinimumVersion = text; }
+QString VireloLOMV1::vroLOMgetTechnicalRequirementMinimumVersion() const { return m_technicalRequirementMinimumVersion; }
+void VireloLOMV1::vroLOMsetTechnicalRequirementMaximumVersion(QString text) { m_technicalRequirementMaximumVersion = text; }
+QString VireloLOMV1::vroLOMgetTechnicalRequirementMaximumVersion() const { return m_technicalRequirementMaximumVersion; }
+void VireloLOMV1::vroLOMsetEducationalInteractivityType(QString text) { m_educationalInteractivityType = text; }
+QString VireloLOMV1::vroLOMgetEducationalInteractivityType() const { return m_educationalInteractivityType; }
+void VireloLOMV1::vroLOMsetEducationalInteractivityLevel(QString text) { m_educationalInteractivityLevel = text; }
+QString VireloLOMV1::vroLOMgetEducationalInteractivityLevel() const { return m_educationalInteractivityLevel; }
+void VireloLOMV1::vroLOMsetEducationalSemanticDensity(QString text) { m_educationalSemanticDensity = text; }
+QString VireloLOMV1::vroLOMgetEducationalSemanticDensity() const { return m_educationalSemanticDensity; }
+void VireloLOMV1::vroLOMsetAnnotationDate(QDate date) { m_annotationDate = date; }
+QDate VireloLOMV1::vroLOMgetAnnotationDate() const { return m_annotationDate; }
 
 void VireloLOMV1::vroLOMsetTechnicalDuration(QString text)
 {
     if (text == QLatin1String("PT0H0M0S"))
         return;
-    technicalDuration = text;
+    m_technicalDuration = text;
 }
 
 QString VireloLOMV1::vroLOMgetTechnicalDuration() const
 {
-    return technicalDuration;
+    return m_technicalDuration;
 }
 
 void VireloLOMV1::vroLOMsetEducationalTypicalLearningTime(int minutes)
 {
     if (minutes < 0 || minutes >= 1440)
-        educationalTypicalLearningTime = QTime();
+        m_educationalTypicalLearningTime = QTime();
     else
-        educationalTypicalLearningTime = QTime(minutes / 60, minutes % 60, 0, 0);
+        m_educationalTypicalLearningTime = QTime(minutes / 60, minutes % 60, 0, 0);
 }
 
 QTime VireloLOMV1::vroLOMgetEducationalTypicalLearningTime() const
 {
-    return educationalTypicalLearningTime;
+    return m_educationalTypicalLearningTime;
 }
 
 // ---------------------------------------------------------------- vocabulary values
 
 bool VireloLOMV1::vroLOMsetGeneralStructure(QString key)
 {
-    if (!isKey(structureVocabulary, key))
+    if (!isKey(m_structureVocabulary, key))
         return false;
-    generalStructure = LOM_SOURCE + QLatin1Char(';') + key;
+    m_generalStructure = LOM_SOURCE + QLatin1Char(';') + key;
     return true;
 }
-QString VireloLOMV1::vroLOMgetGeneralStructure() const { return generalStructure; }
+QString VireloLOMV1::vroLOMgetGeneralStructure() const { return m_generalStructure; }
 
 bool VireloLOMV1::vroLOMsetGeneralAggregationLevel(QString key)
 {
-    if (!isKey(aggregationLevelVocabulary, key))
+    if (!isKey(m_aggregationLevelVocabulary, key))
         return false;
-    generalAggregationLevel = LOM_SOURCE + QLatin1Char(';') + key;
+    m_generalAggregationLevel = LOM_SOURCE + QLatin1Char(';') + key;
     return true;
 }
-QString VireloLOMV1::vroLOMgetGeneralAggregationLevel() const { return generalAggregationLevel; }
+QString VireloLOMV1::vroLOMgetGeneralAggregationLevel() const { return m_generalAggregationLevel; }
 
 bool VireloLOMV1::vroLOMsetLifeCycleStatus(QString key)
 {
-    if (!isKey(statusVocabulary, key))
+    if (!isKey(m_statusVocabulary, key))
         return false;
-    lifeCycleStatus = LOM_SOURCE + QLatin1Char(';') + key;
+    m_lifeCycleStatus = LOM_SOURCE + QLatin1Char(';') + key;
     return true;
 }
-QString VireloLOMV1::vroLOMgetLifeCycleStatus() const { return lifeCycleStatus; }
+QString VireloLOMV1::vroLOMgetLifeCycleStatus() const { return m_lifeCycleStatus; }
 
 bool VireloLOMV1::vroLOMsetRelationKind(QString value)
 {
-    if (!isKey(relationKindVocabulary, value))
+    if (!isKey(m_relationKindVocabulary, value))
         return false;
-    relationKind = LOM_SOURCE + QLatin1Char(';') + value;
+    m_relationKind = LOM_SOURCE + QLatin1Char(';') + value;
     return true;
 }
-QString VireloLOMV1::vroLOMgetRelationKind() const { return relationKind; }
+QString VireloLOMV1::vroLOMgetRelationKind() const { return m_relationKind; }
 
 bool VireloLOMV1::vroLOMsetEducationalDifficulty(QString value)
 {
-    QString key = vroLOMkeyOfLabel(difficultyVocabulary, value);
+    QString key = vroLOMkeyOfLabel(m_difficultyVocabulary, value);
     if (key.isNull())
         key = value;
-    if (!isKey(difficultyVocabulary, key))
+    if (!isKey(m_difficultyVocabulary, key))
         return false;
-    educationalDifficulty = LOM_SOURCE + QLatin1Char(';') + key;
+    m_educationalDifficulty = LOM_SOURCE + QLatin1Char(';') + key;
     return true;
 }
-QString VireloLOMV1::vroLOMgetEducationalDifficulty() const { return educationalDifficulty; }
+QString VireloLOMV1::vroLOMgetEducationalDifficulty() const { return m_educationalDifficulty; }
 
 bool VireloLOMV1::vroLOMsetRightsCost(QString value)
 {
-    QString key = vroLOMkeyOfLabel(costVocabulary, value);
+    QString key = vroLOMkeyOfLabel(m_costVocabulary, value);
     if (key.isNull())
         key = value;
-    if (key.isEmpty() || !isKey(costVocabulary, key))
+    if (key.isEmpty() || !isKey(m_costVocabulary, key))
         return false;
-    rightsCost = LOM_SOURCE + QLatin1Char(';') + key;
+    m_rightsCost = LOM_SOURCE + QLatin1Char(';') + key;
     return true;
 }
-QString VireloLOMV1::vroLOMgetRightsCost() const { return rightsCost; }
+QString VireloLOMV1::vroLOMgetRightsCost() const { return m_rightsCost; }
 
 bool VireloLOMV1::vroLOMsetRightsCopyrightAndOtherRestrictions(QString value)
 {
-    QString key = vroLOMkeyOfLabel(copyrightVocabulary, value);
+    QString key = vroLOMkeyOfLabel(m_copyrightVocabulary, value);
     if (key.isNull())
         key = value;
-    if (key.isEmpty() || !isKey(copyrightVocabulary, key))
+    if (key.isEmpty() || !isKey(m_copyrightVocabulary, key))
         return false;
-    rightsCopyright = LOM_SOURCE + QLatin1Char(';') + key;
+    m_rightsCopyright = LOM_SOURCE + QLatin1Char(';') + key;
     return true;
 }
-QString VireloLOMV1::vroLOMgetRightsCopyrightAndOtherRestrictions() const { return rightsCopyright; }
+QString VireloLOMV1::vroLOMgetRightsCopyrightAndOtherRestrictions() const { return m_rightsCopyright; }
 
 bool VireloLOMV1::vroLOMaddEducationalLearningResourceType(QString value)
 {
-    QString key = vroLOMkeyOfLabel(learningResourceTypeVocabulary, value);
+    QString key = vroLOMkeyOfLabel(m_learningResourceTypeVocabulary, value);
     if (key.isNull())
         key = value;
-    if (!isKey(learningResourceTypeVocabulary, key))
+    if (!isKey(m_learningResourceTypeVocabulary, key))
         return false;
     const QString stored = LOM_SOURCE + QLatin1Char(';') + key;
-    if (!educationalLearningResourceTypes.contains(stored))
-        educationalLearningResourceTypes.append(stored);
+    if (!m_educationalLearningResourceTypes.contains(stored))
+        m_educationalLearningResourceTypes.append(stored);
     return true;
 }
 
 QStringList VireloLOMV1::vroLOMgetEducationalLearningResourceTypes()
 {
-    return educationalLearningResourceTypes;
+    return m_educationalLearningResourceTypes;
 }
 
 bool VireloLOMV1::vroLOMaddEducationalContext(QString value)
 {
-    QString key = vroLOMkeyOfLabel(contextVocabulary, value);
+    QString key = vroLOMkeyOfLabel(m_contextVocabulary, value);
     if (key.isNull())
         key = value;
-    if (!isKey(contextVocabulary, key))
+    if (!isKey(m_contextVocabulary, key))
         return false;
     const QString stored = LOM_SOURCE + QLatin1Char(';') + key;
-    if (!educationalContexts.contains(stored))
-        educationalContexts.append(stored);
+    if (!m_educationalContexts.contains(stored))
+        m_educationalContexts.append(stored);
     return true;
 }
 
-QStringList VireloLOMV1::vroLOMgetEducationalContexts() const { return educationalContexts; }
-void VireloLOMV1::vroLOMclearEducationalContexts() { educationalContexts.clear(); }
+QStringList VireloLOMV1::vroLOMgetEducationalContexts() const { return m_educationalContexts; }
+void VireloLOMV1::vroLOMclearEducationalContexts() { m_educationalContexts.clear(); }
 
 bool VireloLOMV1::vroLOMaddEducationalIntendedEndUserRole(QString key)
 {
-    if (!isKey(intendedEndUserRoleVocabulary, key))
+    if (!isKey(m_intendedEndUserRoleVocabulary, key))
         return false;
     const QString stored = LOM_SOURCE + QLatin1Char(';') + key;
-    if (!educationalIntendedEndUserRoles.contains(stored))
-        educationalIntendedEndUserRoles.append(stored);
+    if (!m_educationalIntendedEndUserRoles.contains(stored))
+        m_educationalIntendedEndUserRoles.append(stored);
     return true;
 }
 
-QStringList VireloLOMV1::vroLOMgetEducationalIntendedEndUserRoles() const { return educationalIntendedEndUserRoles; }
+QStringList VireloLOMV1::vroLOMgetEducationalIntendedEndUserRoles() const { return m_educationalIntendedEndUserRoles; }
 
 // ---------------------------------------------------------------- lists
 
-void VireloLOMV1::vroLOMsetGeneralLanguages(QStringList languages) { generalLanguages = languages; }
+void VireloLOMV1::vroLOMsetGeneralLanguages(QStringList languages) { m_generalLanguages = languages; }
 
 void VireloLOMV1::vroLOMsetGeneralLanguage(QString lang)
 {
-    generalLanguages.clear();
+    m_generalLanguages.clear();
     const QString code = vroLOMlanguageCodeFirst(lang);
     if (!code.isNull())
-        generalLanguages.append(code);
+        m_generalLanguages.append(code);
 }
 
 void VireloLOMV1::vroLOMaddGeneralLanguage(QString lang)
 {
     const QString code = vroLOMlanguageCodeFirst(lang);
-    if (!code.isNull() && !generalLanguages.contains(code))
-        generalLanguages.append(code);
+    if (!code.isNull() && !m_generalLanguages.contains(code))
+        m_generalLanguages.append(code);
 }
 
 QStringList VireloLOMV1::vroLOMgetGeneralLanguages()
 {
-    if (generalLanguages.isEmpty())
-        generalLanguages.append(QStringLiteral("fre"));
-    return generalLanguages;
+    if (m_generalLanguages.isEmpty())
+        m_generalLanguages.append(QStringLiteral("fre"));
+    return m_generalLanguages;
 }
 
 void VireloLOMV1::vroLOMaddEducationalLanguage(QString lang)
 {
-    if (isKey(languageVocabulary, lang) && !educationalLanguages.contains(lang))
-        educationalLanguages.append(lang);
+    if (isKey(m_languageVocabulary, lang) && !m_educationalLanguages.contains(lang))
+        m_educationalLanguages.append(lang);
 }
 
-QStringList VireloLOMV1::vroLOMgetEducationalLanguages() const { return educationalLanguages; }
+QStringList VireloLOMV1::vroLOMgetEducationalLanguages() const { return m_educationalLanguages; }
 
 bool VireloLOMV1::vroLOMaddTechnicalFormat(QString format)
 {
-    if (format.isEmpty() || technicalFormats.contains(format))
+    if (format.isEmpty() || m_technicalFormats.contains(format))
         return false;
-    technicalFormats.append(format);
+    m_technicalFormats.append(format);
     return true;
 }
 
-QStringList VireloLOMV1::vroLOMgetTechnicalFormats() const { return technicalFormats; }
-void VireloLOMV1::vroLOMclearTechnicalFormats() { technicalFormats.clear(); }
+QStringList VireloLOMV1::vroLOMgetTechnicalFormats() const { return m_technicalFormats; }
+void VireloLOMV1::vroLOMclearTechnicalFormats() { m_technicalFormats.clear(); }
 
 void VireloLOMV1::vroLOMaddTechnicalLocation(QString location)
 {
-    if (!location.trimmed().isEmpty() && !technicalLocations.contains(location))
-        technicalLocations.append(location);
+    if (!location.trimmed().isEmpty() && !m_technicalLocations.contains(location))
+        m_technicalLocations.append(location);
 }
 
 bool VireloLOMV1::vroLOMremoveTechnicalLocation(QString location)
 {
-    if (location.trimmed().isEmpty() || !technicalLocations.contains(location))
+    if (location.trimmed().isEmpty() || !m_technicalLocations.contains(location))
         return false;
-    technicalLocations.removeAll(location);
+    m_technicalLocations.removeAll(location);
     return true;
 }
 
 QStringList VireloLOMV1::vroLOMgetTechnicalLocations() const
 {
     QStringList locations;
-    if (!technicalLocations.contains(generalIdentifierEntry))
-        locations.append(generalIdentifierEntry.isNull() ? QStringLiteral("") : generalIdentifierEntry);
-    locations += technicalLocations;
+    if (!m_technicalLocations.contains(m_generalIdentifierEntry))
+        locations.append(m_generalIdentifierEntry.isNull() ? QStringLiteral("") : m_generalIdentifierEntry);
+    locations += m_technicalLocations;
     return locations;
 }
 
 void VireloLOMV1::vroLOMaddRelationResource(QString catalog, QString entry)
 {
-    relationResources.append(catalog + QLatin1Char(';') + entry);
+    m_relationResources.append(catalog + QLatin1Char(';') + entry);
 }
 
 void VireloLOMV1::vroLOMremoveRelationResource(QString catalog, QString entry)
 {
-    relationResources.removeAll(catalog + QLatin1Char(';') + entry);
+    m_relationResources.removeAll(catalog + QLatin1Char(';') + entry);
 }
 
-QStringList VireloLOMV1::vroLOMgetRelationResources() const { return relationResources; }
+QStringList VireloLOMV1::vroLOMgetRelationResources() const { return m_relationResources; }
 
 // ---------------------------------------------------------------- langstrings
 
@@ -520,62 +520,62 @@ void VireloLOMV1::vroLOMsetGeneralTitle(QString lang, QString title)
 {
     const QString code = vroLOMlanguageCodeFirst(lang);
     if (!code.isNull())
-        vroLangStringSet(generalTitle, code, title);
+        vroLangStringSet(m_generalTitle, code, title);
 }
 
 QString VireloLOMV1::vroLOMgetGeneralTitle(QString lang) const
 {
-    if (!lang.isNull() && generalTitle.contains(lang))
-        return vroLangStringFirst(generalTitle, lang);
-    const QString key = vroLOMkeyOfLabel(languageVocabulary, lang);
-    if (!key.isNull() && generalTitle.contains(key))
-        return vroLangStringFirst(generalTitle, key);
+    if (!lang.isNull() && m_generalTitle.contains(lang))
+        return vroLangStringFirst(m_generalTitle, lang);
+    const QString key = vroLOMkeyOfLabel(m_languageVocabulary, lang);
+    if (!key.isNull() && m_generalTitle.contains(key))
+        return vroLangStringFirst(m_generalTitle, key);
     return QString();
 }
 
-QStringList VireloLOMV1::vroLOMgetGeneralTitleLanguages() const { return generalTitle.keys(); }
+QStringList VireloLOMV1::vroLOMgetGeneralTitleLanguages() const { return m_generalTitle.keys(); }
 
 bool VireloLOMV1::vroLOMsetGeneralDescription(QString lang, QString text)
 {
     const QString code = vroLOMlanguageCodeFirst(lang);
     if (code.isNull() || text.trimmed().isEmpty())
         return false;
-    vroLangStringSet(generalDescription, code, text);
+    vroLangStringSet(m_generalDescription, code, text);
     return true;
 }
 
 bool VireloLOMV1::vroLOMaddGeneralDescription(QString lang, QString text)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || text.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || text.isEmpty())
         return false;
-    vroLangStringAdd(generalDescription, code, text);
+    vroLangStringAdd(m_generalDescription, code, text);
     return true;
 }
 
 QStringList VireloLOMV1::vroLOMgetGeneralDescription(QString lang) const
 {
-    return vroLangStringValues(generalDescription, vroLOMlanguageLabelFirst(lang));
+    return vroLangStringValues(m_generalDescription, vroLOMlanguageLabelFirst(lang));
 }
 
-QStringList VireloLOMV1::vroLOMgetGeneralDescriptionLanguages() const { return generalDescription.keys(); }
-void VireloLOMV1::vroLOMclearGeneralDescriptions() { generalDescription.clear(); }
+QStringList VireloLOMV1::vroLOMgetGeneralDescriptionLanguages() const { return m_generalDescription.keys(); }
+void VireloLOMV1::vroLOMclearGeneralDescriptions() { m_generalDescription.clear(); }
 
 bool VireloLOMV1::vroLOMsetGeneralKeyword(QString lang, QString keyword)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || keyword.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || keyword.isEmpty())
         return false;
-    vroLangStringSet(generalKeyword, code, keyword);
+    vroLangStringSet(m_generalKeyword, code, keyword);
     return true;
 }
 
 bool VireloLOMV1::vroLOMaddGeneralKeyword(QString lang, QString keyword)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || keyword.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || keyword.isEmpty())
         return false;
-    vroLangStringAdd(generalKeyword, code, keyword);
+    vroLangStringAdd(m_generalKeyword, code, keyword);
     return true;
 }
 
@@ -584,84 +584,84 @@ QStringList VireloLOMV1::vroLOMgetGeneralKeywords(QString lang) const
     const QString code = vroLOMlanguageCodeFirst(lang);
     if (code.isNull())
         return QStringList();
-    return vroLangStringValues(generalKeyword, code);
+    return vroLangStringValues(m_generalKeyword, code);
 }
 
-QStringList VireloLOMV1::vroLOMgetGeneralKeywordLanguages() const { return generalKeyword.keys(); }
-void VireloLOMV1::vroLOMclearGeneralKeywords() { generalKeyword.clear(); }
+QStringList VireloLOMV1::vroLOMgetGeneralKeywordLanguages() const { return m_generalKeyword.keys(); }
+void VireloLOMV1::vroLOMclearGeneralKeywords() { m_generalKeyword.clear(); }
 
 bool VireloLOMV1::vroLOMsetGeneralCoverage(QString lang, QString text)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || text.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || text.isEmpty())
         return false;
-    vroLangStringSet(generalCoverage, code, text);
+    vroLangStringSet(m_generalCoverage, code, text);
     return true;
 }
 
 bool VireloLOMV1::vroLOMaddGeneralCoverage(QString lang, QString text)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || text.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || text.isEmpty())
         return false;
-    QStringList list = generalCoverage.value(code);
+    QStringList list = m_generalCoverage.value(code);
     if (list.contains(text))
         return false;
     list.removeAll(QString());
     list.append(text);
-    generalCoverage.insert(code, list);
+    m_generalCoverage.insert(code, list);
     return true;
 }
 
 QString VireloLOMV1::vroLOMgetGeneralCoverage(QString lang) const
 {
-    return vroLangStringFirst(generalCoverage, vroLOMlanguageLabelFirst(lang));
+    return vroLangStringFirst(m_generalCoverage, vroLOMlanguageLabelFirst(lang));
 }
 
-QStringList VireloLOMV1::vroLOMgetGeneralCoverageLanguages() const { return generalCoverage.keys(); }
+QStringList VireloLOMV1::vroLOMgetGeneralCoverageLanguages() const { return m_generalCoverage.keys(); }
 
 bool VireloLOMV1::vroLOMsetLifeCycleVersion(QString lang, QString text)
 {
     if (lang.isEmpty() || text.isEmpty())
         return false;
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (!isKey(languageVocabulary, code))
+    if (!isKey(m_languageVocabulary, code))
         return false;
-    vroLangStringSet(lifeCycleVersion, code, text);
+    vroLangStringSet(m_lifeCycleVersion, code, text);
     return true;
 }
 
 QString VireloLOMV1::vroLOMgetLifeCycleVersion(QString lang) const
 {
-    return vroLangStringFirst(lifeCycleVersion, vroLOMlanguageLabelFirst(lang));
+    return vroLangStringFirst(m_lifeCycleVersion, vroLOMlanguageLabelFirst(lang));
 }
 
-QStringList VireloLOMV1::vroLOMgetLifeCycleVersionLanguages() const { return lifeCycleVersion.keys(); }
+QStringList VireloLOMV1::vroLOMgetLifeCycleVersionLanguages() const { return m_lifeCycleVersion.keys(); }
 
 void VireloLOMV1::vroLOMsetTechnicalInstallationRemarks(QString lang, QString text)
 {
-    vroLangStringSet(technicalInstallationRemarks, lang, text);
+    vroLangStringSet(m_technicalInstallationRemarks, lang, text);
 }
 QString VireloLOMV1::vroLOMgetTechnicalInstallationRemarks(QString lang) const
 {
-    return vroLangStringFirst(technicalInstallationRemarks, lang);
+    return vroLangStringFirst(m_technicalInstallationRemarks, lang);
 }
 QStringList VireloLOMV1::vroLOMgetTechnicalInstallationRemarksLanguages() const
 {
-    return technicalInstallationRemarks.keys();
+    return m_technicalInstallationRemarks.keys();
 }
 
 void VireloLOMV1::vroLOMsetTechnicalOtherPlatformRequirements(QString lang, QString text)
 {
-    vroLangStringSet(technicalOtherPlatformRequirements, lang, text);
+    vroLangStringSet(m_technicalOtherPlatformRequirements, lang, text);
 }
 QString VireloLOMV1::vroLOMgetTechnicalOtherPlatformRequirements(QString lang) const
 {
-    return vroLangStringFirst(technicalOtherPlatformRequirements, lang);
+    return vroLangStringFirst(m_technicalOtherPlatformRequirements, lang);
 }
 QStringList VireloLOMV1::vroLOMgetTechnicalOtherPlatformRequirementsLanguages() const
 {
-    return technicalOtherPlatformRequirements.keys();
+    return m_technicalOtherPlatformRequirements.keys();
 }
 
 bool VireloLOMV1::vroLOMaddEducationalTypicalAgeRange(QString lang, QString text)
@@ -669,39 +669,39 @@ bool VireloLOMV1::vroLOMaddEducationalTypicalAgeRange(QString lang, QString text
     const QString code = vroLOMlanguageLabelFirst(lang);
     if (code.isEmpty() || text.isEmpty() || text == QLatin1String("0-0"))
         return false;
-    vroLangStringAdd(educationalTypicalAgeRange, code, text);
+    vroLangStringAdd(m_educationalTypicalAgeRange, code, text);
     return true;
 }
 
 QStringList VireloLOMV1::vroLOMgetEducationalTypicalAgeRange(QString lang) const
 {
-    return vroLangStringValues(educationalTypicalAgeRange, lang);
+    return vroLangStringValues(m_educationalTypicalAgeRange, lang);
 }
-QStringList VireloLOMV1::vroLOMgetEducationalTypicalAgeRangeLanguages() const { return educationalTypicalAgeRange.keys(); }
-void VireloLOMV1::vroLOMclearEducationalTypicalAgeRange() { educationalTypicalAgeRange.clear(); }
+QStringList VireloLOMV1::vroLOMgetEducationalTypicalAgeRangeLanguages() const { return m_educationalTypicalAgeRange.keys(); }
+void VireloLOMV1::vroLOMclearEducationalTypicalAgeRange() { m_educationalTypicalAgeRange.clear(); }
 
 bool VireloLOMV1::vroLOMaddEducationalDescription(QString lang, QString text)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || text.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || text.isEmpty())
         return false;
-    vroLangStringAdd(educationalDescription, code, text);
+    vroLangStringAdd(m_educationalDescription, code, text);
     return true;
 }
 
 QStringList VireloLOMV1::vroLOMgetEducationalDescription(QString lang) const
 {
-    return vroLangStringValues(educationalDescription, lang);
+    return vroLangStringValues(m_educationalDescription, lang);
 }
-QStringList VireloLOMV1::vroLOMgetEducationalDescriptionLanguages() const { return educationalDescription.keys(); }
-void VireloLOMV1::vroLOMclearEducationalDescription() { educationalDescription.clear(); }
+QStringList VireloLOMV1::vroLOMgetEducationalDescriptionLanguages() const { return m_educationalDescription.keys(); }
+void VireloLOMV1::vroLOMclearEducationalDescription() { m_educationalDescription.clear(); }
 
 void VireloLOMV1::vroLOMsetRightsDescription(QString lang, QString text)
 {
     const QString code = vroLOMlanguageCodeFirst(lang);
     if (code.isNull() || text.isEmpty())
         return;
-    vroLangStringSet(rightsDescription, code, text);
+    vroLangStringSet(m_rightsDescription, code, text);
 }
 
 QString VireloLOMV1::vroLOMgetRightsDescription(QString lang) const
@@ -709,53 +709,53 @@ QString VireloLOMV1::vroLOMgetRightsDescription(QString lang) const
     const QString code = vroLOMlanguageCodeFirst(lang);
     if (code.isNull())
         return QString();
-    return vroLangStringFirst(rightsDescription, code);
+    return vroLangStringFirst(m_rightsDescription, code);
 }
-QStringList VireloLOMV1::vroLOMgetRightsDescriptionLanguages() const { return rightsDescription.keys(); }
+QStringList VireloLOMV1::vroLOMgetRightsDescriptionLanguages() const { return m_rightsDescription.keys(); }
 
 void VireloLOMV1::vroLOMaddRelationDescription(QString lang, QString text)
 {
-    vroLangStringAdd(relationDescription, lang, text);
+    vroLangStringAdd(m_relationDescription, lang, text);
 }
 QString VireloLOMV1::vroLOMgetRelationDescription(QString lang) const
 {
-    return vroLangStringFirst(relationDescription, lang);
+    return vroLangStringFirst(m_relationDescription, lang);
 }
-QStringList VireloLOMV1::vroLOMgetRelationDescriptionLanguages() const { return relationDescription.keys(); }
+QStringList VireloLOMV1::vroLOMgetRelationDescriptionLanguages() const { return m_relationDescription.keys(); }
 
 void VireloLOMV1::vroLOMsetAnnotationDescription(QString lang, QString text)
 {
-    vroLangStringSet(annotationDescription, lang, text);
+    vroLangStringSet(m_annotationDescription, lang, text);
 }
 QString VireloLOMV1::vroLOMgetAnnotationDescription(QString lang) const
 {
-    return vroLangStringFirst(annotationDescription, lang);
+    return vroLangStringFirst(m_annotationDescription, lang);
 }
-QStringList VireloLOMV1::vroLOMgetAnnotationDescriptionLanguages() const { return annotationDescription.keys(); }
+QStringList VireloLOMV1::vroLOMgetAnnotationDescriptionLanguages() const { return m_annotationDescription.keys(); }
 
 void VireloLOMV1::vroLOMsetClassificationDescription(QString lang, QString text)
 {
-    vroLangStringSet(classificationDescription, lang, text);
+    vroLangStringSet(m_classificationDescription, lang, text);
 }
 QString VireloLOMV1::vroLOMgetClassificationDescription(QString lang) const
 {
-    return vroLangStringFirst(classificationDescription, lang);
+    return vroLangStringFirst(m_classificationDescription, lang);
 }
-QStringList VireloLOMV1::vroLOMgetClassificationDescriptionLanguages() const { return classificationDescription.keys(); }
+QStringList VireloLOMV1::vroLOMgetClassificationDescriptionLanguages() const { return m_classificationDescription.keys(); }
 
 bool VireloLOMV1::vroLOMsetClassificationKeyword(QString lang, QString keyword)
 {
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(languageVocabulary, code) || keyword.isEmpty())
+    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || keyword.isEmpty())
         return false;
-    vroLangStringSet(classificationKeyword, code, keyword);
+    vroLangStringSet(m_classificationKeyword, code, keyword);
     return true;
 }
 QString VireloLOMV1::vroLOMgetClassificationKeyword(QString lang) const
 {
-    return vroLangStringFirst(classificationKeyword, lang);
+    return vroLangStringFirst(m_classificationKeyword, lang);
 }
-QStringList VireloLOMV1::vroLOMgetClassificationKeywordLanguages() const { return classificationKeyword.keys(); }
+QStringList VireloLOMV1::vroLOMgetClassificationKeywordLanguages() const { return m_classificationKeyword.keys(); }
 
 QHash<QString, QStringList> VireloLOMV1::vroLOMlangStringToHash(QMap<QString, QStringList> langString)
 {
@@ -780,16 +780,16 @@ bool VireloLOMV1::vroLOMlangStringsEqual(QMap<QString, QStringList> a, QMap<QStr
 
 // ---------------------------------------------------------------- vocabularies
 
-QMap<QString, QString> VireloLOMV1::vroLOMgetLanguageVocabulary() const { return languageVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetStructureVocabulary() const { return structureVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetAggregationLevelVocabulary() const { return aggregationLevelVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetStatusVocabulary() const { return statusVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetContributeRoleVocabulary() const { return contributeRoleVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetLearningResourceTypeVocabulary() const { return learningResourceTypeVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetIntendedEndUserRoleVocabulary() const { return intendedEndUserRoleVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetContextVocabulary() const { return contextVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetDifficultyVocabulary() const { return difficultyVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetCostVocabulary() const { return costVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetCopyrightVocabulary() const { return copyrightVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetRelationKindVocabulary() const { return relationKindVocabulary; }
-QMap<QString, QString> VireloLOMV1::vroLOMgetClassificationPurposeVocabulary() const { return classificationPurposeVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetLanguageVocabulary() const { return m_languageVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetStructureVocabulary() const { return m_structureVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetAggregationLevelVocabulary() const { return m_aggregationLevelVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetStatusVocabulary() const { return m_statusVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetContributeRoleVocabulary() const { return m_contributeRoleVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetLearningResourceTypeVocabulary() const { return m_learningResourceTypeVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetIntendedEndUserRoleVocabulary() const { return m_intendedEndUserRoleVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetContextVocabulary() const { return m_contextVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetDifficultyVocabulary() const { return m_difficultyVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetCostVocabulary() const { return m_costVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetCopyrightVocabulary() const { return m_copyrightVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetRelationKindVocabulary() const { return m_relationKindVocabulary; }
+QMap<QString, QString> VireloLOMV1::vroLOMgetClassificationPurposeVocabulary() const { return m_classificationPurposeVocabulary; }

@@ -329,98 +329,98 @@ protected:
     QByteArray vroLOMserialised() const;
 
     // Vocabularies.
-    QMap<QString, QString> languageVocabulary;
-    QMap<QString, QString> structureVocabulary;
-    QMap<QString, QString> aggregationLevelVocabulary;
-    QMap<QString, QString> statusVocabulary;
-    QMap<QString, QString> contributeRoleVocabulary;
-    QMap<QString, QString> interactivityTypeVocabulary;
-    QMap<QString, QString> learningResourceTypeVocabulary;
-    QMap<QString, QString> intendedEndUserRoleVocabulary;
-    QMap<QString, QString> contextVocabulary;
-    QMap<QString, QString> difficultyVocabulary;
-    QMap<QString, QString> costVocabulary;
-    QMap<QString, QString> copyrightVocabulary;
-    QMap<QString, QString> relationKindVocabulary;
-    QMap<QString, QString> classificationPurposeVocabulary;
+    QMap<QString, QString> m_languageVocabulary;
+    QMap<QString, QString> m_structureVocabulary;
+    QMap<QString, QString> m_aggregationLevelVocabulary;
+    QMap<QString, QString> m_statusVocabulary;
+    QMap<QString, QString> m_contributeRoleVocabulary;
+    QMap<QString, QString> m_interactivityTypeVocabulary;
+    QMap<QString, QString> m_learningResourceTypeVocabulary;
+    QMap<QString, QString> m_intendedEndUserRoleVocabulary;
+    QMap<QString, QString> m_contextVocabulary;
+    QMap<QString, QString> m_difficultyVocabulary;
+    QMap<QString, QString> m_costVocabulary;
+    QMap<QString, QString> m_copyrightVocabulary;
+    QMap<QString, QString> m_relationKindVocabulary;
+    QMap<QString, QString> m_classificationPurposeVocabulary;
 
-    QList<vCard> entityRegistry;
-    // The same cards as entityRegistry and lifeCycleContributions, hashed, so that a record
+    QList<vCard> m_entityRegistry;
+    // The same cards as m_entityRegistry and m_lifeCycleContributions, hashed, so that a record
     // of many contributions is not compared card by card; kept by the functions that add
     // and remove, checked against the lists' sizes before use.
-    QSet<vCard> entityRegistryIndex;
-    QHash<QString, QSet<vCard>> lifeCycleContributionIndex;
+    QSet<vCard> m_entityRegistryIndex;
+    QHash<QString, QSet<vCard>> m_lifeCycleContributionIndex;
 
     // 1 general
-    QString generalIdentifierCatalog;
-    QString generalIdentifierEntry;
-    QMap<QString, QStringList> generalTitle;
-    QStringList generalLanguages;
-    QMap<QString, QStringList> generalDescription;
-    QMap<QString, QStringList> generalKeyword;
-    QMap<QString, QStringList> generalCoverage;
-    QString generalStructure;
-    QString generalAggregationLevel;
+    QString m_generalIdentifierCatalog;
+    QString m_generalIdentifierEntry;
+    QMap<QString, QStringList> m_generalTitle;
+    QStringList m_generalLanguages;
+    QMap<QString, QStringList> m_generalDescription;
+    QMap<QString, QStringList> m_generalKeyword;
+    QMap<QString, QStringList> m_generalCoverage;
+    QString m_generalStructure;
+    QString m_generalAggregationLevel;
     // 2 lifeCycle
-    QMap<QString, QStringList> lifeCycleVersion;
-    QString lifeCycleStatus;
-    QMap<QString, QList<vCard>> lifeCycleContributions;
+    QMap<QString, QStringList> m_lifeCycleVersion;
+    QString m_lifeCycleStatus;
+    QMap<QString, QList<vCard>> m_lifeCycleContributions;
     // 3 metaMetadata
-    QString metaMetadataIdentifierCatalog;
-    QString metaMetadataIdentifierEntry;
-    QString metaMetadataContributeRole;
-    QString metaMetadataContributeEntity;
-    QString metaMetadataContributeDate;
-    QString metaMetadataSchema;
-    QString metaMetadataLanguage;
+    QString m_metaMetadataIdentifierCatalog;
+    QString m_metaMetadataIdentifierEntry;
+    QString m_metaMetadataContributeRole;
+    QString m_metaMetadataContributeEntity;
+    QString m_metaMetadataContributeDate;
+    QString m_metaMetadataSchema;
+    QString m_metaMetadataLanguage;
     // 4 technical
-    QStringList technicalFormats;
-    QString technicalSize; // null while never set
-    QStringList technicalLocations;
-    QString technicalRequirementType;
-    QString technicalRequirementName;
-    QString technicalRequirementMinimumVersion;
-    QString technicalRequirementMaximumVersion;
-    QMap<QString, QStringList> technicalInstallationRemarks;
-    QMap<QString, QStringList> technicalOtherPlatformRequirements;
-    QString technicalDuration;
+    QStringList m_technicalFormats;
+    QString m_technicalSize; // null while never set
+    QStringList m_technicalLocations;
+    QString m_technicalRequirementType;
+    QString m_technicalRequirementName;
+    QString m_technicalRequirementMinimumVersion;
+    QString m_technicalRequirementMaximumVersion;
+    QMap<QString, QStringList> m_technicalInstallationRemarks;
+    QMap<QString, QStringList> m_technicalOtherPlatformRequirements;
+    QString m_technicalDuration;
     // 5 educational
-    QString educationalInteractivityType;
-    QStringList educationalLearningResourceTypes;
-    QString educationalInteractivityLevel;
-    QString educationalSemanticDensity;
-    QStringList educationalIntendedEndUserRoles;
-    QStringList educationalContexts;
-    QMap<QString, QStringList> educationalTypicalAgeRange;
-    QString educationalDifficulty;
-    QTime educationalTypicalLearningTime;
-    QMap<QString, QStringList> educationalDescription;
-    QStringList educationalLanguages;
+    QString m_educationalInteractivityType;
+    QStringList m_educationalLearningResourceTypes;
+    QString m_educationalInteractivityLevel;
+    QString m_educationalSemanticDensity;
+    QStringList m_educationalIntendedEndUserRoles;
+    QStringList m_educationalContexts;
+    QMap<QString, QStringList> m_educationalTypicalAgeRange;
+    QString m_educationalDifficulty;
+    QTime m_educationalTypicalLearningTime;
+    QMap<QString, QStringList> m_educationalDescription;
+    QStringList m_educationalLanguages;
     // 6 rights
-    QString rightsCost;
-    QString rightsCopyright;
-    QMap<QString, QStringList> rightsDescription;
+    QString m_rightsCost;
+    QString m_rightsCopyright;
+    QMap<QString, QStringList> m_rightsDescription;
     // 7 relation
-    QString relationKind;
-    QStringList relationResources;
-    QMap<QString, QStringList> relationDescription;
+    QString m_relationKind;
+    QStringList m_relationResources;
+    QMap<QString, QStringList> m_relationDescription;
     // 8 annotation
-    vCard annotationEntity;
-    QDate annotationDate;
-    QMap<QString, QStringList> annotationDescription;
+    vCard m_annotationEntity;
+    QDate m_annotationDate;
+    QMap<QString, QStringList> m_annotationDescription;
     // 9 classification
-    QHash<int, QString> classificationPurposes;
-    QList<QMap<QString, QStringList>> classificationTaxonPathSources;
-    QHash<int, QHash<int, QString>> classificationTaxonIds;
-    QHash<int, QHash<int, QMap<QString, QStringList>>> classificationTaxonEntries;
-    VireloLOMClassificationTable classificationTable;
-    QMap<QString, QStringList> classificationDescription;
-    QMap<QString, QStringList> classificationKeyword;
+    QHash<int, QString> m_classificationPurposes;
+    QList<QMap<QString, QStringList>> m_classificationTaxonPathSources;
+    QHash<int, QHash<int, QString>> m_classificationTaxonIds;
+    QHash<int, QHash<int, QMap<QString, QStringList>>> m_classificationTaxonEntries;
+    VireloLOMClassificationTable m_classificationTable;
+    QMap<QString, QStringList> m_classificationDescription;
+    QMap<QString, QStringList> m_classificationKeyword;
     // XML form
-    QDomDocument document;
-    QDomElement rootElement;
-    QDomElement currentCategoryElement;
-    QString elementPrefix;
+    QDomDocument m_document;
+    QDomElement m_rootElement;
+    QDomElement m_currentCategoryElement;
+    QString m_elementPrefix;
 };
 
 #endif // VIRELOLOMV1_H

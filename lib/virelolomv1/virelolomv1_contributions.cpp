@@ -5,10 +5,10 @@
 bool VireloLOMV1::vroLOMaddLifeCycleContribution(QString role, vCard entity, QDate date)
 {
     QString key;
-    if (!role.isNull() && contributeRoleVocabulary.contains(role))
+    if (!role.isNull() && m_contributeRoleVocabulary.contains(role))
         key = role;
     else
-        key = vroLOMkeyOfLabel(contributeRoleVocabulary, role);
+        key = vroLOMkeyOfLabel(m_contributeRoleVocabulary, role);
     if (key.isNull())
         return false;
     return vroLOMstoreLifeCycleContribution(key, vCard(entity), date);
@@ -22,9 +22,9 @@ bool VireloLOMV1::vroLOMstoreLifeCycleContribution(QString role, vCard entity, Q
     if (!date.isValid())
         date = QDate::currentDate();
     const QString key = role + QLatin1Char(':') + date.toString(QStringLiteral("yyyy-MM-dd"));
-    auto it = lifeCycleContributions.find(key);
-    if (it != lifeCycleContributions.end()) {
-        QSet<vCard> &index = lifeCycleContributionIndex[key];
+    auto it = m_lifeCycleContributions.find(key);
+    if (it != m_lifeCycleContributions.end()) {
+        QSet<vCard> &index = m_lifeCycleContributionIndex[key];
         if (index.size() != it.value().size())
             index = QSet<vCard>(it.value().cbegin(), it.value().cend());
         if (index.contains(entity))
@@ -33,37 +33,37 @@ bool VireloLOMV1::vroLOMstoreLifeCycleContribution(QString role, vCard entity, Q
         index.insert(entity);
         return true;
     }
-    lifeCycleContributions.insert(key, QList<vCard>() << entity);
-    lifeCycleContributionIndex.insert(key, QSet<vCard>{entity});
+    m_lifeCycleContributions.insert(key, QList<vCard>() << entity);
+    m_lifeCycleContributionIndex.insert(key, QSet<vCard>{entity});
     return true;
 }
 
 void VireloLOMV1::vroLOMregisterEntity(const vCard &entity)
 {
-    if (entityRegistryIndex.size() != entityRegistry.size())
-        entityRegistryIndex = QSet<vCard>(entityRegistry.cbegin(), entityRegistry.cend());
-    if (entityRegistryIndex.contains(entity))
+    if (m_entityRegistryIndex.size() != m_entityRegistry.size())
+        m_entityRegistryIndex = QSet<vCard>(m_entityRegistry.cbegin(), m_entityRegistry.cend());
+    if (m_entityRegistryIndex.contains(entity))
         return;
-    entityRegistry.append(entity);
-    entityRegistryIndex.insert(entity);
+    m_entityRegistry.append(entity);
+    m_entityRegistryIndex.insert(entity);
 }
 
 bool VireloLOMV1::vroLOMremoveLifeCycleContribution(QString role, vCard entity, QDate date)
 {
     const QString key = role + QLatin1Char(':') + date.toString(QStringLiteral("yyyy-MM-dd"));
-    auto it = lifeCycleContributions.find(key);
-    if (it == lifeCycleContributions.end() || !it.value().contains(entity))
+    auto it = m_lifeCycleContributions.find(key);
+    if (it == m_lifeCycleContributions.end() || !it.value().contains(entity))
         return false;
     it.value().removeAll(entity);
-    lifeCycleContributionIndex[key].remove(entity);
+    m_lifeCycleContributionIndex[key].remove(entity);
     return true;
 }
 
 QList<QDate> VireloLOMV1::vroLOMgetLifeCycleContributionDates(QString role)
 {
-    QString key = vroLOMkeyOfLabel(contributeRoleVocabulary, role);
+    QString key = vroLOMkeyOfLabel(m_contributeRoleVocabulary, role);
     if (key.isNull()) {
-        if (role.isNull() || !contributeRoleVocabulary.contains(role))
+        if (role.isNull() || !m_contributeRoleVocabulary.contains(role))
             return QList<QDate>();
         key = role;
     }
@@ -75,7 +75,7 @@ QList<QDate> VireloLOMV1::vroLOMlifeCycleContributionDatesOf(const QString &key)
     // Only the keys of this very role: "validator" must not pick up "technical validator".
     QList<QDate> dates;
     const QString head = key + QLatin1Char(':');
-    for (auto it = lifeCycleContributions.constBegin(); it != lifeCycleContributions.constEnd(); ++it) {
+    for (auto it = m_lifeCycleContributions.constBegin(); it != m_lifeCycleContributions.constEnd(); ++it) {
         if (it.key().startsWith(head))
             dates.append(QDate::fromString(it.key().mid(head.size()), QStringLiteral("yyyy-MM-dd")));
     }
@@ -84,11 +84,11 @@ QList<QDate> VireloLOMV1::vroLOMlifeCycleContributionDatesOf(const QString &key)
 
 QDate VireloLOMV1::vroLOMgetLifeCycleLastContributionDate(QString roleLabel)
 {
-    const QString key = vroLOMkeyOfLabel(contributeRoleVocabulary, roleLabel);
+    const QString key = vroLOMkeyOfLabel(m_contributeRoleVocabulary, roleLabel);
     QDate last;
     if (!key.isNull()) {
         const QString head = key + QLatin1Char(':');
-        for (auto it = lifeCycleContributions.constBegin(); it != lifeCycleContributions.constEnd(); ++it) {
+        for (auto it = m_lifeCycleContributions.constBegin(); it != m_lifeCycleContributions.constEnd(); ++it) {
             if (!it.key().startsWith(head))
                 continue;
             const QDate date = QDate::fromString(it.key().mid(head.size()), QStringLiteral("yyyy-MM-dd"));
@@ -102,7 +102,7 @@ QDate VireloLOMV1::vroLOMgetLifeCycleLastContributionDate(QString roleLabel)
 QStringList VireloLOMV1::vroLOMgetLifeCycleContributionRoles() const
 {
     QStringList roles;
-    for (auto it = lifeCycleContributions.constBegin(); it != lifeCycleContributions.constEnd(); ++it) {
+    for (auto it = m_lifeCycleContributions.constBegin(); it != m_lifeCycleContributions.constEnd(); ++it) {
         const QString role = it.key().section(QLatin1Char(':'), 0, 0);
         if (!roles.contains(role))
             roles.append(role);
@@ -114,7 +114,7 @@ QList<vCard> VireloLOMV1::vroLOMgetLifeCycleContributionEntities(QString role, Q
 {
     if (!role.isEmpty()) {
         const QString key = role + QLatin1Char(':') + date.toString(QStringLiteral("yyyy-MM-dd"));
-        const QList<vCard> cards = lifeCycleContributions.value(key);
+        const QList<vCard> cards = m_lifeCycleContributions.value(key);
         if (!cards.isEmpty())
             return cards;
     }
@@ -123,12 +123,12 @@ QList<vCard> VireloLOMV1::vroLOMgetLifeCycleContributionEntities(QString role, Q
 
 QList<vCard> VireloLOMV1::vroLOMgetAllContributorEntities() const
 {
-    return QList<vCard>() << vroLOMplaceholderEntity() << entityRegistry;
+    return QList<vCard>() << vroLOMplaceholderEntity() << m_entityRegistry;
 }
 
 vCard VireloLOMV1::vroLOMgetContributorEntityByName(QString formattedName) const
 {
-    for (const vCard &card : entityRegistry) {
+    for (const vCard &card : m_entityRegistry) {
         if (card.formattedName() == formattedName)
             return card;
     }
@@ -138,12 +138,12 @@ vCard VireloLOMV1::vroLOMgetContributorEntityByName(QString formattedName) const
 void VireloLOMV1::vroLOMsetAnnotationEntity(vCard entity)
 {
     vroLOMregisterEntity(entity);
-    annotationEntity = entity;
+    m_annotationEntity = entity;
 }
 
 vCard VireloLOMV1::vroLOMgetAnnotationEntity() const
 {
-    return annotationEntity;
+    return m_annotationEntity;
 }
 
 // ---------------------------------------------------------------- classification table
@@ -152,10 +152,10 @@ bool VireloLOMV1::vroLOMaddClassificationTaxon(QString purpose, QMap<QString, QS
                                                QString id, QMap<QString, QStringList> entry)
 {
     QString value;
-    if (!purpose.isNull() && classificationPurposeVocabulary.contains(purpose)) {
+    if (!purpose.isNull() && m_classificationPurposeVocabulary.contains(purpose)) {
         value = QStringLiteral("LOMv1.0;") + purpose;
     } else {
-        const QString key = vroLOMkeyOfLabel(classificationPurposeVocabulary, purpose);
+        const QString key = vroLOMkeyOfLabel(m_classificationPurposeVocabulary, purpose);
         if (!key.isNull())
             value = QStringLiteral("LOMv1.0;") + key;
         else if (purpose.startsWith(QLatin1String("ScoLOMFRv1.0")))
@@ -165,36 +165,36 @@ bool VireloLOMV1::vroLOMaddClassificationTaxon(QString purpose, QMap<QString, QS
     }
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    classificationTable[value][vroLangStringToText(source)].insertMulti(id, vroLangStringToText(entry));
+    m_classificationTable[value][vroLangStringToText(source)].insertMulti(id, vroLangStringToText(entry));
     QT_WARNING_POP
     return true;
 }
 
 VireloLOMClassificationTable VireloLOMV1::vroLOMgetClassificationTable() const
 {
-    return classificationTable;
+    return m_classificationTable;
 }
 
 void VireloLOMV1::vroLOMclearClassifications()
 {
-    classificationTable.clear();
+    m_classificationTable.clear();
 }
 
 // ---------------------------------------------------------------- indexed classifications
 
 int VireloLOMV1::vroLOMgetClassificationPurposeCount() const
 {
-    return classificationPurposes.size();
+    return m_classificationPurposes.size();
 }
 
 QString VireloLOMV1::vroLOMgetClassificationPurpose(int index)
 {
-    return classificationPurposes[index];
+    return m_classificationPurposes[index];
 }
 
 int VireloLOMV1::vroLOMgetClassificationIndex(QString purpose) const
 {
-    for (auto it = classificationPurposes.constBegin(); it != classificationPurposes.constEnd(); ++it) {
+    for (auto it = m_classificationPurposes.constBegin(); it != m_classificationPurposes.constEnd(); ++it) {
         if (it.value() == purpose)
             return it.key();
     }
@@ -208,7 +208,7 @@ int VireloLOMV1::vroLOMgetInvalidIndex() const
 
 int VireloLOMV1::vroLOMgetClassificationTaxonPathCount() const
 {
-    return classificationTaxonPathSources.size();
+    return m_classificationTaxonPathSources.size();
 }
 
 void VireloLOMV1::vroLOMinsertClassificationTaxonPathSource(int index, QString lang, QString text)
@@ -217,135 +217,135 @@ void VireloLOMV1::vroLOMinsertClassificationTaxonPathSource(int index, QString l
     vroLangStringSet(source, lang, text);
     if (index < 0)
         index = 0;
-    if (index > classificationTaxonPathSources.size())
-        index = classificationTaxonPathSources.size();
-    classificationTaxonPathSources.insert(index, source);
+    if (index > m_classificationTaxonPathSources.size())
+        index = m_classificationTaxonPathSources.size();
+    m_classificationTaxonPathSources.insert(index, source);
 }
 
 QString VireloLOMV1::vroLOMgetClassificationTaxonPathSource(int index, QString lang) const
 {
-    if (index < 0 || index >= classificationTaxonPathSources.size())
+    if (index < 0 || index >= m_classificationTaxonPathSources.size())
         return QString();
-    return vroLangStringFirst(classificationTaxonPathSources.at(index), lang);
+    return vroLangStringFirst(m_classificationTaxonPathSources.at(index), lang);
 }
 
 QStringList VireloLOMV1::vroLOMgetClassificationTaxonPathSourceLanguages(int index) const
 {
-    if (index < 0 || index >= classificationTaxonPathSources.size())
+    if (index < 0 || index >= m_classificationTaxonPathSources.size())
         return QStringList();
-    return classificationTaxonPathSources.at(index).keys();
+    return m_classificationTaxonPathSources.at(index).keys();
 }
 
 void VireloLOMV1::vroLOMaddClassificationTaxonId(int classification, int taxon, QString id)
 {
-    classificationTaxonIds[classification][taxon].append(id);
+    m_classificationTaxonIds[classification][taxon].append(id);
 }
 
 int VireloLOMV1::vroLOMgetClassificationTaxonCount(int classification) const
 {
-    return classificationTaxonIds.value(classification).size();
+    return m_classificationTaxonIds.value(classification).size();
 }
 
 QString VireloLOMV1::vroLOMgetClassificationTaxonId(int classification, int taxon)
 {
-    if (classificationTaxonIds.isEmpty())
+    if (m_classificationTaxonIds.isEmpty())
         return QString();
-    return classificationTaxonIds[classification][taxon];
+    return m_classificationTaxonIds[classification][taxon];
 }
 
 void VireloLOMV1::vroLOMsetClassificationTaxonEntry(int classification, int taxon, QString lang, QString text)
 {
-    vroLangStringSet(classificationTaxonEntries[classification][taxon], lang, text);
+    vroLangStringSet(m_classificationTaxonEntries[classification][taxon], lang, text);
 }
 
 QString VireloLOMV1::vroLOMgetClassificationTaxonEntry(int classification, int taxon, QString lang)
 {
-    return vroLangStringFirst(classificationTaxonEntries[classification][taxon], lang);
+    return vroLangStringFirst(m_classificationTaxonEntries[classification][taxon], lang);
 }
 
 QStringList VireloLOMV1::vroLOMgetClassificationTaxonEntryLanguages(int classification, int taxon)
 {
-    return classificationTaxonEntries[classification][taxon].keys();
+    return m_classificationTaxonEntries[classification][taxon].keys();
 }
 
 // ---------------------------------------------------------------- emptying
 
 bool VireloLOMV1::vroLOMclear()
 {
-    entityRegistry.clear();
-    entityRegistryIndex.clear();
+    m_entityRegistry.clear();
+    m_entityRegistryIndex.clear();
 
-    generalIdentifierCatalog.clear();
-    generalIdentifierEntry.clear();
-    generalTitle.clear();
-    generalLanguages.clear();
-    generalDescription.clear();
-    generalKeyword.clear();
-    generalCoverage.clear();
-    generalStructure.clear();
-    generalAggregationLevel.clear();
+    m_generalIdentifierCatalog.clear();
+    m_generalIdentifierEntry.clear();
+    m_generalTitle.clear();
+    m_generalLanguages.clear();
+    m_generalDescription.clear();
+    m_generalKeyword.clear();
+    m_generalCoverage.clear();
+    m_generalStructure.clear();
+    m_generalAggregationLevel.clear();
 
-    lifeCycleVersion.clear();
-    lifeCycleStatus.clear();
-    lifeCycleContributions.clear();
-    lifeCycleContributionIndex.clear();
+    m_lifeCycleVersion.clear();
+    m_lifeCycleStatus.clear();
+    m_lifeCycleContributions.clear();
+    m_lifeCycleContributionIndex.clear();
 
-    metaMetadataIdentifierCatalog.clear();
-    metaMetadataIdentifierEntry.clear();
-    metaMetadataContributeRole.clear();
-    metaMetadataContributeEntity.clear();
-    metaMetadataContributeDate.clear();
-    metaMetadataSchema.clear();
-    metaMetadataLanguage.clear();
+    m_metaMetadataIdentifierCatalog.clear();
+    m_metaMetadataIdentifierEntry.clear();
+    m_metaMetadataContributeRole.clear();
+    m_metaMetadataContributeEntity.clear();
+    m_metaMetadataContributeDate.clear();
+    m_metaMetadataSchema.clear();
+    m_metaMetadataLanguage.clear();
 
-    technicalFormats.clear();
-    technicalSize = QString();
-    technicalLocations.clear();
-    technicalRequirementType.clear();
-    technicalRequirementName.clear();
-    technicalRequirementMinimumVersion.clear();
-    technicalRequirementMaximumVersion.clear();
-    technicalInstallationRemarks.clear();
-    technicalOtherPlatformRequirements.clear();
-    technicalDuration.clear();
+    m_technicalFormats.clear();
+    m_technicalSize = QString();
+    m_technicalLocations.clear();
+    m_technicalRequirementType.clear();
+    m_technicalRequirementName.clear();
+    m_technicalRequirementMinimumVersion.clear();
+    m_technicalRequirementMaximumVersion.clear();
+    m_technicalInstallationRemarks.clear();
+    m_technicalOtherPlatformRequirements.clear();
+    m_technicalDuration.clear();
 
-    educationalInteractivityType.clear();
-    educationalLearningResourceTypes.clear();
-    educationalInteractivityLevel.clear();
-    educationalSemanticDensity.clear();
-    educationalIntendedEndUserRoles.clear();
-    educationalContexts.clear();
-    educationalTypicalAgeRange.clear();
-    educationalDifficulty.clear();
-    educationalDescription.clear();
-    educationalLanguages.clear();
+    m_educationalInteractivityType.clear();
+    m_educationalLearningResourceTypes.clear();
+    m_educationalInteractivityLevel.clear();
+    m_educationalSemanticDensity.clear();
+    m_educationalIntendedEndUserRoles.clear();
+    m_educationalContexts.clear();
+    m_educationalTypicalAgeRange.clear();
+    m_educationalDifficulty.clear();
+    m_educationalDescription.clear();
+    m_educationalLanguages.clear();
 
-    rightsCost.clear();
-    rightsCopyright.clear();
-    rightsDescription.clear();
+    m_rightsCost.clear();
+    m_rightsCopyright.clear();
+    m_rightsDescription.clear();
 
-    relationKind.clear();
-    relationResources.clear();
-    relationDescription.clear();
+    m_relationKind.clear();
+    m_relationResources.clear();
+    m_relationDescription.clear();
 
-    annotationDescription.clear();
+    m_annotationDescription.clear();
 
-    classificationPurposes.clear();
-    classificationTaxonPathSources.clear();
-    classificationTaxonIds.clear();
-    classificationTaxonEntries.clear();
-    classificationDescription.clear();
-    classificationKeyword.clear();
+    m_classificationPurposes.clear();
+    m_classificationTaxonPathSources.clear();
+    m_classificationTaxonIds.clear();
+    m_classificationTaxonEntries.clear();
+    m_classificationDescription.clear();
+    m_classificationKeyword.clear();
 
     // A record reused for another package must not keep the earlier package's learning
     // time, annotation or classifications when the new document does not hold them.
-    educationalTypicalLearningTime = QTime(0, 0, 0, 0);
-    annotationEntity = vCard();
-    annotationDate = QDate();
-    classificationTable.clear();
+    m_educationalTypicalLearningTime = QTime(0, 0, 0, 0);
+    m_annotationEntity = vCard();
+    m_annotationDate = QDate();
+    m_classificationTable.clear();
 
-    document.clear();
-    rootElement = QDomElement();
-    currentCategoryElement = QDomElement();
+    m_document.clear();
+    m_rootElement = QDomElement();
+    m_currentCategoryElement = QDomElement();
     return true;
 }

@@ -132,44 +132,44 @@ QByteArray VireloLOMV1::vroLOMexportAsXML()
 
 QByteArray VireloLOMV1::vroLOMwriteHeader()
 {
-    document.clear();
-    document = QDomDocument();
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+    m_document.clear();
+    m_document = QDomDocument();
+    m_document.appendChild(m_document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    rootElement = document.createElementNS(LOM_NAMESPACE, elementPrefix + QStringLiteral("lom"));
-    rootElement.setAttribute(QStringLiteral("xsi:schemaLocation"), LOM_SCHEMA_LOCATION);
-    rootElement.setAttribute(QStringLiteral("xmlns:xsi"), XSI_NAMESPACE);
-    document.appendChild(rootElement);
+    m_rootElement = m_document.createElementNS(LOM_NAMESPACE, m_elementPrefix + QStringLiteral("lom"));
+    m_rootElement.setAttribute(QStringLiteral("xsi:schemaLocation"), LOM_SCHEMA_LOCATION);
+    m_rootElement.setAttribute(QStringLiteral("xmlns:xsi"), XSI_NAMESPACE);
+    m_document.appendChild(m_rootElement);
     return vroLOMserialised();
 }
 
 QByteArray VireloLOMV1::vroLOMwriteGeneral()
 {
     QDomElement general = vroLOMcreateElement(QStringLiteral("general"));
-    rootElement.appendChild(general);
+    m_rootElement.appendChild(general);
 
     QDomElement identifier = vroLOMcreateElement(QStringLiteral("identifier"));
     identifier.appendChild(vroLOMcreateElement(QStringLiteral("catalog"),
-                                               generalIdentifierCatalog.isNull() ? QStringLiteral("") : generalIdentifierCatalog));
+                                               m_generalIdentifierCatalog.isNull() ? QStringLiteral("") : m_generalIdentifierCatalog));
     identifier.appendChild(vroLOMcreateElement(QStringLiteral("entry"),
-                                               generalIdentifierEntry.isNull() ? QStringLiteral("") : generalIdentifierEntry));
+                                               m_generalIdentifierEntry.isNull() ? QStringLiteral("") : m_generalIdentifierEntry));
     general.appendChild(identifier);
 
-    if (!generalTitle.isEmpty()) {
+    if (!m_generalTitle.isEmpty()) {
         QList<QPair<QString, QString>> strings;
-        for (const QString &lang : generalTitle.keys())
-            strings.append(qMakePair(lang, vroLangStringFirst(generalTitle, lang)));
+        for (const QString &lang : m_generalTitle.keys())
+            strings.append(qMakePair(lang, vroLangStringFirst(m_generalTitle, lang)));
         general.appendChild(vroLOMcreateLangStringElement(QStringLiteral("title"), strings));
     }
-    for (const QString &code : qAsConst(generalLanguages))
+    for (const QString &code : qAsConst(m_generalLanguages))
         general.appendChild(vroLOMcreateElement(QStringLiteral("language"), code.isNull() ? QStringLiteral("") : code));
 
     // Descriptions, keywords and coverages: one element per text, so that every text comes
     // back on import.
     const QList<QPair<QString, const QMap<QString, QStringList> *>> multi = {
-        qMakePair(QStringLiteral("description"), &generalDescription),
-        qMakePair(QStringLiteral("keyword"), &generalKeyword),
-        qMakePair(QStringLiteral("coverage"), &generalCoverage),
+        qMakePair(QStringLiteral("description"), &m_generalDescription),
+        qMakePair(QStringLiteral("keyword"), &m_generalKeyword),
+        qMakePair(QStringLiteral("coverage"), &m_generalCoverage),
     };
     for (const auto &item : multi) {
         for (auto it = item.second->constBegin(); it != item.second->constEnd(); ++it) {
@@ -178,12 +178,12 @@ QByteArray VireloLOMV1::vroLOMwriteGeneral()
                 general.appendChild(vroLOMcreateLangStringElement(item.first, {qMakePair(it.key(), text)}));
         }
     }
-    if (!generalStructure.isEmpty())
-        general.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("structure"), generalStructure));
-    if (!generalAggregationLevel.isEmpty())
-        general.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("aggregationLevel"), generalAggregationLevel));
+    if (!m_generalStructure.isEmpty())
+        general.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("structure"), m_generalStructure));
+    if (!m_generalAggregationLevel.isEmpty())
+        general.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("aggregationLevel"), m_generalAggregationLevel));
 
-    currentCategoryElement = general;
+    m_currentCategoryElement = general;
     return vroLOMserialised();
 }
 
@@ -191,19 +191,19 @@ QByteArray VireloLOMV1::vroLOMwriteLifeCycle()
 {
     QDomElement lifeCycle = vroLOMcreateElement(QStringLiteral("lifeCycle"));
     bool written = false;
-    if (!lifeCycleVersion.isEmpty()) {
+    if (!m_lifeCycleVersion.isEmpty()) {
         QList<QPair<QString, QString>> strings;
-        for (const QString &lang : lifeCycleVersion.keys())
-            strings.append(qMakePair(lang, vroLangStringFirst(lifeCycleVersion, lang)));
+        for (const QString &lang : m_lifeCycleVersion.keys())
+            strings.append(qMakePair(lang, vroLangStringFirst(m_lifeCycleVersion, lang)));
         lifeCycle.appendChild(vroLOMcreateLangStringElement(QStringLiteral("version"), strings));
         written = true;
     }
     // The status is kept also when no version is given.
-    if (written || !lifeCycleStatus.isEmpty()) {
-        lifeCycle.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("status"), lifeCycleStatus));
+    if (written || !m_lifeCycleStatus.isEmpty()) {
+        lifeCycle.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("status"), m_lifeCycleStatus));
         written = true;
     }
-    for (auto it = lifeCycleContributions.constBegin(); it != lifeCycleContributions.constEnd(); ++it) {
+    for (auto it = m_lifeCycleContributions.constBegin(); it != m_lifeCycleContributions.constEnd(); ++it) {
         const int colon = it.key().indexOf(QLatin1Char(':'));
         QDomElement contribute = vroLOMcreateElement(QStringLiteral("contribute"));
         contribute.appendChild(vroLOMcreateFixedSourceElement(QStringLiteral("role"), it.key().left(colon)));
@@ -216,8 +216,8 @@ QByteArray VireloLOMV1::vroLOMwriteLifeCycle()
         written = true;
     }
     if (written) {
-        rootElement.appendChild(lifeCycle);
-        currentCategoryElement = lifeCycle;
+        m_rootElement.appendChild(lifeCycle);
+        m_currentCategoryElement = lifeCycle;
     }
     return vroLOMserialised();
 }
@@ -231,12 +231,12 @@ QByteArray VireloLOMV1::vroLOMwriteTechnical()
 {
     QDomElement technical = vroLOMcreateElement(QStringLiteral("technical"));
     bool written = false;
-    for (const QString &format : qAsConst(technicalFormats)) {
+    for (const QString &format : qAsConst(m_technicalFormats)) {
         technical.appendChild(vroLOMcreateElement(QStringLiteral("format"), format));
         written = true;
     }
-    if (!technicalSize.isNull()) {
-        technical.appendChild(vroLOMcreateElement(QStringLiteral("size"), technicalSize));
+    if (!m_technicalSize.isNull()) {
+        technical.appendChild(vroLOMcreateElement(QStringLiteral("size"), m_technicalSize));
         written = true;
     }
     for (const QString &location : vroLOMgetTechnicalLocations()) {
@@ -244,8 +244,8 @@ QByteArray VireloLOMV1::vroLOMwriteTechnical()
         written = true;
     }
     if (written) {
-        rootElement.appendChild(technical);
-        currentCategoryElement = technical;
+        m_rootElement.appendChild(technical);
+        m_currentCategoryElement = technical;
     }
     return vroLOMserialised();
 }
@@ -254,59 +254,59 @@ QByteArray VireloLOMV1::vroLOMwriteEducational()
 {
     QDomElement educational = vroLOMcreateElement(QStringLiteral("educational"));
     bool written = false;
-    if (!educationalInteractivityType.trimmed().isEmpty()) {
-        educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("interactivityType"), educationalInteractivityType));
+    if (!m_educationalInteractivityType.trimmed().isEmpty()) {
+        educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("interactivityType"), m_educationalInteractivityType));
         written = true;
     }
     for (const QString &type : vroLOMgetEducationalLearningResourceTypes()) {
         educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("learningResourceType"), type));
         written = true;
     }
-    if (!educationalInteractivityLevel.isEmpty()) {
-        educational.appendChild(vroLOMcreateFixedSourceElement(QStringLiteral("interactivityLevel"), educationalInteractivityLevel));
+    if (!m_educationalInteractivityLevel.isEmpty()) {
+        educational.appendChild(vroLOMcreateFixedSourceElement(QStringLiteral("interactivityLevel"), m_educationalInteractivityLevel));
         written = true;
     }
-    if (!educationalSemanticDensity.isEmpty()) {
-        educational.appendChild(vroLOMcreateFixedSourceElement(QStringLiteral("semanticDensity"), educationalSemanticDensity));
+    if (!m_educationalSemanticDensity.isEmpty()) {
+        educational.appendChild(vroLOMcreateFixedSourceElement(QStringLiteral("semanticDensity"), m_educationalSemanticDensity));
         written = true;
     }
-    for (const QString &role : qAsConst(educationalIntendedEndUserRoles)) {
+    for (const QString &role : qAsConst(m_educationalIntendedEndUserRoles)) {
         educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("intendedEndUserRole"), role));
         written = true;
     }
-    for (const QString &context : qAsConst(educationalContexts)) {
+    for (const QString &context : qAsConst(m_educationalContexts)) {
         educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("context"), context));
         written = true;
     }
-    for (const QString &lang : educationalTypicalAgeRange.keys()) {
+    for (const QString &lang : m_educationalTypicalAgeRange.keys()) {
         for (const QString &text : vroLOMgetEducationalTypicalAgeRange(lang)) {
             educational.appendChild(vroLOMcreateLangStringElement(QStringLiteral("typicalAgeRange"), {qMakePair(lang, text)}));
             written = true;
         }
     }
-    if (!educationalDifficulty.isEmpty()) {
-        educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("difficulty"), educationalDifficulty));
+    if (!m_educationalDifficulty.isEmpty()) {
+        educational.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("difficulty"), m_educationalDifficulty));
         written = true;
     }
-    const bool timeSet = educationalTypicalLearningTime != QTime(0, 0, 0, 0);
+    const bool timeSet = m_educationalTypicalLearningTime != QTime(0, 0, 0, 0);
     if (timeSet) {
-        const QString text = educationalTypicalLearningTime.toString(LEARNING_TIME_FORMAT);
+        const QString text = m_educationalTypicalLearningTime.toString(LEARNING_TIME_FORMAT);
         if (!text.isEmpty())
             educational.appendChild(vroLOMcreateFixedSourceElement(QStringLiteral("typicalLearningTime"), text));
     }
-    for (const QString &lang : educationalDescription.keys()) {
+    for (const QString &lang : m_educationalDescription.keys()) {
         for (const QString &text : vroLOMgetEducationalDescription(lang)) {
             educational.appendChild(vroLOMcreateLangStringElement(QStringLiteral("description"), {qMakePair(lang, text)}));
             written = true;
         }
     }
-    for (const QString &code : qAsConst(educationalLanguages)) {
+    for (const QString &code : qAsConst(m_educationalLanguages)) {
         educational.appendChild(vroLOMcreateElement(QStringLiteral("language"), code));
         written = true;
     }
     if (written || timeSet) {
-        rootElement.appendChild(educational);
-        currentCategoryElement = educational;
+        m_rootElement.appendChild(educational);
+        m_currentCategoryElement = educational;
     }
     return vroLOMserialised();
 }
@@ -315,22 +315,22 @@ QByteArray VireloLOMV1::vroLOMwriteRights()
 {
     QDomElement rights = vroLOMcreateElement(QStringLiteral("rights"));
     bool written = false;
-    if (!rightsCost.isEmpty()) {
-        rights.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("cost"), rightsCost));
+    if (!m_rightsCost.isEmpty()) {
+        rights.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("cost"), m_rightsCost));
         written = true;
     }
-    if (!rightsCopyright.isEmpty()) {
-        rights.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("copyrightAndOtherRestrictions"), rightsCopyright));
+    if (!m_rightsCopyright.isEmpty()) {
+        rights.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("copyrightAndOtherRestrictions"), m_rightsCopyright));
         written = true;
     }
-    for (const QString &lang : rightsDescription.keys()) {
+    for (const QString &lang : m_rightsDescription.keys()) {
         rights.appendChild(vroLOMcreateLangStringElement(QStringLiteral("description"),
-                                                         {qMakePair(lang, vroLangStringFirst(rightsDescription, lang))}));
+                                                         {qMakePair(lang, vroLangStringFirst(m_rightsDescription, lang))}));
         written = true;
     }
     if (written) {
-        rootElement.appendChild(rights);
-        currentCategoryElement = rights;
+        m_rootElement.appendChild(rights);
+        m_currentCategoryElement = rights;
     }
     return vroLOMserialised();
 }
@@ -338,11 +338,11 @@ QByteArray VireloLOMV1::vroLOMwriteRights()
 QByteArray VireloLOMV1::vroLOMwriteRelation()
 {
     QDomElement relation = vroLOMcreateElement(QStringLiteral("relation"));
-    if (!relationKind.isEmpty())
-        relation.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("kind"), relationKind));
+    if (!m_relationKind.isEmpty())
+        relation.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("kind"), m_relationKind));
     QDomElement resource = vroLOMcreateElement(QStringLiteral("resource"));
     relation.appendChild(resource);
-    for (const QString &item : qAsConst(relationResources)) {
+    for (const QString &item : qAsConst(m_relationResources)) {
         // The catalog ends at the first ";"; the entry is all the rest, ";" included.
         const int semicolon = item.indexOf(QLatin1Char(';'));
         QDomElement identifier = vroLOMcreateElement(QStringLiteral("identifier"));
@@ -351,14 +351,14 @@ QByteArray VireloLOMV1::vroLOMwriteRelation()
                                                    semicolon < 0 ? QStringLiteral("") : item.mid(semicolon + 1)));
         resource.appendChild(identifier);
     }
-    for (const QString &lang : relationDescription.keys()) {
-        for (const QString &text : relationDescription.value(lang))
+    for (const QString &lang : m_relationDescription.keys()) {
+        for (const QString &text : m_relationDescription.value(lang))
             resource.appendChild(vroLOMcreateLangStringElement(QStringLiteral("description"), {qMakePair(lang, text)}));
     }
     // Resource identifiers alone are a relation too.
-    if (!relationKind.isEmpty() || !relationDescription.isEmpty() || !relationResources.isEmpty()) {
-        rootElement.appendChild(relation);
-        currentCategoryElement = relation;
+    if (!m_relationKind.isEmpty() || !m_relationDescription.isEmpty() || !m_relationResources.isEmpty()) {
+        m_rootElement.appendChild(relation);
+        m_currentCategoryElement = relation;
     }
     return vroLOMserialised();
 }
@@ -371,7 +371,7 @@ QByteArray VireloLOMV1::vroLOMwriteAnnotation()
 QByteArray VireloLOMV1::vroLOMwriteClassification()
 {
     QDomElement last;
-    for (auto purpose = classificationTable.constBegin(); purpose != classificationTable.constEnd(); ++purpose) {
+    for (auto purpose = m_classificationTable.constBegin(); purpose != m_classificationTable.constEnd(); ++purpose) {
         QDomElement classification = vroLOMcreateElement(QStringLiteral("classification"));
         classification.appendChild(vroLOMcreateVocabularyElement(QStringLiteral("purpose"), purpose.key()));
         for (auto path = purpose.value().constBegin(); path != purpose.value().constEnd(); ++path) {
@@ -405,17 +405,17 @@ QByteArray VireloLOMV1::vroLOMwriteClassification()
             }
             classification.appendChild(taxonPath);
         }
-        rootElement.appendChild(classification);
-        currentCategoryElement = classification;
+        m_rootElement.appendChild(classification);
+        m_currentCategoryElement = classification;
         last = classification;
     }
     if (!last.isNull()) {
-        for (const QString &lang : classificationDescription.keys())
+        for (const QString &lang : m_classificationDescription.keys())
             last.appendChild(vroLOMcreateLangStringElement(QStringLiteral("description"),
-                                                           {qMakePair(lang, vroLangStringFirst(classificationDescription, lang))}));
-        for (const QString &lang : classificationKeyword.keys())
+                                                           {qMakePair(lang, vroLangStringFirst(m_classificationDescription, lang))}));
+        for (const QString &lang : m_classificationKeyword.keys())
             last.appendChild(vroLOMcreateLangStringElement(QStringLiteral("keyword"),
-                                                           {qMakePair(lang, vroLangStringFirst(classificationKeyword, lang))}));
+                                                           {qMakePair(lang, vroLangStringFirst(m_classificationKeyword, lang))}));
     }
     return vroLOMserialised();
 }
@@ -430,14 +430,14 @@ bool VireloLOMV1::vroLOMimportXML(QByteArray data)
         qWarning() << "VireloLOMV1: metadata document refused:" << reason;
         return false;
     }
-    if (!document.setContent(data, false)) {
+    if (!m_document.setContent(data, false)) {
         qWarning() << "VireloLOMV1: metadata document does not parse";
-        document.clear();
+        m_document.clear();
         return false;
     }
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     int classificationIndex = 0;
-    const QDomElement root = document.documentElement();
+    const QDomElement root = m_document.documentElement();
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QString tag = child.isElement() ? child.toElement().tagName() : QString();
         if (tag.isEmpty())
@@ -479,7 +479,7 @@ bool VireloLOMV1::vroLOMimportFromFile(QString path)
 
 bool VireloLOMV1::vroLOMreadGeneral(QDomElement element)
 {
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == p + QLatin1String("identifier")) {
@@ -517,7 +517,7 @@ bool VireloLOMV1::vroLOMreadGeneral(QDomElement element)
 
 bool VireloLOMV1::vroLOMreadLifeCycle(QDomNode node)
 {
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == p + QLatin1String("version")) {
@@ -551,7 +551,7 @@ bool VireloLOMV1::vroLOMreadMetaMetadata(QDomNode node)
 
 bool VireloLOMV1::vroLOMreadTechnical(QDomNode node)
 {
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == p + QLatin1String("format"))
@@ -566,7 +566,7 @@ bool VireloLOMV1::vroLOMreadTechnical(QDomNode node)
 
 bool VireloLOMV1::vroLOMreadEducational(QDomNode node)
 {
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     auto valueOrEmpty = [this](const QDomElement &element) {
         const QString value = vroLOMvalueOf(element);
         return value.isNull() ? QStringLiteral("") : value;
@@ -598,7 +598,7 @@ bool VireloLOMV1::vroLOMreadEducational(QDomNode node)
             vroLOMsetEducationalDifficulty(valueOrEmpty(child));
         } else if (tag == p + QLatin1String("typicalLearningTime")) {
             // Seconds included: the time is kept as written.
-            educationalTypicalLearningTime = learningTime(valueOrEmpty(child));
+            m_educationalTypicalLearningTime = learningTime(valueOrEmpty(child));
         } else if (tag == p + QLatin1String("description")) {
             const auto string = vroLOMfirstString(child);
             vroLOMaddEducationalDescription(string.first, string.second);
@@ -611,7 +611,7 @@ bool VireloLOMV1::vroLOMreadEducational(QDomNode node)
 
 bool VireloLOMV1::vroLOMreadRights(QDomNode node)
 {
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         const QString value = vroLOMvalueOf(child);
@@ -629,7 +629,7 @@ bool VireloLOMV1::vroLOMreadRights(QDomNode node)
 
 bool VireloLOMV1::vroLOMreadRelation(QDomNode node)
 {
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == p + QLatin1String("kind")) {
@@ -665,7 +665,7 @@ bool VireloLOMV1::vroLOMreadAnnotation(QDomNode node)
 bool VireloLOMV1::vroLOMreadClassification(QDomNode node, int index)
 {
     Q_UNUSED(index)
-    const QString p = elementPrefix;
+    const QString p = m_elementPrefix;
     QString purpose;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString tag = child.tagName();

@@ -16,6 +16,7 @@ VireloAnimatedGifViewerV1::VireloAnimatedGifViewerV1(QString picture, QString so
     m_label->setAlignment(Qt::AlignCenter);
     setUpTextBox(m_label);
     m_soundPlayer = createAudioPlayer(m_sound);
+    connect(m_soundPlayer, &VireloAudioPlayerV1::stateChanged, this, &VireloAnimatedGifViewerV1::slotVroStateChanged, Qt::UniqueConnection);
 
     m_movie = new QMovie();
 }

@@ -14,14 +14,15 @@ VireloAudioDecoderV1::VireloAudioDecoderV1()
     format.setSampleType(QAudioFormat::SignedInt);
     m_decoder.setAudioFormat(format);
 
-    connect(&m_decoder, SIGNAL(bufferReady()), this, SLOT(bufferReady()), Qt::UniqueConnection);
-    connect(&m_decoder, SIGNAL(error(QAudioDecoder::Error)), this, SLOT(error(QAudioDecoder::Error)),
+    connect(&m_decoder, &QAudioDecoder::bufferReady, this, &VireloAudioDecoderV1::bufferReady, Qt::UniqueConnection);
+    connect(&m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, &VireloAudioDecoderV1::error,
             Qt::UniqueConnection);
-    connect(&m_decoder, SIGNAL(stateChanged(QAudioDecoder::State)), this,
-            SLOT(stateChanged(QAudioDecoder::State)), Qt::UniqueConnection);
-    connect(&m_decoder, SIGNAL(finished()), this, SLOT(finished()), Qt::UniqueConnection);
-    connect(&m_decoder, SIGNAL(positionChanged(qint64)), this, SLOT(updateProgress()), Qt::UniqueConnection);
-    connect(&m_decoder, SIGNAL(durationChanged(qint64)), this, SLOT(updateProgress()), Qt::UniqueConnection);
+    connect(&m_decoder, &QAudioDecoder::stateChanged, this, &VireloAudioDecoderV1::stateChanged, Qt::UniqueConnection);
+    connect(&m_decoder, &QAudioDecoder::finished, this, &VireloAudioDecoderV1::finished, Qt::UniqueConnection);
+    connect(&m_decoder, &QAudioDecoder::positionChanged, this, &VireloAudioDecoderV1::updateProgress,
+            Qt::UniqueConnection);
+    connect(&m_decoder, &QAudioDecoder::durationChanged, this, &VireloAudioDecoderV1::updateProgress,
+            Qt::UniqueConnection);
     m_progress = -1.0;
 
     // Every decoding opens the writer's file even when the stream stays in memory: a fixed

@@ -89,8 +89,8 @@ void VireloAudioPlayerV1::play()
     m_decoder = new VireloAudioDecoderV1;
     m_decoder->setOutputMode(0);
     m_decoder->setSourceFilename(m_fileName);
-    connect(m_decoder, SIGNAL(done(QPointer<QIODevice>, qint64)), this,
-            SLOT(play(QPointer<QIODevice>, qint64)), Qt::UniqueConnection);
+    connect(m_decoder, &VireloAudioDecoderV1::done, this,
+            qOverload<QPointer<QIODevice>, qint64>(&VireloAudioPlayerV1::play), Qt::UniqueConnection);
     m_decoding = true;
     m_pausedBeforeStart = false;
     m_decoder->start();
@@ -132,9 +132,9 @@ void VireloAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
         device = QAudioDeviceInfo::defaultOutputDevice();
     m_output = new QAudioOutput(device, m_format, this);
     m_output->setVolume(m_settings ? m_settings->volume() : 1.0);
-    connect(m_output, SIGNAL(stateChanged(QAudio::State)), this, SLOT(handleStateChanged(QAudio::State)),
+    connect(m_output, &QAudioOutput::stateChanged, this, &VireloAudioPlayerV1::handleStateChanged,
             Qt::UniqueConnection);
-    connect(m_output, SIGNAL(notify()), this, SLOT(slotNotify()), Qt::UniqueConnection);
+    connect(m_output, &QAudioOutput::notify, this, &VireloAudioPlayerV1::slotNotify, Qt::UniqueConnection);
     m_ended = false;
     emit durationChanged(duration);
     m_output->start(ioDevice.data());

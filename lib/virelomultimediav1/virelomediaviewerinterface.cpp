@@ -109,14 +109,12 @@ VireloAudioPlayerV1 *VireloMediaViewerInterface::createAudioPlayer(const QString
     auto *player = new VireloAudioPlayerV1(nullptr);
     player->setVolume(m_settings ? m_settings->volume() : 1.0);
     player->setFileName(sound);
-    connect(player, SIGNAL(stateChanged(QAudio::State)), this, SLOT(slotVroStateChanged(QAudio::State)),
+    connect(player, &VireloAudioPlayerV1::durationChanged, this, &VireloMediaViewerInterface::signalVroMediaDuration,
             Qt::UniqueConnection);
-    connect(player, SIGNAL(durationChanged(qint64)), this, SIGNAL(signalVroMediaDuration(qint64)),
-            Qt::UniqueConnection);
-    connect(player, SIGNAL(positionChanged(qint64)), this, SIGNAL(signalVroMediaPositionChanged(qint64)),
-            Qt::UniqueConnection);
-    connect(player, SIGNAL(signalVroAudioPlayerMediaFinished()), this, SIGNAL(signalVroMediaFinished()),
-            Qt::UniqueConnection);
+    connect(player, &VireloAudioPlayerV1::positionChanged, this,
+            &VireloMediaViewerInterface::signalVroMediaPositionChanged, Qt::UniqueConnection);
+    connect(player, &VireloAudioPlayerV1::signalVroAudioPlayerMediaFinished, this,
+            &VireloMediaViewerInterface::signalVroMediaFinished, Qt::UniqueConnection);
     return player;
 }
 

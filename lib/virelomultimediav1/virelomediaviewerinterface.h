@@ -102,8 +102,8 @@ protected:
     static int fontSizeOf(const QTextEdit *textEdit);
     static void setFontSizeOf(QTextEdit *textEdit, int size);
     // Reads the multimedia settings, then makes the viewer's sound player at their volume for this
-    // sound, its duration, position and end passed on as the viewer's own and its state to the
-    // viewer's slot slotVroStateChanged(QAudio::State). The viewer owns the player.
+    // sound, its duration, position and end passed on as the viewer's own. The viewer owns the
+    // player and connects its state to its own slotVroStateChanged(QAudio::State).
     VireloAudioPlayerV1 *createAudioPlayer(const QString &sound);
     // Passes a media status on, the end of the media first.
     void passMediaStatus(QMediaPlayer::MediaStatus status);

@@ -148,8 +148,8 @@ void VireloMultiMediaV1::initialise()
         m_speechLanguage = m_settings->ttsLanguage();
     }
     vroMultiMediaSetPicoSpeed(80);
-    connect(m_controlAudio, SIGNAL(signalVroControlAudioSpeedChanged(int)), this,
-            SLOT(vroMultiMediaSetPicoSpeed(int)), Qt::UniqueConnection);
+    connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioSpeedChanged, this,
+            &VireloMultiMediaV1::vroMultiMediaSetPicoSpeed, Qt::UniqueConnection);
     if (m_settings) {
         m_outputDevice = m_settings->currentOutputDevice();
         m_controlAudio->vroControlAudioSetOutputChecked(m_outputDevice == m_settings->headphonesDevice());
@@ -200,19 +200,19 @@ void VireloMultiMediaV1::initialise()
     connect(m_viewer, &VireloMediaViewerInterface::signalVroMediaPositionChanged, this,
             &VireloMultiMediaV1::signalVroMediaPosition);
 
-    connect(m_controlAudio, SIGNAL(signalVroControlAudioNextClicked()), this,
-            SLOT(slotVroNextMediaRequested()), Qt::UniqueConnection);
-    connect(m_controlAudio, SIGNAL(signalVroControlAudioPreviousClicked()), this,
-            SLOT(slotVroPreviousMediaRequested()), Qt::UniqueConnection);
-    connect(m_controlAudio, SIGNAL(signalVroControlAudioBtnHideClicked()), this,
-            SLOT(slotVroStopAndHideMultiMedia()), Qt::UniqueConnection);
-    connect(m_controlAudio, SIGNAL(signalVroControlAudioMagnifyingGlassClicked()), this,
-            SLOT(slotVroZoomRequested()), Qt::UniqueConnection);
-    connect(m_controlAudio, SIGNAL(signalVroControlAudioToggleOutput(bool)), this,
-            SLOT(slotVroPlayerToggleOutput(bool)), Qt::UniqueConnection);
+    connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioNextClicked, this,
+            &VireloMultiMediaV1::slotVroNextMediaRequested, Qt::UniqueConnection);
+    connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioPreviousClicked, this,
+            &VireloMultiMediaV1::slotVroPreviousMediaRequested, Qt::UniqueConnection);
+    connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioBtnHideClicked, this,
+            &VireloMultiMediaV1::slotVroStopAndHideMultiMedia, Qt::UniqueConnection);
+    connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioMagnifyingGlassClicked, this,
+            &VireloMultiMediaV1::slotVroZoomRequested, Qt::UniqueConnection);
+    connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioToggleOutput, this,
+            &VireloMultiMediaV1::slotVroPlayerToggleOutput, Qt::UniqueConnection);
     if (m_viewerType == Full || m_viewerType == Recorder)
-        connect(m_viewer, SIGNAL(signalVroMediaViewerLevel(qreal)), this, SLOT(slotVroViewerLevel(qreal)),
-                Qt::UniqueConnection);
+        connect(m_viewer, &VireloMediaViewerInterface::signalVroMediaViewerLevel, this,
+                &VireloMultiMediaV1::slotVroViewerLevel, Qt::UniqueConnection);
     // A new recording is put in place only once the recorder has finished its file, after the
     // bar was last set: the bar then looks again at whether there is a sound to play.
     QAudioRecorder *recorder = nullptr;
@@ -252,20 +252,20 @@ void VireloMultiMediaV1::buildStateMachine()
     m_initialState->setInitialState(m_stoppedState);
 
     VireloControlAudioV1 *bar = m_controlAudio;
-    m_stoppedState->addTransition(bar, SIGNAL(signalVroControlAudioPlayClicked()), m_playingState);
-    m_stoppedState->addTransition(this, SIGNAL(signalVroPlayRequested()), m_playingState);
-    m_stoppedState->addTransition(bar, SIGNAL(signalVroControlAudioRecordClicked()), m_recordingState);
-    m_playingState->addTransition(bar, SIGNAL(signalVroControlAudioPauseClicked()), m_pausedState);
-    m_playingState->addTransition(bar, SIGNAL(signalVroControlAudioStopClicked()), m_stoppedState);
-    m_pausedState->addTransition(bar, SIGNAL(signalVroControlAudioPlayClicked()), m_playingState);
-    m_pausedState->addTransition(bar, SIGNAL(signalVroControlAudioStopClicked()), m_stoppedState);
-    m_pausedState->addTransition(this, SIGNAL(signalVroPlayRequested()), m_playingState);
-    m_playingState->addTransition(this, SIGNAL(signalVroWaitingRequested()), m_waitingState);
-    m_playingState->addTransition(this, SIGNAL(signalVroPauseRequested()), m_pausedState);
-    m_playingState->addTransition(this, SIGNAL(signalVroStopRequested()), m_stoppedState);
-    m_playingState->addTransition(this, SIGNAL(signalVroMultiMediaFinished()), m_stoppedState);
-    m_waitingState->addTransition(bar, SIGNAL(signalVroControlAudioPlayClicked()), m_playingState);
-    m_recordingState->addTransition(bar, SIGNAL(signalVroControlAudioStopClicked()), m_stoppedState);
+    m_stoppedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPlayClicked, m_playingState);
+    m_stoppedState->addTransition(this, &VireloMultiMediaV1::signalVroPlayRequested, m_playingState);
+    m_stoppedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioRecordClicked, m_recordingState);
+    m_playingState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPauseClicked, m_pausedState);
+    m_playingState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioStopClicked, m_stoppedState);
+    m_pausedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPlayClicked, m_playingState);
+    m_pausedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioStopClicked, m_stoppedState);
+    m_pausedState->addTransition(this, &VireloMultiMediaV1::signalVroPlayRequested, m_playingState);
+    m_playingState->addTransition(this, &VireloMultiMediaV1::signalVroWaitingRequested, m_waitingState);
+    m_playingState->addTransition(this, &VireloMultiMediaV1::signalVroPauseRequested, m_pausedState);
+    m_playingState->addTransition(this, &VireloMultiMediaV1::signalVroStopRequested, m_stoppedState);
+    m_playingState->addTransition(this, &VireloMultiMediaV1::signalVroMultiMediaFinished, m_stoppedState);
+    m_waitingState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPlayClicked, m_playingState);
+    m_recordingState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioStopClicked, m_stoppedState);
 
     connect(m_initialState, &QState::entered, this, &VireloMultiMediaV1::slotVroInitialStateEntered);
     connect(m_playingState, &QState::entered, this, &VireloMultiMediaV1::slotVroPlayingStateEntered);

@@ -37,6 +37,7 @@ void VireloSlidesViewerV1::build()
     m_textSuffix = QStringLiteral("</div>");
 
     m_audioPlayer = createAudioPlayer(m_sound);
+    connect(m_audioPlayer, &VireloAudioPlayerV1::stateChanged, this, &VireloSlidesViewerV1::slotVroStateChanged, Qt::UniqueConnection);
 }
 
 VireloSlidesViewerV1::~VireloSlidesViewerV1()

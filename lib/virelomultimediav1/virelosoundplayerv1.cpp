@@ -14,6 +14,7 @@ VireloSoundPlayerV1::VireloSoundPlayerV1(QString picture, QString sound, QString
     m_textSuffix = QStringLiteral("</div>");
 
     m_audioPlayer = createAudioPlayer(m_sound);
+    connect(m_audioPlayer, &VireloAudioPlayerV1::stateChanged, this, &VireloSoundPlayerV1::slotVroStateChanged, Qt::UniqueConnection);
 }
 
 VireloSoundPlayerV1::~VireloSoundPlayerV1()

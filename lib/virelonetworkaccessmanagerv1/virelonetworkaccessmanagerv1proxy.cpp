@@ -59,7 +59,7 @@ public:
             fetch(url);
             return;
         }
-        QHostInfo::lookupHost(url.host(), this, SLOT(found(QHostInfo)));
+        QHostInfo::lookupHost(url.host(), this, &WpadDetection::found);
     }
 
 private slots:

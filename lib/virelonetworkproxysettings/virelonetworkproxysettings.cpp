@@ -9,7 +9,7 @@ VireloNetworkProxySettings::VireloNetworkProxySettings(QWidget *parent)
     : QWidget(parent), ui(new Ui::VireloNetworkProxySettings)
 {
     ui->setupUi(this);
-    manager = VireloNetworkAccessManagerV1::vroShared();
+    m_manager = VireloNetworkAccessManagerV1::vroShared();
     slotRefresh();
 }
 
@@ -20,18 +20,18 @@ VireloNetworkProxySettings::~VireloNetworkProxySettings()
 
 void VireloNetworkProxySettings::setNetworkAccessManager(VireloNetworkAccessManagerV1 *value)
 {
-    manager = value;
+    m_manager = value;
     slotRefresh();
 }
 
 void VireloNetworkProxySettings::slotRefresh()
 {
-    if (!manager)
+    if (!m_manager)
         return;
     // Showing the manager's mode must not apply it again (in the detection mode that
     // would start a new detection).
-    refreshing = true;
-    switch (manager->vroGetProxyMode()) {
+    m_refreshing = true;
+    switch (m_manager->vroGetProxyMode()) {
     case VireloNetworkAccessManagerV1::vroProxyDisabled:
         ui->rbProxyDesactive->setChecked(true);
         break;
@@ -40,8 +40,8 @@ void VireloNetworkProxySettings::slotRefresh()
         break;
     case VireloNetworkAccessManagerV1::vroProxyManual:
         ui->rbProxyManuel->setChecked(true);
-        ui->leProxyHTTP->setText(manager->proxy().hostName());
-        ui->sbPort1->setValue(manager->proxy().port());
+        ui->leProxyHTTP->setText(m_manager->proxy().hostName());
+        ui->sbPort1->setValue(m_manager->proxy().port());
         break;
     case VireloNetworkAccessManagerV1::vroProxyAutoURI:
         ui->rbProxyAutoURI->setChecked(true);
@@ -52,7 +52,7 @@ void VireloNetworkProxySettings::slotRefresh()
     default:
         break;
     }
-    refreshing = false;
+    m_refreshing = false;
 }
 
 void VireloNetworkProxySettings::on_btnAnnuler_clicked()
@@ -66,14 +66,14 @@ void VireloNetworkProxySettings::on_btnAnnuler_clicked()
 void VireloNetworkProxySettings::on_btnOK_clicked()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (manager) {
+    if (m_manager) {
         if (ui->rbProxyManuel->isChecked()) {
-            manager->vroSetHttpProxy(ui->leProxyHTTP->text(), ui->sbPort1->text());
-            manager->vroProxyConfigTest(QStringLiteral("update"));
+            m_manager->vroSetHttpProxy(ui->leProxyHTTP->text(), ui->sbPort1->text());
+            m_manager->vroProxyConfigTest(QStringLiteral("update"));
         } else if (ui->rbProxyAutomatique->isChecked()) {
-            manager->vroProxyConfigTest(QStringLiteral("WPADRequest"));
+            m_manager->vroProxyConfigTest(QStringLiteral("WPADRequest"));
         } else if (ui->rbProxyDesactive->isChecked() || ui->rbProxySysteme->isChecked()) {
-            manager->vroProxyConfigTest(QStringLiteral("update"));
+            m_manager->vroProxyConfigTest(QStringLiteral("update"));
         }
     }
     QGuiApplication::restoreOverrideCursor();
@@ -85,32 +85,32 @@ void VireloNetworkProxySettings::on_btnOK_clicked()
 
 void VireloNetworkProxySettings::on_rbProxyDesactive_toggled(bool checked)
 {
-    if (checked && manager && !refreshing)
-        manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyDisabled);
+    if (checked && m_manager && !m_refreshing)
+        m_manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyDisabled);
 }
 
 void VireloNetworkProxySettings::on_rbProxyAutomatique_toggled(bool checked)
 {
-    if (checked && manager && !refreshing)
-        manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyAuto);
+    if (checked && m_manager && !m_refreshing)
+        m_manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyAuto);
 }
 
 void VireloNetworkProxySettings::on_rbProxyManuel_toggled(bool checked)
 {
     ui->frameProxyManuel->setEnabled(checked);
-    if (checked && manager && !refreshing)
-        manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyManual);
+    if (checked && m_manager && !m_refreshing)
+        m_manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyManual);
 }
 
 void VireloNetworkProxySettings::on_rbProxyAutoURI_toggled(bool checked)
 {
     ui->frameProxyAutoURI->setEnabled(checked);
-    if (checked && manager && !refreshing)
-        manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyAutoURI);
+    if (checked && m_manager && !m_refreshing)
+        m_manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxyAutoURI);
 }
 
 void VireloNetworkProxySettings::on_rbProxySysteme_toggled(bool checked)
 {
-    if (checked && manager && !refreshing)
-        manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxySystemEnv);
+    if (checked && m_manager && !m_refreshing)
+        m_manager->vroApplyProxyMode(VireloNetworkAccessManagerV1::vroProxySystemEnv);
 }

@@ -39,8 +39,8 @@ public slots:
 
 private:
     Ui::VireloNetworkProxySettings *ui;
-    QPointer<VireloNetworkAccessManagerV1> manager;
-    bool refreshing = false;
+    QPointer<VireloNetworkAccessManagerV1> m_manager;
+    bool m_refreshing = false;
 };
 
 #endif // VIRELONETWORKPROXYSETTINGS_H

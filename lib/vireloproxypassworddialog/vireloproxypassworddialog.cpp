@@ -11,7 +11,7 @@
 #include <QSettings>
 
 VireloProxyPasswordDialog::VireloProxyPasswordDialog(QString *login, QString *password, QWidget *parent)
-    : QDialog(parent), ui(new Ui::VireloProxyPasswordDialog), loginHolder(login), passwordHolder(password)
+    : QDialog(parent), ui(new Ui::VireloProxyPasswordDialog), m_loginHolder(login), m_passwordHolder(password)
 {
     ui->setupUi(this);
 }
@@ -23,37 +23,37 @@ VireloProxyPasswordDialog::~VireloProxyPasswordDialog()
 
 void VireloProxyPasswordDialog::setAuthenticator(QAuthenticator *value)
 {
-    authenticator = value;
+    m_authenticator = value;
 }
 
 void VireloProxyPasswordDialog::setReply(QNetworkReply *value)
 {
-    reply = value;
+    m_reply = value;
 }
 
 void VireloProxyPasswordDialog::setNetworkAccessManager(QNetworkAccessManager *manager)
 {
-    networkManager = manager;
+    m_networkManager = manager;
 }
 
 void VireloProxyPasswordDialog::on_buttonBox_accepted()
 {
     const QString login = ui->leLogin->text();
     const QString password = ui->lePassword->text();
-    if (loginHolder)
-        *loginHolder = login;
-    if (passwordHolder)
-        *passwordHolder = password;
+    if (m_loginHolder)
+        *m_loginHolder = login;
+    if (m_passwordHolder)
+        *m_passwordHolder = password;
     // The proxy receives the typed text's bytes in the local 8-bit encoding, one character each.
     const QString proxyUser = QString::fromLatin1(login.toLocal8Bit());
     const QString proxyPassword = QString::fromLatin1(password.toLocal8Bit());
-    if (authenticator) {
-        authenticator->setUser(proxyUser);
-        authenticator->setPassword(proxyPassword);
-        authenticator = nullptr; // answered once; the challenge is over after this
+    if (m_authenticator) {
+        m_authenticator->setUser(proxyUser);
+        m_authenticator->setPassword(proxyPassword);
+        m_authenticator = nullptr; // answered once; the challenge is over after this
     }
 
-    QNetworkAccessManager *manager = networkManager.data();
+    QNetworkAccessManager *manager = m_networkManager.data();
     if (!manager)
         manager = VireloNetworkAccessManagerV1::vroShared();
     const QString host = manager ? manager->proxy().hostName() : QNetworkProxy::applicationProxy().hostName();
@@ -76,8 +76,8 @@ void VireloProxyPasswordDialog::on_buttonBox_accepted()
         manager->setProxy(proxy);
         QNetworkProxy::setApplicationProxy(proxy);
     }
-    if (reply) {
-        QNetworkReply *again = manager->get(reply->request());
-        reply = again;
+    if (m_reply) {
+        QNetworkReply *again = manager->get(m_reply->request());
+        m_reply = again;
     }
 }

@@ -35,11 +35,11 @@ public slots:
 
 private:
     Ui::VireloProxyPasswordDialog *ui;
-    QAuthenticator *authenticator = nullptr;
-    QPointer<QNetworkReply> reply;
-    QPointer<QNetworkAccessManager> networkManager;
-    QString *loginHolder;
-    QString *passwordHolder;
+    QAuthenticator *m_authenticator = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QPointer<QNetworkAccessManager> m_networkManager;
+    QString *m_loginHolder;
+    QString *m_passwordHolder;
 };
 
 #endif // VIRELOPROXYPASSWORDDIALOG_H

@@ -72,19 +72,19 @@ public:
 private:
     bool addToList(QStringList &list, const QMap<QString, QString> &vocabulary, const QString &value);
 
-    QStringList scolomfrGeneralResourceTypes;
-    QMap<QString, QString> scolomfrGeneralResourceTypeVocabulary;
-    QMap<QString, QString> scolomfrLearningResourceTypeVocabulary;
-    QStringList scolomfrPlaces;
-    QMap<QString, QString> scolomfrPlaceVocabulary;
-    QStringList scolomfrMethods;
-    QMap<QString, QString> scolomfrMethodVocabulary;
-    QStringList scolomfrTools;
-    QMap<QString, QString> scolomfrToolVocabulary;
-    QMap<QString, QString> scolomfrActivityVocabulary;
-    QMap<QString, QString> scolomfrRelationVocabulary;
-    QMap<QString, QString> scolomfrClassificationPurposeVocabulary;
-    QString scolomfrElementPrefix;
+    QStringList m_scolomfrGeneralResourceTypes;
+    QMap<QString, QString> m_scolomfrGeneralResourceTypeVocabulary;
+    QMap<QString, QString> m_scolomfrLearningResourceTypeVocabulary;
+    QStringList m_scolomfrPlaces;
+    QMap<QString, QString> m_scolomfrPlaceVocabulary;
+    QStringList m_scolomfrMethods;
+    QMap<QString, QString> m_scolomfrMethodVocabulary;
+    QStringList m_scolomfrTools;
+    QMap<QString, QString> m_scolomfrToolVocabulary;
+    QMap<QString, QString> m_scolomfrActivityVocabulary;
+    QMap<QString, QString> m_scolomfrRelationVocabulary;
+    QMap<QString, QString> m_scolomfrClassificationPurposeVocabulary;
+    QString m_scolomfrElementPrefix;
 };
 
 #endif // VIRELOSCOLOMFRV1_H

@@ -4,9 +4,9 @@
 
 VireloSCOLOMFrV1::VireloSCOLOMFrV1()
     : VireloLOMFrV1()
-    , scolomfrElementPrefix(QStringLiteral("scolomfr:"))
+    , m_scolomfrElementPrefix(QStringLiteral("scolomfr:"))
 {
-    scolomfrGeneralResourceTypeVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseignée"));
+    m_scolomfrGeneralResourceTypeVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseignée"));
     static const char *const generalResourceTypes[] = {
         QT_TRANSLATE_NOOP("QObject", "annuaire"),
         QT_TRANSLATE_NOOP("QObject", "article"),
@@ -55,11 +55,11 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "périodique"),
         QT_TRANSLATE_NOOP("QObject", "tableau (art)"),
 };
-    vroLOMfillVocabulary(scolomfrGeneralResourceTypeVocabulary, generalResourceTypes);
+    vroLOMfillVocabulary(m_scolomfrGeneralResourceTypeVocabulary, generalResourceTypes);
 
-    contributeRoleVocabulary.insert(QStringLiteral("diffuseur/distributeur"), QObject::tr("diffuseur/distributeur"));
+    m_contributeRoleVocabulary.insert(QStringLiteral("diffuseur/distributeur"), QObject::tr("diffuseur/distributeur"));
 
-    scolomfrLearningResourceTypeVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
+    m_scolomfrLearningResourceTypeVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
     static const char *const learningResourceTypes[] = {
         QT_TRANSLATE_NOOP("QObject", "étude de cas"),
         QT_TRANSLATE_NOOP("QObject", "jeu éducatif"),
@@ -70,15 +70,15 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "méthode de langues"),
         QT_TRANSLATE_NOOP("QObject", "témoignage pédagogique"),
 };
-    vroLOMfillVocabulary(scolomfrLearningResourceTypeVocabulary, learningResourceTypes);
+    vroLOMfillVocabulary(m_scolomfrLearningResourceTypeVocabulary, learningResourceTypes);
 
-    scolomfrActivityVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseignée"));
+    m_scolomfrActivityVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseignée"));
     static const char *const activities[] = {
         QT_TRANSLATE_NOOP("QObject", "expérimenter"),
 };
-    vroLOMfillVocabulary(scolomfrActivityVocabulary, activities);
+    vroLOMfillVocabulary(m_scolomfrActivityVocabulary, activities);
 
-    scolomfrPlaceVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
+    m_scolomfrPlaceVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
     static const char *const places[] = {
         QT_TRANSLATE_NOOP("QObject", "en amphithéâtre"),
         QT_TRANSLATE_NOOP("QObject", "en atelier"),
@@ -103,9 +103,9 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "en salle multimédia"),
         QT_TRANSLATE_NOOP("QObject", "en mobilité"),
 };
-    vroLOMfillVocabulary(scolomfrPlaceVocabulary, places);
+    vroLOMfillVocabulary(m_scolomfrPlaceVocabulary, places);
 
-    scolomfrMethodVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseignée"));
+    m_scolomfrMethodVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseignée"));
     static const char *const methods[] = {
         QT_TRANSLATE_NOOP("QObject", "PAC"),
         QT_TRANSLATE_NOOP("QObject", "partenariat électronique interécoles"),
@@ -144,9 +144,9 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "en milieu professionel"),
         QT_TRANSLATE_NOOP("QObject", "en tutorat"),
 };
-    vroLOMfillVocabulary(scolomfrMethodVocabulary, methods);
+    vroLOMfillVocabulary(m_scolomfrMethodVocabulary, methods);
 
-    scolomfrToolVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
+    m_scolomfrToolVocabulary.insert(QStringLiteral(""), QObject::tr("Non renseigné"));
     static const char *const tools[] = {
         QT_TRANSLATE_NOOP("QObject", "logiciels RIP"),
         QT_TRANSLATE_NOOP("QObject", "logiciel système et de programmation"),
@@ -219,7 +219,7 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "ENT"),
         QT_TRANSLATE_NOOP("QObject", "podcast"),
 };
-    vroLOMfillVocabulary(scolomfrToolVocabulary, tools);
+    vroLOMfillVocabulary(m_scolomfrToolVocabulary, tools);
 
     static const char *const relations[] = {
         QT_TRANSLATE_NOOP("QObject", "a pour vignette"),
@@ -227,7 +227,7 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "a pour aperçu"),
         QT_TRANSLATE_NOOP("QObject", "est l'aperçu de"),
 };
-    vroLOMfillVocabulary(scolomfrRelationVocabulary, relations);
+    vroLOMfillVocabulary(m_scolomfrRelationVocabulary, relations);
 
     static const char *const purposes[] = {
         QT_TRANSLATE_NOOP("QObject", "label"),
@@ -237,5 +237,5 @@ VireloSCOLOMFrV1::VireloSCOLOMFrV1()
         QT_TRANSLATE_NOOP("QObject", "public cible détaillé"),
         QT_TRANSLATE_NOOP("QObject", "domaine d'enseignement"),
 };
-    vroLOMfillVocabulary(scolomfrClassificationPurposeVocabulary, purposes);
+    vroLOMfillVocabulary(m_scolomfrClassificationPurposeVocabulary, purposes);
 }

@@ -59,11 +59,15 @@ VireloTexteV1::VireloTexteV1(QWidget *parent)
     connect(doc, &QTextDocument::modificationChanged, m_actionSave, &QAction::setEnabled);
     connect(doc, &QTextDocument::modificationChanged, this, &VireloTexteV1::somethingHasChangedInText);
     connect(ui->teZoneTexte, &QTextEdit::cursorPositionChanged, this, &VireloTexteV1::cursorMoved);
-    // Signal to signal: the alignment group then passes the action to setTextAlign().
-    connect(this, SIGNAL(alignmentRight()), m_actionAlignRight, SIGNAL(triggered()));
-    connect(this, SIGNAL(alignmentLeft()), m_actionAlignLeft, SIGNAL(triggered()));
-    connect(this, SIGNAL(alignmentCenter()), m_actionAlignCenter, SIGNAL(triggered()));
-    connect(this, SIGNAL(alignmentJustify()), m_actionAlignJustify, SIGNAL(triggered()));
+    // Each alignment signal passes on as the action's triggered(false), unchecked as from a
+    // plain click: the alignment group then passes the action to setTextAlign().
+    const auto relay = [this](void (VireloTexteV1::*alignment)(), QAction *action) {
+        connect(this, alignment, action, [action]() { emit action->triggered(false); });
+    };
+    relay(&VireloTexteV1::alignmentRight, m_actionAlignRight);
+    relay(&VireloTexteV1::alignmentLeft, m_actionAlignLeft);
+    relay(&VireloTexteV1::alignmentCenter, m_actionAlignCenter);
+    relay(&VireloTexteV1::alignmentJustify, m_actionAlignJustify);
 }
 
 VireloTexteV1::~VireloTexteV1()

@@ -148,7 +148,7 @@ QNetworkReply *XmlRpcClient::call(const QString &method, const QVariantList &arg
         bar->setUploadMode(uploadProgress);
         bar->show();
         repliesWithBar.append(reply);
-        barOfReply.insert(reply, bar);
+        m_barOfReply.insert(reply, bar);
     }
     pendingCalls.insert(reply, rpc);
     return reply;
@@ -183,7 +183,7 @@ void XmlRpcClient::replyFinished(QNetworkReply *reply)
 
     if (repliesWithBar.contains(reply)) {
         repliesWithBar.removeAll(reply);
-        const QPointer<VireloDownloadProgressBar> bar = barOfReply.take(reply);
+        const QPointer<VireloDownloadProgressBar> bar = m_barOfReply.take(reply);
         if (bar) {
             bar->close();
             bar->deleteLater();

@@ -67,7 +67,7 @@ private:
     QList<QNetworkReply *> repliesWithBar;
     QPointer<VireloDownloadProgressBar> progressBar;
     // The bar of each reply, so that each finished reply closes its own bar.
-    QMap<QNetworkReply *, QPointer<VireloDownloadProgressBar>> barOfReply;
+    QMap<QNetworkReply *, QPointer<VireloDownloadProgressBar>> m_barOfReply;
     QPointer<QWidget> progressBarParent;
     bool showProgressBar = false;
     bool uploadProgress = false;

@@ -110,29 +110,29 @@ void XmlRpcServer::newConnection()
         }
         // Connections that send nothing must not shut out the ones that do: the oldest
         // waiting one goes, the newcomer (whose header usually follows at once) stays.
-        waiting.removeAll(nullptr);
-        for (int i = 0; i < waiting.size();) {
-            if (waiting.at(i)->holdsSlot() || !waiting.at(i)->isWaitingForHeader())
-                waiting.removeAt(i);
+        m_waiting.removeAll(nullptr);
+        for (int i = 0; i < m_waiting.size();) {
+            if (m_waiting.at(i)->holdsSlot() || !m_waiting.at(i)->isWaitingForHeader())
+                m_waiting.removeAt(i);
             else
                 ++i;
         }
-        while (waiting.size() >= maxWaiting) {
+        while (m_waiting.size() >= maxWaiting) {
             qWarning() << "XML-RPC server: too many connections without a request; the oldest is closed";
-            QPointer<XmlRpcServerConnection> oldest = waiting.takeFirst();
+            QPointer<XmlRpcServerConnection> oldest = m_waiting.takeFirst();
             if (oldest)
                 oldest->drop();
         }
         auto *connection = new XmlRpcServerConnection(socket, this);
         connect(connection, &XmlRpcServerConnection::getMethod, this, &XmlRpcServer::getMethod);
         connect(connection, &XmlRpcServerConnection::slotWanted, this, &XmlRpcServer::giveSlot);
-        waiting.append(connection);
+        m_waiting.append(connection);
     }
 }
 
 void XmlRpcServer::giveSlot(XmlRpcServerConnection *connection, bool *granted)
 {
-    waiting.removeAll(connection);
+    m_waiting.removeAll(connection);
     const int maxConnections = setting("xmlrpc/maxConnections", 64);
     const qint64 headerTimeout = setting("xmlrpc/headerTimeout", 5000);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

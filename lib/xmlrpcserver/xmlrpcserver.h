@@ -62,7 +62,7 @@ private:
     QHash<QString, QByteArray> methodSlots;
     QList<QHostAddress> *allowedAddresses = nullptr;
     // Connections in the order they came, still without a complete header.
-    QList<QPointer<XmlRpcServerConnection>> waiting;
+    QList<QPointer<XmlRpcServerConnection>> m_waiting;
 };
 
 #endif // XMLRPCSERVER_H

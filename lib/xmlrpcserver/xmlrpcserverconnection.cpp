@@ -26,61 +26,61 @@ qint64 limit(const char *key, qint64 defaultValue)
 } // namespace
 
 XmlRpcServerConnection::XmlRpcServerConnection(QTcpSocket *connection, QObject *parent)
-    : QObject(parent), socket(connection)
+    : QObject(parent), m_socket(connection)
 {
-    socket->setParent(this);
-    connect(socket, &QTcpSocket::readyRead, this, &XmlRpcServerConnection::readFromSocket);
-    connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    m_socket->setParent(this);
+    connect(m_socket, &QTcpSocket::readyRead, this, &XmlRpcServerConnection::readFromSocket);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     // A request must arrive whole in time: a silent or slow peer does not hold the connection.
     // Its header must come first, within a few seconds, before it is given a slot.
-    timeout = new QTimer(this);
-    timeout->setSingleShot(true);
-    connect(timeout, &QTimer::timeout, this, [this]() {
-        qDebug() << (requestHeader ? "XML-RPC request not complete in time: connection closed"
+    m_timeout = new QTimer(this);
+    m_timeout->setSingleShot(true);
+    connect(m_timeout, &QTimer::timeout, this, [this]() {
+        qDebug() << (m_requestHeader ? "XML-RPC request not complete in time: connection closed"
                                    : "XML-RPC request header not complete in time: connection closed");
         close();
     });
     const qint64 requestTime = qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000);
-    timeout->start(int(qMin<qint64>(limit("xmlrpc/headerTimeout", 5000), requestTime)));
-    sinceAccepted.start();
-    if (socket->bytesAvailable() > 0)
+    m_timeout->start(int(qMin<qint64>(limit("xmlrpc/headerTimeout", 5000), requestTime)));
+    m_sinceAccepted.start();
+    if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, "readFromSocket", Qt::QueuedConnection);
 }
 
 XmlRpcServerConnection::~XmlRpcServerConnection()
 {
-    delete requestHeader;
+    delete m_requestHeader;
 }
 
 void XmlRpcServerConnection::close()
 {
-    if (closed)
+    if (m_closed)
         return;
-    closed = true;
-    answered = true;
-    timeout->stop();
-    socket->abort();
+    m_closed = true;
+    m_answered = true;
+    m_timeout->stop();
+    m_socket->abort();
     deleteLater();
 }
 
 void XmlRpcServerConnection::readFromSocket()
 {
-    if (answered)
+    if (m_answered)
         return; // one call per connection
     const qint64 maxHeader = limit("xmlrpc/maxHeaderBytes", 16 * 1024);
     const qint64 maxBody = limit("xmlrpc/maxRequestBytes", 8 * 1024 * 1024);
 
-    while (!requestHeader) {
-        if (!socket->canReadLine()) {
-            if (headerBytes + socket->bytesAvailable() > maxHeader) {
+    while (!m_requestHeader) {
+        if (!m_socket->canReadLine()) {
+            if (m_headerBytes + m_socket->bytesAvailable() > maxHeader) {
                 qDebug() << "XML-RPC request header too long: connection closed";
                 close();
             }
             return;
         }
-        const QByteArray line = socket->readLine(maxHeader + 1);
-        headerBytes += line.size();
-        if (headerBytes > maxHeader) {
+        const QByteArray line = m_socket->readLine(maxHeader + 1);
+        m_headerBytes += line.size();
+        if (m_headerBytes > maxHeader) {
             qDebug() << "XML-RPC request header too long: connection closed";
             close();
             return;
@@ -88,50 +88,50 @@ void XmlRpcServerConnection::readFromSocket()
         headerText += QString::fromUtf8(line);
         if (line != "\r\n")
             continue;
-        requestHeader = new QHttpRequestHeader(headerText);
-        if (!requestHeader->isValid()) {
+        m_requestHeader = new QHttpRequestHeader(headerText);
+        if (!m_requestHeader->isValid()) {
             qDebug() << "Invalid Header";
             close();
             return;
         }
-        if (requestHeader->method() != QLatin1String("POST")) {
+        if (m_requestHeader->method() != QLatin1String("POST")) {
             qDebug() << "No Post!";
             close();
             return;
         }
-        if (requestHeader->contentLength() == 0) {
+        if (m_requestHeader->contentLength() == 0) {
             qDebug() << "No Content Length";
             close();
             return;
         }
-        if (qint64(requestHeader->contentLength()) > maxBody) {
-            qDebug() << "XML-RPC request too large:" << requestHeader->contentLength() << "bytes; connection closed";
+        if (qint64(m_requestHeader->contentLength()) > maxBody) {
+            qDebug() << "XML-RPC request too large:" << m_requestHeader->contentLength() << "bytes; connection closed";
             close();
             return;
         }
         bool granted = false;
         emit slotWanted(this, &granted);
         if (!granted) {
-            qDebug() << "XML-RPC server busy: connection from" << socket->peerAddress().toString() << "closed";
+            qDebug() << "XML-RPC server busy: connection from" << m_socket->peerAddress().toString() << "closed";
             close();
             return;
         }
-        slotHeld = true;
-        slotTakenAt = QDateTime::currentMSecsSinceEpoch();
+        m_slotHeld = true;
+        m_slotTakenAt = QDateTime::currentMSecsSinceEpoch();
         // The whole request, header included, has the request time.
         const qint64 requestTime = qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000);
-        timeout->start(int(qMax<qint64>(0, requestTime - sinceAccepted.elapsed())));
+        m_timeout->start(int(qMax<qint64>(0, requestTime - m_sinceAccepted.elapsed())));
     }
 
-    const qint64 length = qint64(requestHeader->contentLength());
-    if (socket->bytesAvailable() < length)
+    const qint64 length = qint64(m_requestHeader->contentLength());
+    if (m_socket->bytesAvailable() < length)
         return; // wait for the rest
-    QByteArray body = socket->read(length);
+    QByteArray body = m_socket->read(length);
     const int nul = body.indexOf('\0');
     if (nul >= 0)
         body.truncate(nul);
-    answered = true;
-    timeout->stop();
+    m_answered = true;
+    m_timeout->stop();
     dispatchCall(QString::fromUtf8(body));
 }
 
@@ -233,9 +233,9 @@ void XmlRpcServerConnection::writeAnswer(const QString &document)
     header.setValue(QStringLiteral("Server"), QStringLiteral("VroXmlRpc/0.1"));
     header.setValue(QStringLiteral("Content-Type"), QStringLiteral("text/xml"));
     header.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
-    socket->write(header.toString().toUtf8());
-    socket->write(document.toUtf8());
+    m_socket->write(header.toString().toUtf8());
+    m_socket->write(document.toUtf8());
     // A peer that never reads its answer does not hold the connection either.
-    timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
-    socket->disconnectFromHost();
+    m_timeout->start(int(qMin<qint64>(limit("xmlrpc/requestTimeout", 30000), 3600 * 1000)));
+    m_socket->disconnectFromHost();
 }

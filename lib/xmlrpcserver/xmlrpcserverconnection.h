@@ -22,13 +22,13 @@ public:
 
     // Whether the request header is complete and the connection was given one of the
     // server's slots.
-    bool holdsSlot() const { return slotHeld; }
+    bool holdsSlot() const { return m_slotHeld; }
     // Since when the connection holds its slot (ms since the epoch).
-    qint64 slotSince() const { return slotTakenAt; }
+    qint64 slotSince() const { return m_slotTakenAt; }
     // Whether the header has not arrived whole yet (and the connection is open).
-    bool isWaitingForHeader() const { return !requestHeader && !answered; }
+    bool isWaitingForHeader() const { return !m_requestHeader && !m_answered; }
     // Whether the connection was closed (it goes with the event loop).
-    bool isClosed() const { return closed; }
+    bool isClosed() const { return m_closed; }
     // Closes the connection without an answer.
     void drop() { close(); }
 
@@ -47,16 +47,16 @@ private:
     void writeAnswer(const QString &document);
     void close();
 
-    QTcpSocket *socket = nullptr;
+    QTcpSocket *m_socket = nullptr;
     QString headerText;
-    QHttpRequestHeader *requestHeader = nullptr;
-    QTimer *timeout = nullptr;
-    QElapsedTimer sinceAccepted;
-    qint64 headerBytes = 0;
-    qint64 slotTakenAt = 0;
-    bool answered = false;
-    bool slotHeld = false;
-    bool closed = false;
+    QHttpRequestHeader *m_requestHeader = nullptr;
+    QTimer *m_timeout = nullptr;
+    QElapsedTimer m_sinceAccepted;
+    qint64 m_headerBytes = 0;
+    qint64 m_slotTakenAt = 0;
+    bool m_answered = false;
+    bool m_slotHeld = false;
+    bool m_closed = false;
 };
 
 #endif // XMLRPCSERVERCONNECTION_H
