@@ -62,9 +62,12 @@ VireloVisionneuseImageV1::VireloVisionneuseImageV1(QWidget *reference, bool clos
 
 VireloVisionneuseImageV1::~VireloVisionneuseImageV1()
 {
-    // Downloads still out are this viewer's: they end with it.
-    for (QNetworkReply *reply : qAsConst(m_pendingReplies)) {
-        disconnect(reply, nullptr, this, nullptr);
+    // Downloads still out are this viewer's: they end with it, unheard.
+    if (VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared())
+        disconnect(manager, &QNetworkAccessManager::finished, this, &VireloVisionneuseImageV1::slotUrlDownloaded);
+    const QList<QNetworkReply *> pending = m_pendingReplies;
+    m_pendingReplies.clear();
+    for (QNetworkReply *reply : pending) {
         reply->abort();
         reply->deleteLater();
     }

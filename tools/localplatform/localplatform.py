@@ -534,6 +534,8 @@ CATALOGUE = [
      "Un château fort sous le soleil d'été.", "Zoé Lefèvre", "image/png", "data/05-jardin.png"),
     ("fichiers", "comptine-ete.vrf", "Comptine de l'été", "comptine;été",
      "Une comptine à écouter.", "François Garçon", "application/x-virelo-file", "data/01-reveil.png"),
+    ("fichiers", "affiche-foret.png", "Affiche de la forêt", "forêt;affiche",
+     "Une affiche à accrocher en classe.", "Zoé Lefèvre", "image/png", "data/02-lait.png"),
 ]
 
 
@@ -565,6 +567,8 @@ class DocumentStore:
             thumbnail = shipped_map["Thumbnails/thumbnail.png"]
             if name.endswith(".pdf"):
                 content = pdf_document([title, summary])
+            elif name.endswith(".png"):
+                content = thumbnail = shipped_map[picture]
             elif name.endswith(".vro"):
                 entries = [(n, d) for n, d in shipped if n != "lom.xml"]
                 content = None
@@ -613,7 +617,6 @@ def result_list(docs):
         words.extend(w for w in doc["docMotscles"].split(";") if w not in words)
     answer["hierarchie"] = ";".join(words)
     answer["TA"] = "conte;album"
-    answer["RS"] = ""
     return answer
 
 
@@ -634,8 +637,10 @@ class DocumentServiceEndpoint(XmlRpcEndpoint):
         login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
         self.login = login if accepted else None
         if b"vro.getMyRessourcesToModifyList" in request.body and not accepted:
+            entry["rpc"] = "vro.getMyRessourcesToModifyList"
             entry["authorized"] = False
             return self.challenge()
+        entry["authorized"] = accepted
         return super().handle(request, entry)
 
     def docs(self):
