@@ -1,6 +1,7 @@
 #include "dunmarshmainwindow.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 DunmarshMainWindow::DunmarshMainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -10,4 +11,12 @@ DunmarshMainWindow::DunmarshMainWindow(QWidget *parent)
     if (VireloApplicationV1 *app = vroApp())
         setWindowTitle(app->getApplicationTitle());
     resize(1024, 700);
+}
+
+void DunmarshMainWindow::slotSessionAuthenticated(bool authentifie)
+{
+    if (!authentifie)
+        return;
+    if (VireloApplicationV1 *app = vroApp())
+        app->getNetworkAccessManager()->vroSSOLogin();
 }

@@ -9,6 +9,10 @@ class DunmarshMainWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit DunmarshMainWindow(QWidget *parent = nullptr);
+
+public slots:
+    // The user's choice on the splash screen: signed-in use (true) signs in.
+    void slotSessionAuthenticated(bool authentifie);
 };
 
 #endif // DUNMARSHMAINWINDOW_H

@@ -1441,6 +1441,18 @@
         <source>domaine d'enseignement</source>
         <translation>subject area</translation>
     </message>
+    <message>
+        <source>Chargement en cours, merci de patienter ... %1%</source>
+        <translation>Loading, please wait ... %1%</translation>
+    </message>
+    <message>
+        <source>Chargement terminé.</source>
+        <translation>Loading finished.</translation>
+    </message>
+    <message>
+        <source> Version : %1</source>
+        <translation> Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>VireloControlAudioV1</name>
@@ -1667,6 +1679,65 @@ File name:
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloGraphicMenuV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ouvrir le livret de compétence</source>
+        <translation>Open the skills booklet</translation>
+    </message>
+    <message>
+        <source>Livret</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>Ouvrir la boîte d'Aide</source>
+        <translation>Open the Help box</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <source>Ouverture</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Replier le menu graphique</source>
+        <translation>Fold the picture menu</translation>
+    </message>
+    <message>
+        <source>Quitter le logiciel</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Déplier le menu graphique</source>
+        <translation>Unfold the picture menu</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2388,33 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VireloPageAccueilV1</name>
+    <message>
+        <source>Images en ordre sans texte</source>
+        <translation>Pictures in order without texts</translation>
+    </message>
+    <message>
+        <source>Images en ordre avec texte</source>
+        <translation>Pictures in order with texts</translation>
+    </message>
+    <message>
+        <source>Associe texte et image</source>
+        <translation>Match text and picture</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi</source>
+        <translation>Record yourself</translation>
+    </message>
+    <message>
+        <source>Écoute l'histoire</source>
+        <translation>Listen to the story</translation>
+    </message>
+    <message>
+        <source>Revenir à l'éditeur</source>
+        <translation>Back to the editor</translation>
+    </message>
+</context>
+<context>
     <name>VireloProxyPasswordDialog</name>
     <message>
         <source>Authentification requise</source>
@@ -2436,6 +2534,17 @@ domain</translation>
     <message>
         <source>Veuillez entrer un domaine valide</source>
         <translation>Please enter a valid domain</translation>
+    </message>
+</context>
+<context>
+    <name>VireloSplashScreenV1</name>
+    <message>
+        <source>Authentification</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Anonyme</source>
+        <translation>Anonymous</translation>
     </message>
 </context>
 <context>
