@@ -2273,6 +2273,241 @@ Check with the search...</translation>
     </message>
 </context>
 <context>
+    <name>VireloMediathequePushV1</name>
+    <message>
+        <source>Publier sur la Médiatheque</source>
+        <translation>Publish to the media library</translation>
+    </message>
+    <message>
+        <source>1.3 Langue utilisée pour la ressource :</source>
+        <translation>1.3 Language of the resource:</translation>
+    </message>
+    <message>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <source>Saisissez le titre que portera le module.</source>
+        <translation>Type the title the module will bear.</translation>
+    </message>
+    <message>
+        <source>Prérempli selon le titre du document indiqué dans l'éditeur (probable)</source>
+        <translation>Filled in from the document title given in the editor (probably)</translation>
+    </message>
+    <message>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Description dans la langue du document&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mots clés (recherche) :</source>
+        <translation>Keywords (search):</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot et appuyez sur entrée pour lancer la recherche sur notre serveur de thésaurus</source>
+        <translation>Type a word and press Enter to search our thesaurus server</translation>
+    </message>
+    <message>
+        <source>1.5 Mots clés sélectionnés :</source>
+        <translation>1.5 Selected keywords:</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour ajouter ce mot clé</source>
+        <translation>Click here to add this keyword</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ou ajout d'un mot clé (manuel)</source>
+        <translation>Or add a keyword (by hand)</translation>
+    </message>
+    <message>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target level</translation>
+    </message>
+    <message>
+        <source>5.10 Proposition d'utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Induced activities</translation>
+    </message>
+    <message>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <source>6.3 Licence :</source>
+        <translation>6.3 Licence:</translation>
+    </message>
+    <message>
+        <source>cc-by-sa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cc-by</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cc0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cc</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>lal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>gfdl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: Seules les ressources libres peuvent être hébergées sur la Médiathèque. Assurez-vous que la totalité des ressources présentes dans votre module est compatible avec la licence que vous choisissez.</source>
+        <translation>Note: Only free resources can be hosted in the media library. Make sure that every resource in your module is compatible with the licence you choose.</translation>
+    </message>
+    <message>
+        <source>9.1 Classification : sélectionnez par double-clic des items pour un ou plusieurs objectifs de classification (parmi compétence, domaine d'enseignement, niveau éducatif détaillé, public cible détaillé)</source>
+        <translation>9.1 Classification: double-click items for one or more classification purposes (among competence, teaching domain, detailed educational level, detailed target audience)</translation>
+    </message>
+    <message>
+        <source>Informations techniques (journal entre le client et le serveur):</source>
+        <translation>Technical information (log between the client and the server):</translation>
+    </message>
+    <message>
+        <source>&amp;Envoyer sur le serveur</source>
+        <translation>&amp;Send to the server</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer la fenêtre</source>
+        <translation>&amp;Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer de la selection</source>
+        <translation>&amp;Remove from the selection</translation>
+    </message>
+    <message>
+        <source>Écrivez ici une description rapide de la ressource ...</source>
+        <translation>Write a short description of the resource here ...</translation>
+    </message>
+    <message>
+        <source>Écrivez ici le titre de la ressource</source>
+        <translation>Write the title of the resource here</translation>
+    </message>
+    <message>
+        <source>Objectif de classification</source>
+        <translation>Classification purpose</translation>
+    </message>
+    <message>
+        <source>Module non enregistré</source>
+        <translation>Module not saved</translation>
+    </message>
+    <message>
+        <source>Enregistrez d'abord votre module sur le disque, puis publiez-le.</source>
+        <translation>Save your module to the disk first, then publish it.</translation>
+    </message>
+    <message>
+        <source>1. On demande une URI a </source>
+        <translation>1. Asking for a URI from </translation>
+    </message>
+    <message>
+        <source>2. Réponse de data à la demande d'URI</source>
+        <translation>2. Answer of the data service to the URI request</translation>
+    </message>
+    <message>
+        <source>2. Réponse du service fichiers à la demande d'URI</source>
+        <translation>2. Answer of the files service to the URI request</translation>
+    </message>
+    <message>
+        <source>2. Réponse de la médiathèque à la demande d'URI</source>
+        <translation>2. Answer of the media library to the URI request</translation>
+    </message>
+    <message>
+        <source>Le serveur n'a pas attribué d'identifiant : la publication est abandonnée.</source>
+        <translation>The server gave no identifier: the publication is abandoned.</translation>
+    </message>
+    <message>
+        <source>3. Affectation de l'URI suivante pour notre ressource: </source>
+        <translation>3. Our resource is given the following URI: </translation>
+    </message>
+    <message>
+        <source>Erreur de fichier</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Le fichier à publier n'a pas pu être préparé.</source>
+        <translation>The file to publish could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Le fichier semble incomplet (taille totale de %1 octets)</source>
+        <translation>The file seems incomplete (total size of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.</source>
+        <translation>4. Saving the .%1 file with this URI in its LOM part.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde du fichier avant upload.</source>
+        <translation>Saving the file before the upload.</translation>
+    </message>
+    <message>
+        <source>Upload du fichier en cours ...</source>
+        <translation>Uploading the file ...</translation>
+    </message>
+    <message>
+        <source>5. Réponse du serveur à la demande d'upload</source>
+        <translation>5. Answer of the server to the upload request</translation>
+    </message>
+    <message>
+        <source>La publication a échoué : le serveur n'a pas pu être joint ou a refusé la demande.</source>
+        <translation>The publication failed: the server could not be reached or refused the request.</translation>
+    </message>
+    <message>
+        <source>Upload du fichier LOM en cours ...</source>
+        <translation>Uploading the LOM file ...</translation>
+    </message>
+</context>
+<context>
     <name>VireloMessageBoxV1</name>
     <message>
         <source>VireloMessageBoxV1</source>

@@ -113,6 +113,24 @@ QString VireloNetworkSettingsV1::thesaurusServer()
     return baseAddress(QStringLiteral("network/thesaurusServer"), QStringLiteral("http://thesaurus.virelo.example/"));
 }
 
+// ---- document services' publishing bases
+
+QString VireloNetworkSettingsV1::mediathequeUpload()
+{
+    return baseAddress(QStringLiteral("network/mediathequeUpload"),
+                       QStringLiteral("https://mediatheque.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::dataUpload()
+{
+    return baseAddress(QStringLiteral("network/dataUpload"), QStringLiteral("https://data.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::fichiersUpload()
+{
+    return baseAddress(QStringLiteral("network/fichiersUpload"), QStringLiteral("https://fichiers.virelo.example/"));
+}
+
 int VireloNetworkSettingsV1::transferTimeoutMs()
 {
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));

@@ -33,6 +33,9 @@
 //                                plain downloads, no platform host
 //   network/thesaurusServer      keyword thesaurus ("vocabRameau/vocab/services.php"); plain
 //                                downloads, no platform host
+//   network/mediathequeUpload    media library's publishing base over HTTPS ("Xupload.php")
+//   network/dataUpload           data service's publishing base over HTTPS ("Xupload.php")
+//   network/fichiersUpload       fichiers service's publishing base over HTTPS ("Xupload.php")
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -59,6 +62,11 @@ public:
     static QString fichiersServer();
     static QString previewCache();
     static QString thesaurusServer();
+
+    // The document services' publishing bases (identifier request and upload).
+    static QString mediathequeUpload();
+    static QString dataUpload();
+    static QString fichiersUpload();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();

@@ -25,6 +25,7 @@ private slots:
     void contributorSearch();
     void documentServices();
     void fileServiceKeepsBoxes();
+    void documentServicesKeepPublishedPackages();
 };
 
 void TestLocalPlatform::refusesOtherAddresses()
@@ -332,6 +333,54 @@ void TestLocalPlatform::fileServiceKeepsBoxes()
     QVERIFY(QFileInfo::exists(shared + QStringLiteral("/partage.vro")));
     for (const QJsonObject &request : platform.requests(QStringLiteral("/webadmin-files/index.php")))
         QVERIFY(!QJsonDocument(request).toJson().contains("pw-secret"));
+}
+
+void TestLocalPlatform::documentServicesKeepPublishedPackages()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"),
+                                                                         QStringLiteral("pw-secret")) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, io, base64, hashlib, zipfile, urllib.request, urllib.error, xmlrpc.client\n"
+        "def call(service, method, params, auth='a@b.example:pw-secret'):\n"
+        "    r = urllib.request.Request(sys.argv[1] + service + '/Xupload.php',\n"
+        "                               data=xmlrpc.client.dumps(params, method).encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "    except urllib.error.HTTPError as e: return e.code\n"
+        "buffer = io.BytesIO()\n"
+        "with zipfile.ZipFile(buffer, 'w') as z: z.writestr('lom.xml', '<lom:lom/>')\n"
+        "package = buffer.getvalue()\n"
+        "fields = {'DOCUMENT_TITRE': 'Le chêne', 'DOCUMENT_MD5': hashlib.md5(package).hexdigest(),\n"
+        "          'DOCUMENT_FICHIER_NOM': 'le-chene-%s.vro', 'DOCUMENT_FICHIER_CONTENT': base64.b64encode(package).decode()}\n"
+        "print(call('mediatheque', 'vro.getNewURI', ('',), None))\n"
+        "uri = call('mediatheque', 'vro.getNewURI', ('',))['URI']\n"
+        "print(uri, call('data', 'vro.getNewURI', ('',))['URI'])\n"
+        "fields['DOCUMENT_FICHIER_NOM'] %= uri\n"
+        "print(call('mediatheque', 'vro.setFile', (fields,))['status'])\n"
+        "print(call('mediatheque', 'vro.setFile', (dict(fields, DOCUMENT_MD5='0' * 32),))['status'])\n"
+        "print(call('mediatheque', 'vro.setFile', (dict(fields, DOCUMENT_FICHIER_NOM='../../x.vro'),))['status'])\n"
+        "print(call('mediatheque', 'vro.updateFileLOM', ({'DOCUMENT_URI': '9999', 'LOM_FICHIER_CONTENT': ''},))['status'])\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", "1001 1001", "200", "400", "400", "404" }));
+
+    // The package and its metadata are kept under the identifier; the content is not logged.
+    QFile kept(platform.dataPath() + QStringLiteral("/mediatheque/1001/package"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QFile lom(platform.dataPath() + QStringLiteral("/mediatheque/1001/lom.xml"));
+    QVERIFY(lom.open(QIODevice::ReadOnly));
+    QCOMPARE(lom.readAll(), QByteArray("<lom:lom/>"));
+    QFile fields(platform.dataPath() + QStringLiteral("/mediatheque/1001/fields.json"));
+    QVERIFY(fields.open(QIODevice::ReadOnly));
+    const QJsonObject meta = QJsonDocument::fromJson(fields.readAll()).object();
+    QCOMPARE(meta.value(QStringLiteral("DOCUMENT_TITRE")).toString(), QStringLiteral("Le chêne"));
+    QCOMPARE(meta.value(QStringLiteral("login")).toString(), QStringLiteral("a@b.example"));
+    const QJsonObject upload = platform.requests(QStringLiteral("/mediatheque/Xupload.php")).at(2);
+    QCOMPARE(upload.value(QStringLiteral("params")).toArray().at(0).toObject().value(
+                 QStringLiteral("DOCUMENT_FICHIER_CONTENT")).toString(), QStringLiteral("***"));
 }
 
 VIRELO_TEST_MAIN(TestLocalPlatform)

@@ -34,6 +34,14 @@ void TestVireloNetworkSettingsV1::environmentOverrides()
     QCOMPARE(VireloNetworkSettingsV1::schoolWebadminXml(), QStringLiteral("http://127.0.0.2:9/"));
     qunsetenv("VIRELO_NETWORK_SCHOOLSERVERHOST");
     qunsetenv("VIRELO_NETWORK_SCHOOLWEBADMINXML");
+
+    // The publishing bases are full addresses, port and path included.
+    qputenv("VIRELO_NETWORK_MEDIATHEQUEUPLOAD", "https://127.0.0.1:4443/mediatheque");
+    QCOMPARE(VireloNetworkSettingsV1::mediathequeUpload(), QStringLiteral("https://127.0.0.1:4443/mediatheque/"));
+    qunsetenv("VIRELO_NETWORK_MEDIATHEQUEUPLOAD");
+    for (const QString &base : { VireloNetworkSettingsV1::mediathequeUpload(), VireloNetworkSettingsV1::dataUpload(),
+                                 VireloNetworkSettingsV1::fichiersUpload() })
+        QVERIFY2(base.startsWith(QLatin1String("https://")) && base.endsWith(QLatin1Char('/')), qPrintable(base));
 }
 
 using Accessor = QString (*)();
