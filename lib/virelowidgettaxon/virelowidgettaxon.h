@@ -18,7 +18,7 @@ class VireloWidgetTaxon : public QGroupBox
     Q_OBJECT
 public:
     // Group number 1 is the page's own group; later groups carry their number in the title.
-    VireloWidgetTaxon(QWidget *parent, int number);
+    VireloWidgetTaxon(QWidget *parent, int number = 1);
     ~VireloWidgetTaxon() override;
 
     // The source and the first identifier and entry (the pairs added later are not touched).
