@@ -3055,6 +3055,326 @@ domain</translation>
     </message>
 </context>
 <context>
+    <name>VireloWidgetContribution</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>2.3.1 Rôle</source>
+        <translation>2.3.1 Role</translation>
+    </message>
+    <message>
+        <source>2.3.3 Date</source>
+        <translation>2.3.3 Date</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>2.3.2 Entité</source>
+        <translation>2.3.2 Entity</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetLOMFrV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation LOMFR</source>
+        <translation>LOMFR indexing</translation>
+    </message>
+    <message>
+        <source>1.1 Identifiant</source>
+        <translation>1.1 Identifier</translation>
+    </message>
+    <message>
+        <source>1.1.1 Catalogue </source>
+        <translation>1.1.1 Catalog </translation>
+    </message>
+    <message>
+        <source>Valeur URI (Uniform Resource Identifier) contrainte</source>
+        <translation>Constrained URI (Uniform Resource Identifier) value</translation>
+    </message>
+    <message>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <source>1.1.2 Entrée </source>
+        <translation>1.1.2 Entry </translation>
+    </message>
+    <message>
+        <source>Entrez une adresse http:// valide</source>
+        <translation>Enter a valid http:// address</translation>
+    </message>
+    <message>
+        <source>Fournie par VireloMédiathèque</source>
+        <translation>Provided by VireloMédiathèque</translation>
+    </message>
+    <message>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <source>Saisissez le titre que portera le module. Il sera suffixé .vro</source>
+        <translation>Type the title the module will bear. It will end in .vro</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources produites facilitant ainsi leur indexation.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Les documents produits sont ainsi plus facile à retrouver.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Vous devez renseigner manuellement des informations précises quand à la ressource que vous produisez, condition indispensable à une indexation correcte ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;This software follows the LOMFR (Learning Object Metadata) standard, which describes the resources produced and so makes them easier to index.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;The documents produced are thus easier to find.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;You must fill in precise information about the resource you produce by hand: a correct indexing depends on it ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetLOMSuiteV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation LOM (2/2)</source>
+        <translation>LOM indexing (2/2)</translation>
+    </message>
+    <message>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target audience level</translation>
+    </message>
+    <message>
+        <source>5.7 Tranche âge : </source>
+        <translation>5.7 Age range: </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>5.10 Proposition d'utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Induced activities</translation>
+    </message>
+    <message>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <source>5.13 Validation des acquis</source>
+        <translation>5.13 Assessment of learning</translation>
+    </message>
+    <message>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <source>6.1 Coût</source>
+        <translation>6.1 Cost</translation>
+    </message>
+    <message>
+        <source>6.2 Copyright et autres restrictions</source>
+        <translation>6.2 Copyright and other restrictions</translation>
+    </message>
+    <message>
+        <source>6.3 Description</source>
+        <translation>6.3 Description</translation>
+    </message>
+    <message>
+        <source>9.1 Objectif</source>
+        <translation>9.1 Purpose</translation>
+    </message>
+    <message>
+        <source>LabelAcacher</source>
+        <translation>LabelAcacher</translation>
+    </message>
+    <message>
+        <source>9.3 Description</source>
+        <translation>9.3 Description</translation>
+    </message>
+    <message>
+        <source>9.4 Mot-clé      </source>
+        <translation>9.4 Keyword      </translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetLOMV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation LOM (1/2)</source>
+        <translation>LOM indexing (1/2)</translation>
+    </message>
+    <message>
+        <source>1.5 Mot clé libre</source>
+        <translation>1.5 Free keyword</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <source>4.1 Format</source>
+        <translation>4.1 Format</translation>
+    </message>
+    <message>
+        <source>4.2 Taille du fichier</source>
+        <translation>4.2 File size</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>4.7 Durée</source>
+        <translation>4.7 Duration</translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetSCOLOMFrV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation ScoLOMFR</source>
+        <translation>ScoLOMFR indexing</translation>
+    </message>
+    <message>
+        <source>1.3 Langue </source>
+        <translation>1.3 Language </translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <source>4.3 Localisation</source>
+        <translation>4.3 Location</translation>
+    </message>
+    <message>
+        <source>Ce Logiciel respecte également la norme ScoLOMFR.
+La saisie des informations ci-dessus permet l'indexation de ce module dans le respect de la norme.</source>
+        <translation>This software also follows the ScoLOMFR standard.
+Filling in the information above lets this module be indexed as the standard requires.</translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetTaxon</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>9.2 Chemin taxon</source>
+        <translation>9.2 Taxon path</translation>
+    </message>
+    <message>
+        <source>9.2.1 Source</source>
+        <translation>9.2.1 Source</translation>
+    </message>
+    <message>
+        <source>9.2.2 Taxon</source>
+        <translation>9.2.2 Taxon</translation>
+    </message>
+    <message>
+        <source>9.2.2.1 ID</source>
+        <translation>9.2.2.1 ID</translation>
+    </message>
+    <message>
+        <source>9.2.2.2 Entrée</source>
+        <translation>9.2.2.2 Entry</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>9.2.2.1 ID - </source>
+        <translation>9.2.2.1 ID - </translation>
+    </message>
+    <message>
+        <source>9.2.2.2 Entrée - </source>
+        <translation>9.2.2.2 Entry - </translation>
+    </message>
+</context>
+<context>
     <name>XmlRpcClient</name>
     <message>
         <source>Pas de gestionnaire réseau</source>
