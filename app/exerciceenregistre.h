@@ -14,6 +14,10 @@ class ExerciceEnregistre : public ExerciceAttente
 public:
     ExerciceEnregistre(QWidget *parent, QString moduleDir, QSharedPointer<VireloFileV1> module);
 
+signals:
+    // The pupil, leaving with unsaved recordings, accepted to save them.
+    void signalExerciceEnregistreSaveRequested();
+
 private:
     QSharedPointer<VireloFileV1> m_module;
 };

@@ -2,6 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>DunmarshMainWindow</name>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Clique sur la flèche d'une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d'espace.</source>
+        <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;You can see the active zones by pressing the space bar.</translation>
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation>Shall we go?</translation>
+    </message>
+    <message>
+        <source>Veuillez choisir un exercice avant d'imprimer</source>
+        <translation>Please choose an exercise before printing</translation>
+    </message>
+    <message>
+        <source>Exercice N°%1 : </source>
+        <translation>Exercise No. %1: </translation>
+    </message>
+    <message>
+        <source>Image N°%1 :</source>
+        <translation>Picture No. %1:</translation>
+    </message>
+</context>
+<context>
+    <name>DunmarshMainWindowStateMachineV1</name>
+    <message>
+        <source>DunmarshMainWindow</source>
+        <translation>Dunmarsh main window</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exercices</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Langues</source>
+        <translation>&amp;Languages</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un module...</source>
+        <translation>&amp;Open a module...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Éditer un module...</source>
+        <translation>&amp;Edit a module...</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mode &amp;Démo</source>
+        <translation>&amp;Demo mode</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Authentification</source>
+        <translation>&amp;Sign in</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer les exercices</source>
+        <translation>Print the exercises</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
+        <translation>Choose a module by clicking the &lt;b&gt;Open&lt;/b&gt; button of the scroll; the zones that start the available exercises will then become active.</translation>
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation>Shall we go?</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+</context>
+<context>
     <name>ExerciceAssocieTexte</name>
     <message>
         <source>Associe les textes et les images</source>
@@ -1365,6 +1491,80 @@
         <source>domaine d'enseignement</source>
         <translation>subject area</translation>
     </message>
+    <message>
+        <source>Chargement en cours, merci de patienter ... %1%</source>
+        <translation>Loading, please wait ... %1%</translation>
+    </message>
+    <message>
+        <source>Chargement terminé.</source>
+        <translation>Loading finished.</translation>
+    </message>
+    <message>
+        <source> Version : %1</source>
+        <translation> Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VireloAproposV1</name>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Aide intégrée...</source>
+        <translation>Built-in help...</translation>
+    </message>
+    <message>
+        <source>À Propos de ce logiciel...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>L'aide et la présentation du logiciel ne sont pas encore disponibles.</source>
+        <translation>The help and the presentation of the program are not available yet.</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>VireloBoxFileManagerV1</name>
+    <message>
+        <source>Impossible d'ouvrir le module...</source>
+        <translation>Unable to open the module...</translation>
+    </message>
+    <message>
+        <source>Problème !!</source>
+        <translation>Problem!!</translation>
+    </message>
+    <message>
+        <source>Donne un nom au module avant de l'enregistrer.</source>
+        <translation>Give the module a name before saving it.</translation>
+    </message>
+    <message>
+        <source>Enregistrer le module dans ma box</source>
+        <translation>Save the module in my box</translation>
+    </message>
+    <message>
+        <source>Choisis un module</source>
+        <translation>Choose a module</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nom du module</source>
+        <translation>Module name</translation>
+    </message>
 </context>
 <context>
     <name>VireloControlAudioV1</name>
@@ -1414,6 +1614,17 @@
     <message>
         <source>Téléchargement en cours : %1 Ko/s</source>
         <translation>Downloading: %1 KB/s</translation>
+    </message>
+</context>
+<context>
+    <name>VireloEditor</name>
+    <message>
+        <source>L'éditeur de modules n'est pas encore disponible.</source>
+        <translation>The module editor is not available yet.</translation>
+    </message>
+    <message>
+        <source>Quitter l'éditeur</source>
+        <translation>Leave the editor</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1802,65 @@ File name:
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloGraphicMenuV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ouvrir le livret de compétence</source>
+        <translation>Open the skills booklet</translation>
+    </message>
+    <message>
+        <source>Livret</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>Ouvrir la boîte d'Aide</source>
+        <translation>Open the Help box</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ouvrir un module</source>
+        <translation>Open a module</translation>
+    </message>
+    <message>
+        <source>Ouverture</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Replier le menu graphique</source>
+        <translation>Fold the picture menu</translation>
+    </message>
+    <message>
+        <source>Quitter le logiciel</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Modifier les paramètres</source>
+        <translation>Change the settings</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Déplier le menu graphique</source>
+        <translation>Unfold the picture menu</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +2139,33 @@ File name:
     </message>
 </context>
 <context>
+    <name>VireloPageAccueilV1</name>
+    <message>
+        <source>Images en ordre sans texte</source>
+        <translation>Pictures in order without texts</translation>
+    </message>
+    <message>
+        <source>Images en ordre avec texte</source>
+        <translation>Pictures in order with texts</translation>
+    </message>
+    <message>
+        <source>Associe texte et image</source>
+        <translation>Match text and picture</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi</source>
+        <translation>Record yourself</translation>
+    </message>
+    <message>
+        <source>Écoute l'histoire</source>
+        <translation>Listen to the story</translation>
+    </message>
+    <message>
+        <source>Revenir à l'éditeur</source>
+        <translation>Back to the editor</translation>
+    </message>
+</context>
+<context>
     <name>VireloProxyPasswordDialog</name>
     <message>
         <source>Authentification requise</source>
@@ -1988,6 +2285,17 @@ domain</translation>
     <message>
         <source>Veuillez entrer un domaine valide</source>
         <translation>Please enter a valid domain</translation>
+    </message>
+</context>
+<context>
+    <name>VireloSplashScreenV1</name>
+    <message>
+        <source>Authentification</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Anonyme</source>
+        <translation>Anonymous</translation>
     </message>
 </context>
 <context>

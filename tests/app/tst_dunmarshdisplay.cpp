@@ -31,6 +31,26 @@ x11.XFlush(display)
 x11.XCloseDisplay(display)
 )";
 
+// Presses Ctrl+Shift+P (the splash screen's "Anonyme") with the pointer over the splash.
+static const char *const PressAnonymous = R"(
+import ctypes, time
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XWarpPointer(display, 0, x11.XDefaultRootWindow(display), 0, 0, 0, 0, 640, 400)
+x11.XSync(display, 0)
+keys = [x11.XKeysymToKeycode(display, k) for k in (0xffe3, 0xffe1, 0x0070)]
+for code in keys:
+    xtst.XTestFakeKeyEvent(display, code, 1, 0)
+    x11.XFlush(display)
+    time.sleep(0.02)
+for code in reversed(keys):
+    xtst.XTestFakeKeyEvent(display, code, 0, 0)
+    x11.XFlush(display)
+x11.XCloseDisplay(display)
+)";
+
 // The box is drawn inside the program's window, where X cannot see when it is up: Return is
 // pressed again every half second until the program has ended (at most 30 s), so a loaded
 // machine that shows the box late still gets its key. A key before the box does nothing.
@@ -47,6 +67,7 @@ static TestSupport::Run underXvfb(const QString &script, const QString &home)
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("PROGRAM"), TestSupport::programPath());
     env.insert(QStringLiteral("PRESS_RETURN"), QString::fromLatin1(PressReturn));
+    env.insert(QStringLiteral("PRESS_ANONYMOUS"), QString::fromLatin1(PressAnonymous));
     env.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), QStringLiteral("http://127.0.0.1:9/"));
     // The program draws nothing through OpenGL; without this the X platform loads Mesa's GL
     // driver, whose own start-up allocation the leak checker reports once the driver is
@@ -80,12 +101,18 @@ void TestDunmarshDisplay::init()
 void TestDunmarshDisplay::normalRoadShowsTheTitledMainWindow()
 {
     QTemporaryDir home;
+    // The splash comes first and holds the main window back until the pupil chooses; its
+    // choice is offered once the loading is over (4 s), so Ctrl+Shift+P ("Anonyme") is
+    // pressed every half second until the main window is up. A key before it does nothing.
     const TestSupport::Run run = underXvfb(QStringLiteral(
             "\"$PROGRAM\" & P=$!\n"
-            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q 'Virelo Dunmarsh'; do sleep 0.2; i=$((i+1)); done\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"dunmarsh-marbelune\": (\"dunmarsh-marbelune\"'; do sleep 0.2; i=$((i+1)); done\n"
+            "xwininfo -root -tree | grep -q 'Virelo Dunmarsh' && echo main-window-before-the-choice\n"
+            "i=0; while [ $i -lt 60 ] && ! xwininfo -root -tree | grep -q 'Virelo Dunmarsh'; do python3 -c \"$PRESS_ANONYMOUS\"; sleep 0.5; i=$((i+1)); done\n"
             "xwininfo -root -tree\n"
             "kill $P; wait $P\n"), home.path());
     QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(!run.out.contains("main-window-before-the-choice"), run.out.constData());
     QVERIFY2(run.out.contains("\"Virelo Dunmarsh -- Marbelune\": (\"dunmarsh-marbelune\" \"dunmarsh-marbelune\")"),
              run.out.constData());
 }

@@ -1,0 +1,107 @@
+// Start-up time to the first painted frame, in three forms: "vide", a bare Qt Widgets
+// program showing one empty window (the floor); "splash", the program's own start as its
+// main() does it, up to the splash screen's first frame; "accueil", the program's
+// application object and the home page filling the screen, up to the page's first frame.
+// The launch time comes from the environment (VRO_T0, nanoseconds of the real-time clock,
+// taken by the caller just before starting the program); the program prints
+// "<form> <milliseconds> ms" at the end of that first frame and quits.
+//   VRO_T0=$(date +%s%N) vro-bench-startup vide|splash|accueil
+#include "dunmarshidentity.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "virelosplashscreenv1/virelosplashscreenv1.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+QByteArray g_forme;
+
+void premiereImage()
+{
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    timespec maintenant;
+    clock_gettime(CLOCK_REALTIME, &maintenant);
+    const qint64 t0 = qEnvironmentVariable("VRO_T0").toLongLong();
+    const qint64 ns = qint64(maintenant.tv_sec) * 1000000000LL + maintenant.tv_nsec;
+    std::printf("%s %.1f ms\n", g_forme.constData(), t0 > 0 ? (ns - t0) / 1e6 : -1.0);
+    std::fflush(stdout);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+class FenetreVide : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QWidget::paintEvent(event);
+        premiereImage();
+    }
+};
+
+class Splash : public VireloSplashScreenV1
+{
+public:
+    Splash() : VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        VireloSplashScreenV1::paintEvent(event);
+        premiereImage();
+    }
+};
+
+class Accueil : public VireloPageAccueilV1
+{
+public:
+    using VireloPageAccueilV1::VireloPageAccueilV1;
+
+protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        const bool traite = VireloPageAccueilV1::viewportEvent(event);
+        if (event->type() == QEvent::Paint)
+            premiereImage();
+        return traite;
+    }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    g_forme = argc > 1 ? QByteArray(argv[1]) : QByteArray("vide");
+    if (g_forme == "vide") {
+        QApplication app(argc, argv);
+        FenetreVide fenetre;
+        fenetre.resize(869, 530);
+        fenetre.show();
+        return app.exec();
+    }
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
+                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
+                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
+    if (g_forme == "splash") {
+        auto *splash = new Splash;
+        splash->show();
+        QCoreApplication::processEvents();
+        splash->setDureeChargement(4000);
+        return app.exec();
+    }
+    QWidget hote;
+    hote.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    new Accueil(&hote);
+    hote.show();
+    return app.exec();
+}

@@ -1,0 +1,31 @@
+// Shows the splash screen as the program starts it, for a look under a real X server
+// (screenshots); with a login and a password it signs in first, as the desktop's sign-on
+// would, so that the choice offers the user's name and avatar.
+//   vro-show-splash [login password]
+#include "dunmarshidentity.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelosplashscreenv1/virelosplashscreenv1.h"
+
+#include <QMainWindow>
+
+int main(int argc, char **argv)
+{
+    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
+                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
+                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
+    const QStringList args = app.arguments();
+    auto *splash = new VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized);
+    splash->show();
+    QCoreApplication::processEvents();
+    splash->setDureeChargement(4000);
+    if (args.size() >= 3) {
+        app.getNetworkAccessManager()->setLoginPassword(args.at(1), args.at(2));
+        app.getNetworkAccessManager()->vroSSOLogin();
+    }
+    auto *fenetre = new QMainWindow;
+    fenetre->setWindowTitle(QStringLiteral("Fenêtre principale"));
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setMainWindow(fenetre);
+    return app.exec();
+}

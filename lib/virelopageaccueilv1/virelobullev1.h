@@ -1,0 +1,46 @@
+#ifndef VIRELOBULLEV1_H
+#define VIRELOBULLEV1_H
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsObject>
+#include <QPointF>
+#include <QString>
+
+class QImage;
+
+// The speech bubble that names a home-page zone's exercise. Laid out in design pixels and
+// drawn at the display ratio: the picture stretches to the text (20 design pixels of margin
+// on each side), the text's baseline 50 design pixels below its top (plus the extra shift).
+class VireloBulleV1 : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    VireloBulleV1(QPointF pos, QString cheminImage, QString texte, int offsetV, QFont police,
+                  float ratio = 1.0, QGraphicsItem *parent = nullptr);
+    ~VireloBulleV1() override;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+    // The picture's rectangle widened by the text's width at design size, scaled by the ratio.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    // Takes the display ratio the bubble is drawn at.
+    void setRatio(float ratio);
+    void setTexte(QString texte);
+    QString getTexte() const;
+    // Replaces the picture by the one at that path.
+    void setImage(QString cheminImage);
+
+private:
+    QPointF m_pos;
+    QString m_texte;
+    int m_offsetV;
+    QImage *m_image;
+    QString m_cheminImage;
+    QFont m_police;
+    float m_ratio;
+    QColor m_couleurTexte;
+};
+
+#endif // VIRELOBULLEV1_H

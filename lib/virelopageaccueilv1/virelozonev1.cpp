@@ -1,0 +1,118 @@
+#include "virelozonev1.h"
+
+#include "virelobullev1.h"
+#include "vireloflechev1.h"
+
+#include <QBrush>
+#include <QCursor>
+#include <QPen>
+
+namespace {
+const QString kImages = QStringLiteral(":/virelopageaccueilv1/images/");
+// The arrow's picture is drawn this far up and left of the zone's arrow point.
+const int kDecalageFleche = 10;
+} // namespace
+
+VireloZoneV1::VireloZoneV1(int numero, QRectF rect, QString cheminBulle, QString texteBulle, QFont police,
+                           float ratio, QPoint posBulle, QPoint posFleche, QString type, int offsetV, bool actif,
+                           QGraphicsItem *parent)
+    : QObject(nullptr)
+    , QGraphicsRectItem(parent)
+    , m_numero(numero)
+    , m_rect(rect)
+    , m_cheminBulle(cheminBulle)
+    , m_texteBulle(texteBulle)
+    , m_posBulle(posBulle)
+    , m_posFleche(posFleche)
+    , m_police(police)
+    , m_offsetV(offsetV)
+    , m_actif(actif)
+    , m_ratio(ratio)
+    , m_imageFleche(kImages + type + QStringLiteral("fleche.png"))
+    , m_imageFlecheSurvol(kImages + type + QStringLiteral("flecheHover.png"))
+    , m_bulle(new VireloBulleV1(QPointF(posBulle), cheminBulle, texteBulle, offsetV, police, 1.0))
+    , m_fleche(new VireloFlecheV1(QPointF(posFleche - QPoint(kDecalageFleche, kDecalageFleche)), m_imageFleche,
+                                  m_imageFlecheSurvol))
+{
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setBrush(QBrush(Qt::transparent, Qt::SolidPattern));
+    setSurbrillance(false);
+    m_fleche->setVisible(true);
+    m_bulle->setVisible(false);
+    setActif(actif);
+    setRatio(ratio);
+}
+
+VireloZoneV1::~VireloZoneV1()
+{
+    delete m_bulle;
+    delete m_fleche;
+}
+
+void VireloZoneV1::setActif(bool actif)
+{
+    m_actif = actif;
+    setAcceptHoverEvents(actif);
+    setCursor(actif ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool VireloZoneV1::isActif() const
+{
+    return m_actif;
+}
+
+void VireloZoneV1::setSurbrillance(bool actif, const QColor &couleur, int epaisseur, Qt::PenStyle style)
+{
+    if (actif)
+        setPen(QPen(QBrush(couleur, Qt::SolidPattern), epaisseur, style, Qt::SquareCap, Qt::BevelJoin));
+    else
+        setPen(Qt::NoPen);
+    update();
+}
+
+void VireloZoneV1::setRatio(float ratio)
+{
+    m_ratio = ratio;
+    setRect(QRectF(m_rect.x() * ratio, m_rect.y() * ratio, m_rect.width() * ratio, m_rect.height() * ratio));
+    m_bulle->setRatio(ratio);
+    m_fleche->setRatio(ratio);
+}
+
+void VireloZoneV1::setZoneVisible(bool visible)
+{
+    setVisible(visible);
+    m_bulle->setVisible(visible);
+    m_fleche->setSurvol(visible);
+}
+
+int VireloZoneV1::getNumero() const
+{
+    return m_numero;
+}
+
+VireloBulleV1 *VireloZoneV1::getBulle() const
+{
+    return m_bulle;
+}
+
+VireloFlecheV1 *VireloZoneV1::getFleche() const
+{
+    return m_fleche;
+}
+
+void VireloZoneV1::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    Q_UNUSED(event)
+    if (!m_actif)
+        return;
+    m_bulle->setVisible(true);
+    m_fleche->setSurvol(true);
+}
+
+void VireloZoneV1::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    Q_UNUSED(event)
+    m_bulle->setVisible(false);
+    m_fleche->setSurvol(false);
+}
