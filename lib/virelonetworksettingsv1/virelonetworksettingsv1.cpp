@@ -80,6 +80,19 @@ QString VireloNetworkSettingsV1::productServer()
                        QStringLiteral("https://produits.virelo.example/"));
 }
 
+// The users' forum and the unified-accounts marker (about window, identity sheet).
+QString VireloNetworkSettingsV1::forum()
+{
+    return baseAddress(QStringLiteral("network/forum"), QStringLiteral("https://forum.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::unifiedAccountsMarker()
+{
+    return value(QStringLiteral("accounts/unifiedAccountsMarker"), QStringLiteral("comptes-unifies.virelo.example"))
+        .toString()
+        .trimmed();
+}
+
 int VireloNetworkSettingsV1::transferTimeoutMs()
 {
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));

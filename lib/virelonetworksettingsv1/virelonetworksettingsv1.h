@@ -23,6 +23,9 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/forum                the users' forum (about window's forum link)
+//   accounts/unifiedAccountsMarker  the domain the sign-on service gives a unified account
+//                                ("comptes-unifies.virelo.example"; identity sheet)
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -42,6 +45,8 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+    static QString forum();
+    static QString unifiedAccountsMarker();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();
