@@ -174,8 +174,10 @@ void VireloAproposV1::readColours()
 
     settings.beginGroup(QStringLiteral("VireloAproposV1"));
     const QString background = settings.value(QStringLiteral("background-color"), QString()).toString();
-    if (!background.isEmpty())
+    if (!background.isEmpty()) {
         setStyleSheet(QStringLiteral("background-color:%1;").arg(background));
+        setAttribute(Qt::WA_StyledBackground); // the page itself, not only its children
+    }
     settings.endGroup();
 
     settings.beginGroup(QStringLiteral("tabWidget"));

@@ -13,6 +13,7 @@
 #include <QHideEvent>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -122,7 +123,11 @@ void VireloIdentitesUIV1::slotIdentitieLoaded()
         QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
         home.replace(QLatin1Char('\\'), QLatin1Char('/'));
         QString path = avatarPath(home, signedIn);
-        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()) || !avatar.save(path))
+        // A JPEG has no transparency: the picture's clear parts are kept white, not black.
+        QImage picture(avatar.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).drawPixmap(0, 0, avatar);
+        if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()) || !picture.save(path))
             path = home + QStringLiteral("/dunmarsh/avatars/.non-enregistre"); // no such file: the picture clears
         ui->btnPhoto->setIconeNormale(path);
     }

@@ -103,8 +103,12 @@ void VireloLabelFrameV1::setVireloLabels(QStringList texts, QString styleSheetNo
         label->setMargin(m_spacing);
         label->setAcceptDrops(true);
         label->setFont(font);
-        // Sized to its text now: the layout below steps by the labels' current sizes.
-        label->adjustSize();
+        // Sized to its text now, on one line as far as the label may grow, wrapped beyond:
+        // the layout below steps by the labels' current sizes.
+        const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
+                            + 2 * label->frameWidth() + 2;
+        const int width = qMin(oneLine, label->maximumWidth());
+        label->resize(width, label->heightForWidth(width));
         m_labels.insert(i, label);
     }
     if (m_orientation == kColonne) {

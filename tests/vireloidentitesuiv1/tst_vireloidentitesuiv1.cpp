@@ -92,7 +92,11 @@ private slots:
         QCOMPARE(child<VireloFlatBoutonV1>(&sheet, "btnPhoto")->getIconeNormale(), saved);
         const QImage picture(saved);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), QImage(TestSupport::sourcePath("tools/localplatform/avatars/eleve.png")).size());
+        const QImage original(TestSupport::sourcePath("tools/localplatform/avatars/eleve.png"));
+        QCOMPARE(picture.size(), original.size());
+        // Its clear corner stays light in the JPEG, not black.
+        if (qAlpha(original.pixel(0, 0)) == 0)
+            QVERIFY(qGray(picture.pixel(0, 0)) > 200);
     }
 
     void avatarFile_isNamedAfterTheSignedInLogin_data()
