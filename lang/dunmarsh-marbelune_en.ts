@@ -2184,6 +2184,143 @@ File name:
     </message>
 </context>
 <context>
+    <name>VireloMediathequeGetV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&amp;Rechercher</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Mots clés actuels :</source>
+        <translation>Current keywords:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Autres mots clés :</source>
+        <translation>Other keywords:</translation>
+    </message>
+    <message>
+        <source>Merci pour votre participation, vous pouvez maintenant faire une nouvelle recherche.</source>
+        <translation>Thank you for your help, you can now search again.</translation>
+    </message>
+    <message>
+        <source>Entrez le mot que vous recherchez et appuyez sur entrée ou cliquez sur le bouton Rechercher.</source>
+        <translation>Type the word you are looking for and press Enter or click the Search button.</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Contributeur</source>
+        <translation>Contributor</translation>
+    </message>
+    <message>
+        <source>Votre recherche n'a donné aucune réponse ... c'est gênant ! Voulez-vous compléter ce formulaire pour signaler à notre équipe qu'il faudrait rajouter des ressources dans ce domaine ?</source>
+        <translation>Your search found nothing... that's a shame! Would you fill in this form to tell our team that resources on this subject should be added?</translation>
+    </message>
+    <message>
+        <source>Votre recherche :</source>
+        <translation>Your search:</translation>
+    </message>
+    <message>
+        <source>Commentaires (cadre d'utilisation, idées, remarques...)</source>
+        <translation>Comments (how you would use it, ideas, remarks...)</translation>
+    </message>
+    <message>
+        <source>Avertissez-moi quand des ressources correspondantes seront disponibles</source>
+        <translation>Tell me when matching resources are available</translation>
+    </message>
+    <message>
+        <source>Adresse mail :</source>
+        <translation>E-mail address:</translation>
+    </message>
+    <message>
+        <source>&amp;Signaler</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Liberation Sans'; font-size:12pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:'Sans'; font-size:10pt; font-style:italic;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Télécharger</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>Custom1</source>
+        <translation>Custom1</translation>
+    </message>
+    <message>
+        <source>Saisissez ici votre recherche ...</source>
+        <translation>Type your search here...</translation>
+    </message>
+    <message>
+        <source>Veuillez patienter...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;center&gt;Mots Clés&lt;/center&gt;&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;&lt;center&gt;Keywords&lt;/center&gt;&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;&lt;center&gt;Résumé&lt;/center&gt;&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;&lt;center&gt;Summary&lt;/center&gt;&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Médiathèque</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <source>Le fichier téléchargé n'est ni un module ni une image : il n'est pas ouvert.
+
+%1</source>
+        <translation>The downloaded file is neither a module nor a picture: it is not opened.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Service de données</source>
+        <translation>Data service</translation>
+    </message>
+    <message>
+        <source>Attention il semblerait que cette ressource ait déjà été indexée !
+Vérifiez à l'aide de la recherche...</source>
+        <translation>Beware, this resource seems to be indexed already!
+Check with the search...</translation>
+    </message>
+</context>
+<context>
     <name>VireloMessageBoxV1</name>
     <message>
         <source>VireloMessageBoxV1</source>
@@ -2626,6 +2763,101 @@ domain</translation>
     <message>
         <source>Imprimer le document</source>
         <translation>Print the document</translation>
+    </message>
+</context>
+<context>
+    <name>VireloVisionneuseImageV1</name>
+    <message>
+        <source>Visionneuse Image</source>
+        <translation>Picture viewer</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In (25%)</source>
+        <translation>Zoom &amp;In (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out (25%)</source>
+        <translation>Zoom &amp;Out (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Taille Normale</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuster a la fenetre</source>
+        <translation>&amp;Fit to Window</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;A propos</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Vue</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir %1.</source>
+        <translation>Cannot open %1.</translation>
+    </message>
+    <message>
+        <source>Ouvrir fichier</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>A Propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La Visionneuse d'Image&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Permet d'afficher une image, de zoomer, d'ajuster la taille de l'image à la fenetre et d'imprimer (pdf). &lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The Picture Viewer&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Shows a picture, zooms, fits the picture to the window and prints (pdf). &lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #ifndef VIRELOMEDIATHEQUECOMMONV1_H
 #define VIRELOMEDIATHEQUECOMMONV1_H
 
+#include <QMetaType>
 #include <QString>
 
 // The platform's three document services. The search widget and the publishing wizard
@@ -10,6 +11,9 @@ enum enumMediathequeOrData {
     vroData = 1,
     vroFichiers = 2
 };
+
+// Known to the meta-object system, so that both widgets carry it as their "serviceDistant" property.
+Q_DECLARE_METATYPE(enumMediathequeOrData)
 
 // "data" and "fichiers" name the data and fichiers services; any other text the media library.
 enumMediathequeOrData vroMediathequeOrDataFromSource(const QString &source);

@@ -93,6 +93,32 @@ QString VireloNetworkSettingsV1::unifiedAccountsMarker()
         .trimmed();
 }
 
+// The document services and what they lean on.
+QString VireloNetworkSettingsV1::mediathequeServer()
+{
+    return baseAddress(QStringLiteral("network/mediathequeServer"), QStringLiteral("http://mediatheque.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::dataServer()
+{
+    return baseAddress(QStringLiteral("network/dataServer"), QStringLiteral("http://data.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::fichiersServer()
+{
+    return baseAddress(QStringLiteral("network/fichiersServer"), QStringLiteral("http://fichiers.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::previewCache()
+{
+    return baseAddress(QStringLiteral("network/previewCache"), QStringLiteral("http://apercus.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::thesaurusServer()
+{
+    return baseAddress(QStringLiteral("network/thesaurusServer"), QStringLiteral("http://thesaurus.virelo.example/"));
+}
+
 int VireloNetworkSettingsV1::transferTimeoutMs()
 {
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));

@@ -26,6 +26,14 @@
 //   network/forum                the users' forum (about window's forum link)
 //   accounts/unifiedAccountsMarker  the domain the sign-on service gives a unified account
 //                                ("comptes-unifies.virelo.example"; identity sheet)
+//   network/mediathequeServer    media library document service base ("Xserver2.php"); a
+//                                platform host: signed-in calls carry the sign-on credentials
+//   network/dataServer           data document service base ("Xserver2.php"); a platform host
+//   network/fichiersServer       fichiers document service base ("Xserver2.php"); a platform host
+//   network/previewCache         preview pictures of the document services ("512/<name>");
+//                                plain downloads, no platform host
+//   network/thesaurusServer      keyword thesaurus ("vocabRameau/vocab/services.php"); plain
+//                                downloads, no platform host
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -47,6 +55,11 @@ public:
     static QString productServer();
     static QString forum();
     static QString unifiedAccountsMarker();
+    static QString mediathequeServer();
+    static QString dataServer();
+    static QString fichiersServer();
+    static QString previewCache();
+    static QString thesaurusServer();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();

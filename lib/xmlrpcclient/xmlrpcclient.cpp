@@ -23,7 +23,11 @@ bool isPlatformHost(const QString &host)
     const QString bases[] = { VireloNetworkSettingsV1::webadminXml(), VireloNetworkSettingsV1::webadminFiles(),
                               VireloNetworkSettingsV1::schoolWebadminXml(),
                               VireloNetworkSettingsV1::schoolWebadminFiles(),
-                              VireloNetworkSettingsV1::productServer() };
+                              VireloNetworkSettingsV1::productServer(),
+                              // The document services answer the signed-in user's own resources
+                              // and publications: they are the platform's too.
+                              VireloNetworkSettingsV1::mediathequeServer(), VireloNetworkSettingsV1::dataServer(),
+                              VireloNetworkSettingsV1::fichiersServer() };
     for (const QString &base : bases)
         if (QUrl(base).host().compare(host, Qt::CaseInsensitive) == 0)
             return true;

@@ -21,8 +21,8 @@ class XmlRpcObject;
 // Sends XML-RPC calls to one endpoint over HTTP(S) POST through the process's network
 // access manager and hands each result or fault to the receiver slot named by the caller.
 // While the user is signed in, a call to one of the platform's service hosts (the hosts of the
-// web administration and file service addresses, internet and school, and of the product
-// server) carries the sign-on
+// web administration and file service addresses, internet and school, of the product
+// server and of the three document services) carries the sign-on
 // login and password in its address; a call to any other host carries none.
 // Transport failures (refused connection, time-out, HTTP errors, a reply larger than
 // "network/maxReplyBytes") reach the fault slot as -32300 with the network error text,

@@ -19,6 +19,8 @@ private slots:
     void accountServices();
     void activityReport();
     void productServerFilesLogPushes();
+    void contributorSearch();
+    void documentServices();
 };
 
 void TestLocalPlatform::refusesOtherAddresses()
@@ -207,6 +209,73 @@ void TestLocalPlatform::productServerFilesLogPushes()
     QVERIFY(!pushes.at(0).value(QStringLiteral("authorized")).toBool());
     for (const QJsonObject &request : pushes)
         QVERIFY(!QJsonDocument(request).toJson().contains("pw-secret"));
+}
+
+void TestLocalPlatform::contributorSearch()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray {
+        TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"), QStringLiteral("pw"),
+                                         QJsonObject { { "prenom", QString::fromUtf8("Zoé") }, { "nom", QString::fromUtf8("Lefèvre") } }),
+        TestSupport::LocalPlatform::user(QStringLiteral("c@b.example"), QStringLiteral("pw2"),
+                                         QJsonObject { { "prenom", "Paul" }, { "nom", "Martin" } }) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, urllib.request, urllib.error, xmlrpc.client\n"
+        "base = sys.argv[1]\n"
+        "def post(auth, text):\n"
+        "    r = urllib.request.Request(base + 'login.php', data=xmlrpc.client.dumps((text,), 'virelo.sso.getVcards').encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "    except urllib.error.HTTPError as e: return e.code\n"
+        "print(post(None, 'lef'))\n"
+        "found = post('a@b.example:pw', 'LEFÈ')\n"
+        "print(len(found), ascii([l for l in found['0']['vcard'].splitlines() if l.startswith('FN')]))\n"
+        "print(len(post('a@b.example:pw', 'personne')))\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", "1 ['FN:Zo\\xe9 Lef\\xe8vre']", "0" }));
+}
+
+void TestLocalPlatform::documentServices()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(QStringLiteral("zoe.lefevre@ecole.example"),
+                                                                         QStringLiteral("pw")) }));
+    // Checked with Python's own XML-RPC client, zipfile and the thesaurus answer's XML.
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, io, hashlib, zipfile, urllib.request, urllib.error, xmlrpc.client\n"
+        "import xml.etree.ElementTree as ET\n"
+        "base = sys.argv[1]\n"
+        "lib = xmlrpc.client.ServerProxy(base + 'mediatheque/Xserver2.php')\n"
+        "found = lib.vro.getSearchList({'recherche': 'foret;conte', 'boolcond': 'AND', 'document_mime': ''})\n"
+        "print(found['status'], ascii(found['0']['docTitle']), len([k for k in found if k.isdigit()]))\n"
+        "print(lib.vro.getSearchList({'recherche': 'licorne'})['status'])\n"
+        "got = lib.vro.getFile(found['0']['docId'])\n"
+        "data = base64.b64decode(got['content'])\n"
+        "z = zipfile.ZipFile(io.BytesIO(data))\n"
+        "print(got['name'], hashlib.md5(data).hexdigest() == found['0']['docMD5'], z.testzip(), 'lom.xml' in z.namelist())\n"
+        "lom = ET.fromstring(base64.b64decode(lib.vro.getLOM(found['0']['docId'])['docLOM']))\n"
+        "print(len(list(lom)))\n"
+        "print(lib.vro.checkDoublon('introuvable')['docId'], lib.vro.checkDoublon(found['0']['docTitle'])['docId'])\n"
+        "try: lib.vro.getMyRessourcesToModifyList({'email': 'zoe.lefevre@ecole.example'})\n"
+        "except xmlrpc.client.ProtocolError as e: print(e.errcode)\n"
+        "mine = xmlrpc.client.ServerProxy(base.replace('http://', 'http://zoe.lefevre%40ecole.example:pw@') + 'mediatheque/Xserver2.php')\n"
+        "print(len([k for k in mine.vro.getMyRessourcesToModifyList({'email': 'autre@ecole.example'}) if k.isdigit()]))\n"
+        "data_service = xmlrpc.client.ServerProxy(base + 'data/Xserver2.php')\n"
+        "print(data_service.vro.sendAlertNoRessource({'mot': 'licorne', 'commentaires': '', 'email': ''})['status'])\n"
+        "with urllib.request.urlopen(base + 'apercus/512/ecureuil-roux.jpg') as f: print(f.read()[:4] == b'\\x89PNG')\n"
+        "for name in ('..%2F..%2Fusers.json', 'absente.jpg'):\n"
+        "    try: urllib.request.urlopen(base + 'apercus/512/' + name)\n"
+        "    except urllib.error.HTTPError as e: print(e.code)\n"
+        "with urllib.request.urlopen(base + 'thesaurus/vocabRameau/vocab/services.php?task=search&arg=ch%C3%A2teau') as f:\n"
+        "    print(ascii([(t.findtext('term_id'), t.findtext('string')) for t in ET.fromstring(f.read()).iter('term')]))\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "200 'La for\\xeat enchant\\xe9e' 1", "404", "foret-enchantee.vro True None True", "6",
+                            "-1 1001", "401", "2", "200", "True", "404", "404", "[('12|34', 'Ch\\xe2teau fort')]" }));
 }
 
 VIRELO_TEST_MAIN(TestLocalPlatform)

@@ -9,6 +9,8 @@ class TestVireloNetworkSettingsV1 : public QObject
     Q_OBJECT
 private slots:
     void environmentOverrides();
+    void documentServicesAreBaseAddresses_data();
+    void documentServicesAreBaseAddresses();
     void numbersFallBackToDefaults_data();
     void numbersFallBackToDefaults();
 };
@@ -31,6 +33,35 @@ void TestVireloNetworkSettingsV1::environmentOverrides()
     QCOMPARE(VireloNetworkSettingsV1::schoolWebadminXml(), QStringLiteral("http://127.0.0.2:9/"));
     qunsetenv("VIRELO_NETWORK_SCHOOLSERVERHOST");
     qunsetenv("VIRELO_NETWORK_SCHOOLWEBADMINXML");
+}
+
+using Accessor = QString (*)();
+Q_DECLARE_METATYPE(Accessor)
+
+void TestVireloNetworkSettingsV1::documentServicesAreBaseAddresses_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<Accessor>("accessor");
+    QTest::newRow("media library") << QByteArray("VIRELO_NETWORK_MEDIATHEQUESERVER") << &VireloNetworkSettingsV1::mediathequeServer;
+    QTest::newRow("data") << QByteArray("VIRELO_NETWORK_DATASERVER") << &VireloNetworkSettingsV1::dataServer;
+    QTest::newRow("fichiers") << QByteArray("VIRELO_NETWORK_FICHIERSSERVER") << &VireloNetworkSettingsV1::fichiersServer;
+    QTest::newRow("previews") << QByteArray("VIRELO_NETWORK_PREVIEWCACHE") << &VireloNetworkSettingsV1::previewCache;
+    QTest::newRow("thesaurus") << QByteArray("VIRELO_NETWORK_THESAURUSSERVER") << &VireloNetworkSettingsV1::thesaurusServer;
+}
+
+void TestVireloNetworkSettingsV1::documentServicesAreBaseAddresses()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(Accessor, accessor);
+    const QByteArray kept = qgetenv(variable.constData());
+    qputenv(variable.constData(), "http://127.0.0.3:8123/service");
+    QCOMPARE(accessor(), QStringLiteral("http://127.0.0.3:8123/service/"));
+    // Unset, the address is a full default of its own, never the test's.
+    qunsetenv(variable.constData());
+    QVERIFY(accessor().startsWith(QLatin1String("http")));
+    QVERIFY(accessor().endsWith(QLatin1Char('/')));
+    QVERIFY(!accessor().contains(QLatin1String("127.0.0.3")));
+    qputenv(variable.constData(), kept);
 }
 
 void TestVireloNetworkSettingsV1::numbersFallBackToDefaults_data()

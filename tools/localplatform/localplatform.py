@@ -68,9 +68,15 @@ def endpoint(path, registry=None):
 
 
 def find_endpoint(path, registry=None):
-    """The Endpoint subclass registered for a request path, or None."""
+    """The Endpoint subclass registered for a request path, or None. A key "/prefix/*" takes
+    every path below the prefix that no exact key takes (addresses that carry a name)."""
     registry = ENDPOINTS if registry is None else registry
-    return registry.get(path, registry.get("*"))
+    if path in registry:
+        return registry[path]
+    below = [key for key in registry if key.endswith("/*") and path.startswith(key[:-1])]
+    if below:
+        return registry[max(below, key=len)]
+    return registry.get("*")
 
 
 def jsonable(value):
@@ -364,6 +370,431 @@ class ProductServerEndpoint(XmlRpcEndpoint):
         if not isinstance(count, int) or isinstance(count, bool) or count < 0:
             raise xmlrpc.client.Fault(-32602, "exercice_nb_questions_log must be a count")
         return {"status": "200", "Message": "%d log line(s) filed for %s" % (count, login)}
+
+
+# --- Media library: contributors, document services, previews, thesaurus -------------------
+# The contributor search of the sign-on service ("virelo.sso.getVcards" on /login.php).
+
+def contributor_cards(platform):
+    """Every contributor's vCard text: the users' identities (or a user's own "vcard"
+    text), then the cards of <data>/contributors.json (a list of vCard texts or identities)."""
+    def card_of(identity, login=""):
+        first, last = str(identity.get("prenom", "")), str(identity.get("nom", ""))
+        lines = ["BEGIN:VCARD", "VERSION:3.0", "N:%s;%s;;;" % (last, first)]
+        name = ("%s %s" % (first, last)).strip()
+        if name:
+            lines.append("FN:%s" % name)
+        email = str(identity.get("email", "") or login)
+        if email:
+            lines.append("EMAIL;TYPE=INTERNET:%s" % email)
+        if identity.get("org"):
+            lines.append("ORG:%s" % identity["org"])
+        lines.append("END:VCARD")
+        return "\n".join(lines)
+    cards = []
+    for login, user in platform.users.items():
+        cards.append(str(user["vcard"]) if user.get("vcard") else card_of(user.get("identity", {}), login))
+    path = os.path.join(platform.data_dir, "contributors.json")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for item in json.load(f):
+                cards.append(item if isinstance(item, str) else card_of(item))
+    return cards
+
+
+def card_matches(card, text):
+    """Whether the words of a card (every value but VERSION) hold the text, without case."""
+    wanted = text.casefold()
+    for line in card.splitlines():
+        name, _, value = line.partition(":")
+        if name.upper() not in ("BEGIN", "END", "VERSION") and wanted in value.casefold():
+            return True
+    return False
+
+
+@endpoint("/login.php")
+class SSOLoginWithContributorsEndpoint(SSOLoginEndpoint):
+    """The sign-on service with its contributor search: a signed-in user looks people up by
+    part of their name; the answer is {"0": {"vcard": text}, "1": ...}."""
+
+    def setup(self):
+        super().setup()
+        self.methods["virelo.sso.getVcards"] = self.get_vcards
+
+    def get_vcards(self, _login, text=""):
+        text = str(text).strip()
+        found = [card for card in contributor_cards(self.platform) if text and card_matches(card, text)]
+        return {str(i): {"vcard": card} for i, card in enumerate(found)}
+
+# Document services: the media library, the data service and the fichiers service, each
+# under its own prefix ("<service>/Xserver2.php"), their preview pictures under
+# "/apercus/512/<name>" and the keyword thesaurus under "/thesaurus/vocabRameau/vocab/services.php".
+
+import hashlib
+import io
+import unicodedata
+import zipfile
+
+SHIPPED_MODULE = os.path.join(SCRIPT_DIR, "..", "..", "data", "le-petit-chat.vro")
+CONTRIBUTOR = "zoe.lefevre@ecole.example"
+
+
+def folded(text):
+    """Lower case without accents, for matching words as a search engine does."""
+    decomposed = unicodedata.normalize("NFD", str(text).casefold())
+    return "".join(c for c in decomposed if not unicodedata.combining(c)).replace("œ", "oe")
+
+
+def xml_text(text):
+    return str(text).replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def lom_record(doc, full=False):
+    """The ScoLOMFR record of a document (every field filled when full)."""
+    def strings(tag, text):
+        return '  <lom:%s>\n   <lom:string language="fre">%s</lom:string>\n  </lom:%s>\n' % (tag, xml_text(text), tag)
+    def vocabulary(tag, source, value, indent="  "):
+        return ('%s<lom:%s>\n%s <lom:source>%s</lom:source>\n%s <lom:value>%s</lom:value>\n%s</lom:%s>\n'
+                % (indent, tag, indent, source, indent, value, indent, tag))
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n<lomfr:lom xmlns:lomfr="http://www.lom-fr.fr/xsd/LOMFR"'
+           ' xmlns:lom="http://ltsc.ieee.org/xsd/LOM" xmlns:scolomfr="http://www.lom-fr.fr/xsd/SCOLOMFR">\n <lom:general>\n'
+           '  <lom:identifier>\n   <lom:catalog>URI</lom:catalog>\n   <lom:entry>%s</lom:entry>\n  </lom:identifier>\n'
+           % xml_text(doc["URI"])]
+    out.append(strings("title", doc["docTitle"]))
+    out.append("  <lom:language>fre</lom:language>\n")
+    out.append(strings("description", doc["docResume"]))
+    for word in doc["docMotscles"].split(";"):
+        out.append(strings("keyword", word))
+    if full:
+        out.append(strings("coverage", "Bretagne"))
+        out.append(vocabulary("structure", "LOMv1.0", "atomic"))
+        out.append(vocabulary("aggregationLevel", "LOMv1.0", "2"))
+    out.append(" </lom:general>\n <lom:lifeCycle>\n")
+    if full:
+        out.append(strings("version", "1.2"))
+        out.append(vocabulary("status", "LOMv1.0", "final"))
+    out.append("  <lom:contribute>\n")
+    out.append(vocabulary("role", "LOMv1.0", "author", "   "))
+    out.append("   <lom:entity>BEGIN:VCARD\nVERSION:3.0\nFN:%s\nN:%s;;;;\nEMAIL;TYPE=INTERNET:%s\nEND:VCARD</lom:entity>\n"
+               % (xml_text(doc["docAuteur"]), xml_text(doc["docAuteur"]), CONTRIBUTOR))
+    out.append("   <lom:date>\n    <lom:dateTime>%s</lom:dateTime>\n   </lom:date>\n  </lom:contribute>\n </lom:lifeCycle>\n"
+               % doc["docDate"])
+    out.append(" <lom:technical>\n  <lom:format>%s</lom:format>\n  <lom:size>%d</lom:size>\n"
+               "  <lom:location>%s</lom:location>\n </lom:technical>\n" % (doc["docMime"], int(doc["docSize"]), xml_text(doc["URI"])))
+    if full:
+        out.append(" <lom:educational>\n")
+        out.append(vocabulary("interactivityType", "LOMv1.0", "active"))
+        out.append(vocabulary("learningResourceType", "LOMv1.0", "narrative text"))
+        out.append(vocabulary("intendedEndUserRole", "LOMv1.0", "learner"))
+        out.append(vocabulary("context", "LOMFRv1.0", "enseignement primaire"))
+        out.append('  <lom:typicalAgeRange>\n   <lom:string language="fre">5-7</lom:string>\n  </lom:typicalAgeRange>\n')
+        out.append(vocabulary("difficulty", "LOMv1.0", "easy"))
+        out.append(strings("description", "À raconter en classe après la promenade."))
+        out.append("  <lom:language>fre</lom:language>\n </lom:educational>\n <lom:rights>\n")
+        out.append(vocabulary("cost", "LOMv1.0", "no"))
+        out.append(vocabulary("copyrightAndOtherRestrictions", "LOMv1.0", "yes"))
+        out.append(strings("description", "Licence libre : partage à l'identique, réutilisation permise."))
+        out.append(" </lom:rights>\n <lom:classification>\n")
+        out.append(vocabulary("purpose", "LOMv1.0", "discipline"))
+        out.append('  <lom:taxonPath>\n   <lom:source>\n    <lom:string language="fre">Programmes de l\'école</lom:string>\n'
+                   '   </lom:source>\n   <lom:taxon>\n    <lom:id>fr-lecture</lom:id>\n    <lom:entry>\n'
+                   '     <lom:string language="fre">Français : lecture</lom:string>\n    </lom:entry>\n   </lom:taxon>\n'
+                   '  </lom:taxonPath>\n </lom:classification>\n')
+    out.append("</lomfr:lom>\n")
+    return "".join(out).encode("utf-8")
+
+
+def zip_bytes(entries):
+    """A zip of (name, bytes) entries with fixed dates, so that its MD5 never changes."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, data in entries:
+            info = zipfile.ZipInfo(name, date_time=(2026, 12, 1, 10, 0, 0))
+            info.compress_type = zipfile.ZIP_STORED if name == "mimetype" else zipfile.ZIP_DEFLATED
+            z.writestr(info, data)
+    return buffer.getvalue()
+
+
+def shipped_entries():
+    with zipfile.ZipFile(SHIPPED_MODULE) as z:
+        return [(info.filename, z.read(info.filename)) for info in z.infolist()]
+
+
+# (service, file name, title, keywords, summary, author, mime, picture of the shipped module)
+CATALOGUE = [
+    ("mediatheque", "foret-enchantee.vro", "La forêt enchantée", "forêt;conte;écureuil",
+     "Un écureuil découvre la forêt au fil des saisons.", "Hélène Lefèvre", "application/x-virelo-module", None),
+    ("mediatheque", "gouter-de-noel.vro", "Le goûter de Noël", "noël;goûter;conte",
+     "Les préparatifs d'un goûter de fête, à remettre en ordre.", "François Garçon", "application/x-virelo-module", None),
+    ("mediatheque", "fiche-foret.pdf", "Fiche élève : la forêt", "forêt;fiche",
+     "Une fiche à imprimer.", "Hélène Lefèvre", "application/pdf", None),
+    ("data", "ecureuil-roux.vrb", "Écureuil roux dans la forêt", "écureuil;forêt;animal",
+     "Un écureuil roux sur une branche.", "Zoé Lefèvre", "image/png", "data/04-oiseau.png"),
+    ("data", "chateau-fort.vrb", "Château fort à l'été", "château;été",
+     "Un château fort sous le soleil d'été.", "Zoé Lefèvre", "image/png", "data/05-jardin.png"),
+    ("fichiers", "comptine-ete.vrf", "Comptine de l'été", "comptine;été",
+     "Une comptine à écouter.", "François Garçon", "application/x-virelo-file", "data/01-reveil.png"),
+    ("fichiers", "affiche-foret.png", "Affiche de la forêt", "forêt;affiche",
+     "Une affiche à accrocher en classe.", "Zoé Lefèvre", "image/png", "data/02-lait.png"),
+]
+
+
+class DocumentStore:
+    """The documents of the three services, built once from the shipped module."""
+
+    _documents = None
+    _lock = threading.Lock()
+
+    @classmethod
+    def documents(cls):
+        with cls._lock:
+            if cls._documents is None:
+                cls._documents = cls._build()
+            return cls._documents
+
+    @classmethod
+    def _build(cls):
+        shipped = shipped_entries()
+        shipped_map = dict(shipped)
+        documents = []
+        for number, (service, name, title, words, summary, author, mime, picture) in enumerate(CATALOGUE, start=1):
+            doc = {"service": service, "docId": str(1000 + number), "URI": "http://mediatheque.virelo.example/ressource/%d" % (1000 + number),
+                   "docTitle": title, "docType": mime.split("/")[-1], "docDate": "2026-11-%02d" % number,
+                   "docAuteur": author, "docNote": number % 5, "docResume": summary, "docMotscles": words,
+                   "docFileName": name, "docMime": mime, "owner": CONTRIBUTOR if number % 2 else "",
+                   "app": "dunmarsh-marbelune" if name.endswith(".vro") else ""}
+            doc["docSize"] = "0"
+            thumbnail = shipped_map["Thumbnails/thumbnail.png"]
+            if name.endswith(".pdf"):
+                content = pdf_document([title, summary])
+            elif name.endswith(".png"):
+                content = thumbnail = shipped_map[picture]
+            elif name.endswith(".vro"):
+                entries = [(n, d) for n, d in shipped if n != "lom.xml"]
+                content = None
+            else:
+                thumbnail = shipped_map[picture]
+                content = None
+            if content is None:
+                # The record names the package's own size: built once with a guess, then again.
+                for _ in range(2):
+                    lom = lom_record(doc, full=(number == 1))
+                    if name.endswith(".vro"):
+                        content = zip_bytes(entries + [("lom.xml", lom)])
+                    else:
+                        content = zip_bytes([("mimetype", b"application/x-virelo-data"), ("lom.xml", lom),
+                                             (picture, shipped_map[picture]),
+                                             ("Thumbnails/thumbnail.png", shipped_map[picture])])
+                    doc["docSize"] = str(len(content))
+            doc["docSize"] = str(len(content))
+            doc["lom"] = lom_record(doc, full=(number == 1))
+            doc["content"] = content
+            doc["docMD5"] = hashlib.md5(content).hexdigest()
+            doc["thumbnail"] = thumbnail
+            doc["preview"] = thumbnail if name.endswith(".vro") else (shipped_map[picture] if picture else b"")
+            documents.append(doc)
+        return documents
+
+
+PUBLIC_FIELDS = ("docId", "URI", "docTitle", "docType", "docDate", "docSize", "docAuteur", "docNote",
+                 "docResume", "docMotscles", "docMD5", "docFileName", "docMime")
+
+
+def search_record(doc):
+    record = {key: doc[key] for key in PUBLIC_FIELDS}
+    record["docLOM"] = base64.b64encode(doc["lom"]).decode("ascii")
+    return record
+
+
+def result_list(docs):
+    """A search answer: "status", records "0", "1", ... and the further keywords."""
+    if not docs:
+        return {"status": "404", "Message": "Aucune ressource ne correspond à votre recherche."}
+    answer = {"status": "200"}
+    words = []
+    for i, doc in enumerate(docs):
+        answer[str(i)] = search_record(doc)
+        words.extend(w for w in doc["docMotscles"].split(";") if w not in words)
+    answer["hierarchie"] = ";".join(words)
+    answer["TA"] = "conte;album"
+    return answer
+
+
+class DocumentServiceEndpoint(XmlRpcEndpoint):
+    """One document service. Searching and fetching are open to everyone; the list of the
+    user's own resources needs the sign-on credentials and answers for the signed-in
+    login, whatever address the call names."""
+
+    service = "mediatheque"
+    KINDS = {"audio": "audio/", "image": "image/", "text": "text/", "video": "video/"}
+
+    def setup(self):
+        for name in ("getSearchList", "getThumbnails", "getFile", "sendAlertNoRessource", "getLOM",
+                     "checkDoublon", "getValidationWaitingList", "getMyRessourcesToModifyList"):
+            self.methods["vro." + name] = getattr(self, name)
+
+    def handle(self, request, entry):
+        login, accepted = self.platform.authenticate(request.headers.get("Authorization"))
+        self.login = login if accepted else None
+        if b"vro.getMyRessourcesToModifyList" in request.body and not accepted:
+            entry["rpc"] = "vro.getMyRessourcesToModifyList"
+            entry["authorized"] = False
+            return self.challenge()
+        entry["authorized"] = accepted
+        return super().handle(request, entry)
+
+    def docs(self):
+        return [d for d in DocumentStore.documents() if d["service"] == self.service]
+
+    def doc(self, doc_id):
+        for d in self.docs():
+            if d["docId"] == str(doc_id):
+                return d
+        raise xmlrpc.client.Fault(404, "document inconnu : %s" % doc_id)
+
+    def getSearchList(self, _login, query):
+        words = [w for w in str(query.get("recherche", "")).split(";") if w.strip()]
+        kinds = [k for k in str(query.get("document_mime", "")).split("|") if k]
+        app = query.get("appName")
+        found = []
+        for d in self.docs():
+            text = folded(" ".join((d["docTitle"], d["docMotscles"], d["docResume"], d["docAuteur"])))
+            if not words or not all(w.strip() == "%" or folded(w.strip()) in text for w in words):
+                continue
+            if kinds and not any(d["docMime"].startswith(self.KINDS.get(k, k)) for k in kinds):
+                continue
+            if app and d["app"] and d["app"] != app:
+                continue
+            found.append(d)
+        return result_list(found)
+
+    def getThumbnails(self, _login, query):
+        ids = [i for i in str(query.get("ids", "")).split(",") if i]
+        answer = {}
+        for i, doc_id in enumerate(ids):
+            d = self.doc(doc_id)
+            answer[str(i)] = {"docFileName": d["docFileName"],
+                              "docThumbnail": base64.b64encode(d["thumbnail"]).decode("ascii")}
+        return answer
+
+    def getFile(self, _login, doc_id):
+        d = self.doc(doc_id)
+        return {"name": d["docFileName"], "content": base64.b64encode(d["content"]).decode("ascii")}
+
+    def sendAlertNoRessource(self, _login, alert):
+        if self.service != "data":
+            raise xmlrpc.client.Fault(-32601, "server error: requested method not found")
+        return {"status": "200", "Message": "Merci, votre signalement « %s » est enregistré." % alert.get("mot", "")}
+
+    def getLOM(self, _login, doc_id):
+        return {"docLOM": base64.b64encode(self.doc(doc_id)["lom"]).decode("ascii")}
+
+    def checkDoublon(self, _login, text):
+        wanted = folded(text)
+        for d in self.docs():
+            if wanted and wanted in (folded(d["docTitle"]), folded(d["URI"]), d["docMD5"]):
+                return {"docId": d["docId"]}
+        return {"docId": "-1"}
+
+    def getValidationWaitingList(self, _login):
+        return result_list([d for d in self.docs() if int(d["docId"]) % 2 == 0])
+
+    def getMyRessourcesToModifyList(self, _login, query=None):
+        return result_list([d for d in self.docs() if d["owner"] and d["owner"] == self.login])
+
+
+@endpoint("/mediatheque/Xserver2.php")
+class MediathequeEndpoint(DocumentServiceEndpoint):
+    service = "mediatheque"
+
+
+@endpoint("/data/Xserver2.php")
+class DataServiceEndpoint(DocumentServiceEndpoint):
+    service = "data"
+
+
+@endpoint("/fichiers/Xserver2.php")
+class FichiersServiceEndpoint(DocumentServiceEndpoint):
+    service = "fichiers"
+
+
+@endpoint("/apercus/512/*")
+class PreviewEndpoint(Endpoint):
+    """The preview pictures: "/apercus/512/<name>", the name one percent-encoded segment
+    (a data picture's ".vrb" asked for as ".jpg"). <data>/previews/<name> files come first;
+    <data>/previews.json {"<name>": {"repeat": n}} sends a picture n times over, to try limits."""
+
+    def handle(self, request, entry):
+        if request.command != "GET":
+            return 405, {"Allow": "GET"}, b"GET only\n"
+        raw = request.path.split("?", 1)[0][len("/apercus/512/"):]
+        name = urllib.parse.unquote(raw)
+        entry["name"] = name
+        if not name or "/" in name or "\\" in name or name in (".", ".."):
+            return 404, {"Content-Type": "text/plain"}, b"not found\n"
+        path = os.path.join(self.platform.data_dir, "previews", name)
+        if os.path.isfile(path):
+            with open(path, "rb") as f:
+                return 200, {"Content-Type": "image/png"}, f.read()
+        for d in DocumentStore.documents():
+            candidates = (d["docFileName"], d["docFileName"].replace(".vrb", ".jpg"))
+            if name in candidates and d["preview"]:
+                body = d["preview"]
+                settings_path = os.path.join(self.platform.data_dir, "previews.json")
+                if os.path.exists(settings_path):
+                    with open(settings_path, encoding="utf-8") as f:
+                        body = body * int(json.load(f).get(name, {}).get("repeat", 1))
+                return 200, {"Content-Type": "image/png"}, body
+        return 404, {"Content-Type": "text/plain"}, b"not found\n"
+
+
+THESAURUS = [
+    ("1", "Forêt", "Bois"), ("2", "Forêt de feuillus", ""), ("3", "Forestier", ""),
+    ("9", "Écureuil", ""), ("10", "Écureuil roux", ""), ("12|34", "Château fort", "Forteresse"),
+    ("20", "Été", ""), ("21", "Cœur", ""), ("30", "Goûter", "Collation"),
+]
+NARROWER = {"1": ["2", "3"], "9": ["10"]}
+
+
+@endpoint("/thesaurus/vocabRameau/vocab/services.php")
+class ThesaurusEndpoint(Endpoint):
+    """The keyword thesaurus: GET "?task=search&arg=<word>" gives the terms holding the word,
+    "?task=fetchDirectTerms&arg=<id>" the narrower terms of a term, as
+    <vocabularyservices><result><term><term_id/><string/><no_term_string/></term>...</result>.
+    <data>/thesaurus.json may hold {"delay": seconds} (a thesaurus that answers late) or
+    {"raw": text} (the body sent as it is)."""
+
+    def handle(self, request, entry):
+        query = urllib.parse.parse_qs(urllib.parse.urlsplit(request.path).query, keep_blank_values=True)
+        task, arg = query.get("task", [""])[0], query.get("arg", [""])[0]
+        entry["query"] = {"task": task, "arg": arg}
+        settings = {}
+        path = os.path.join(self.platform.data_dir, "thesaurus.json")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                settings = json.load(f)
+        if settings.get("delay"):
+            time.sleep(float(settings["delay"]))
+        if "raw" in settings:
+            return 200, {"Content-Type": "text/xml; charset=utf-8"}, settings["raw"].encode("utf-8")
+        if task == "search":
+            wanted = folded(arg)
+            terms = [t for t in THESAURUS if wanted and (wanted in folded(t[1]) or (t[2] and wanted in folded(t[2])))]
+        elif task == "fetchDirectTerms":
+            ids = NARROWER.get(arg.replace("|", ""), [])
+            terms = [t for t in THESAURUS if t[0] in ids]
+        else:
+            terms = []
+        out = ['<?xml version="1.0" encoding="UTF-8"?>\n<vocabularyservices><result>']
+        for term_id, text, other in terms:
+            out.append("<term><term_id>%s</term_id><string>%s</string>" % (xml_text(term_id), xml_text(text)))
+            if other:
+                out.append("<no_term_string>%s</no_term_string>" % xml_text(other))
+            out.append("</term>")
+        out.append("</result></vocabularyservices>\n")
+        return 200, {"Content-Type": "text/xml; charset=utf-8"}, "".join(out).encode("utf-8")
+
+# --- end of the media library block ---------------------------------------------------------
 
 
 class LoopbackHTTPServer(ThreadingHTTPServer):
