@@ -84,6 +84,11 @@ DunmarshMainWindow::~DunmarshMainWindow()
     // whole, without sending the window home: its own clean-up still runs.
     if (m_exercise) {
         disconnect(m_exercise, nullptr, this, nullptr);
+        if (m_saveRequestTransition) {
+            m_exerciseState->removeTransition(m_saveRequestTransition);
+            delete m_saveRequestTransition;
+            m_saveRequestTransition = nullptr;
+        }
         delete m_exercise.data();
     }
 }

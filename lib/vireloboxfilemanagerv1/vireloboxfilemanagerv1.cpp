@@ -126,22 +126,21 @@ void VireloBoxFileManagerV1::vroRefresh(enumVireloBoxFileManagerSavingLocation l
         m_liste->setCurrentRow(0);
 }
 
-bool VireloBoxFileManagerV1::vroOpenPackage(const QString &path)
+void VireloBoxFileManagerV1::ouvertureFichier(QString name, QString, bool)
 {
-    if (!m_file->vroFileOpen(path, QStringLiteral("zip"))) {
+    if (!m_file->vroFileOpen(name, QStringLiteral("zip"))) {
         const QString reason = m_file->vroFileGetLastError();
         VireloMessageBoxV1::showMessage(reason.isEmpty() ? tr("Impossible d'ouvrir le module...") : reason, this,
                                         tr("Problème !!"), true);
-        return false;
+        return;
     }
     emit signalVroFileSelected(m_file);
-    return true;
 }
 
 void VireloBoxFileManagerV1::on_btnOuvrir_clicked()
 {
     if (QListWidgetItem *item = m_liste->currentItem())
-        vroOpenPackage(item->data(kPathRole).toString());
+        ouvertureFichier(item->data(kPathRole).toString());
 }
 
 void VireloBoxFileManagerV1::on_btnNomFichierSauvegarder_clicked()

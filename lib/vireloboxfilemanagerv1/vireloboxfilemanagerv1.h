@@ -18,6 +18,7 @@ class VireloFlatBoutonV1;
 class VireloBoxFileManagerV1 : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(enumVireloBoxFileManagerOpenOrSave openOrSave READ vroGetOpenOrSaveEnum WRITE vroSetOpenOrSaveEnum)
 public:
     enum enumVireloBoxFileManagerOpenOrSave { vroOpen = 0, vroSave = 1, vroImport = 2 };
     Q_ENUM(enumVireloBoxFileManagerOpenOrSave)
@@ -37,15 +38,18 @@ public:
     void vroSetFileName(QString name);
     // Lists the location again (only the local disk here).
     void vroRefresh(enumVireloBoxFileManagerSavingLocation location);
-    // Opens the package into the current module object; on success announces it with
-    // signalVroFileSelected(), on failure tells the user why.
-    bool vroOpenPackage(const QString &path);
 
 signals:
     void signalVroFileSelected(QSharedPointer<VireloFileV1> file);
     void signalVroFileSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location, QString path,
                             bool ok);
     void signalVroFileCloseOrHide();
+
+public slots:
+    // Opens the package at the absolute path (the local disk) into the current module
+    // object; on success announces it with signalVroFileSelected(), on failure tells the
+    // user why. The group and the progress flag serve the online boxes.
+    void ouvertureFichier(QString name, QString group = QString(), bool progress = true);
 
 private slots:
     void on_btnOuvrir_clicked();

@@ -171,7 +171,8 @@ void TestDunmarshMainWindow::adopt(DunmarshMainWindow *window, const QString &pa
 {
     action(window, QStringLiteral("action_Ouvrir_un_module"))->trigger();
     QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageBoxFileManager"));
-    QVERIFY(window->vroDMMWSMgetVireloBoxFileManager()->vroOpenPackage(package));
+    window->vroDMMWSMgetVireloBoxFileManager()->ouvertureFichier(package);
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
 }
 
 void TestDunmarshMainWindow::initTestCase()
@@ -335,7 +336,7 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
     for (VireloZoneV1 *zone : page->getZones())
         QVERIFY(!zone->isActif());
     QCOMPARE(qobject_cast<ExerciceEnregistre *>(exercise) != nullptr,
-             window->vroDMMWSMgetVireloBoxFileManager()->vroGetOpenOrSaveEnum() == VireloBoxFileManagerV1::vroSave);
+             window->vroDMMWSMgetVireloBoxFileManager()->property("openOrSave").value<VireloBoxFileManagerV1::enumVireloBoxFileManagerOpenOrSave>() == VireloBoxFileManagerV1::vroSave);
 
     // The pupil leaves: the exercise deletes itself and the window is home again.
     QPointer<ExerciceAttente> running = exercise;
@@ -396,7 +397,7 @@ void TestDunmarshMainWindow::boxFileManagerClosedReturnsToTheStateItLeft()
     QVERIFY(editor);
     emit editor->signalVroEditorOpenUnit();
     QCOMPARE(activeStates(window), QStringList({ "boxFileManagerState" }));
-    QCOMPARE(box->vroGetOpenOrSaveEnum(), VireloBoxFileManagerV1::vroOpen);
+    QCOMPARE(box->property("openOrSave").value<VireloBoxFileManagerV1::enumVireloBoxFileManagerOpenOrSave>(), VireloBoxFileManagerV1::vroOpen);
     QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnFermer")), Qt::LeftButton);
     QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
     QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageEditor"));
@@ -404,7 +405,7 @@ void TestDunmarshMainWindow::boxFileManagerClosedReturnsToTheStateItLeft()
     // Opening a module from there replaces the window's module before it goes back.
     const QSharedPointer<VireloFileV1> before = window->vroDMMWSMgetVireloFile();
     emit editor->signalVroEditorOpenUnit();
-    QVERIFY(box->vroOpenPackage(shippedModule()));
+    box->ouvertureFichier(shippedModule());
     QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
     QCOMPARE(window->vroDMMWSMgetVireloFile(), box->vroGetFile());
     QVERIFY(!window->vroDMMWSMgetVireloFile()->vroFileGetFileList(false).isEmpty());
@@ -423,7 +424,7 @@ void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
         QTRY_COMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
         ExerciceEnregistre *exercise = page->findChild<ExerciceEnregistre *>();
         QVERIFY(exercise);
-        QCOMPARE(box->vroGetOpenOrSaveEnum(), VireloBoxFileManagerV1::vroSave);
+        QCOMPARE(box->property("openOrSave").value<VireloBoxFileManagerV1::enumVireloBoxFileManagerOpenOrSave>(), VireloBoxFileManagerV1::vroSave);
         QAbstractState *boxState = const_cast<QStateMachine *>(window->vroDMMWSMgetStateMachine())
                                        ->findChild<QAbstractState *>(QStringLiteral("boxFileManagerState"));
         QSignalSpy boxEntries(boxState, &QAbstractState::entered);
