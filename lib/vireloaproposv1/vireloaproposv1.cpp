@@ -128,6 +128,13 @@ VireloAproposV1::VireloAproposV1(QWidget *parent)
 VireloAproposV1::~VireloAproposV1()
 {
     detachHandlers();
+    // A feed still on its way is of no use to anyone once the page is gone.
+    for (const QPointer<QNetworkReply> &reply : m_pending) {
+        if (reply) {
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
     delete ui;
 }
 
