@@ -21,17 +21,6 @@ private:
     QString m_moduleDir;
 };
 
-class ExerciceImagesEnOrdre : public ExerciceAttente
-{
-    Q_OBJECT
-public:
-    ExerciceImagesEnOrdre(int avecTexte, QWidget *parent, QString moduleDir)
-        : ExerciceAttente(parent, moduleDir, tr("Remets les images dans l'ordre")), m_avecTexte(avecTexte) {}
-
-private:
-    int m_avecTexte;
-};
-
 class ExerciceAssocieTexte : public ExerciceAttente
 {
     Q_OBJECT

@@ -162,8 +162,73 @@
 <context>
     <name>ExerciceImagesEnOrdre</name>
     <message>
-        <source>Remets les images dans l'ordre</source>
-        <translation>Put the pictures back in order</translation>
+        <source>Exercice absent du module</source>
+        <translation>Exercise missing from the module</translation>
+    </message>
+    <message>
+        <source>Ce module ne contient aucun exercice de type &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>This module holds no exercise of the kind &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Images en ordre</source>
+        <translation>Pictures in order</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Observe&lt;/b&gt; bien les images et remets-les en &lt;b&gt;ordre&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;Look&lt;/b&gt; carefully at the pictures and put them back in &lt;b&gt;order&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Cet exercice a moins de deux images : il n'y a pas d'ordre à retrouver. Clique sur &lt;b&gt;Vérification&lt;/b&gt; pour passer à la suite.</source>
+        <translation>This exercise has fewer than two pictures: there is no order to find. Click &lt;b&gt;Check&lt;/b&gt; to go on.</translation>
+    </message>
+    <message>
+        <source>Cet exercice a %1 images, mais le plateau n'en tient que %2 : seules les %2 premières sont à remettre en ordre.</source>
+        <translation>This exercise has %1 pictures, but the board only holds %2: only the first %2 are to be put back in order.</translation>
+    </message>
+    <message>
+        <source>Dépose la première image en haut à gauche.</source>
+        <translation>Put the first picture at the top left.</translation>
+    </message>
+    <message>
+        <source>Dépose à la suite les autres images dans l'ordre.</source>
+        <translation>Put the other pictures after it, in order.</translation>
+    </message>
+    <message>
+        <source>Tu as réussi, passe à la &lt;b&gt;Suite&lt;/b&gt;.</source>
+        <translation>Well done, go on to &lt;b&gt;Next&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Les étiquettes sur fond rouge sont mal placées. Tu peux les changer et cliquer sur &lt;b&gt;Vérification&lt;/b&gt; à nouveau.</source>
+        <translation>The labels on a red background are in the wrong place. You can move them and click &lt;b&gt;Check&lt;/b&gt; again.</translation>
+    </message>
+    <message>
+        <source>Voilà, c'était l'ordre correct. Tu peux passer à la &lt;b&gt;Suite&lt;/b&gt;</source>
+        <translation>There, that was the right order. You can go on to &lt;b&gt;Next&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Given up</translation>
+    </message>
+    <message>
+        <source>Correction demandée sans avoir proposé de réponse</source>
+        <translation>Solution asked for without giving an answer</translation>
+    </message>
+    <message>
+        <source>Correction demandée après %1 proposition de réponse</source>
+        <translation>Solution asked for after %1 answer</translation>
+    </message>
+    <message>
+        <source>Correction demandée après %1 propositions de réponse</source>
+        <translation>Solution asked for after %1 answers</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as réussi l'exercice du premier coup !</source>
+        <translation>Well done, you got the exercise right the first time!</translation>
+    </message>
+    <message>
+        <source>Tu as réussi l'exercice en %1 essais</source>
+        <comment>%1 est supérieur à 1</comment>
+        <translation>You got the exercise right in %1 tries</translation>
     </message>
 </context>
 <context>
@@ -175,6 +240,17 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
     </message>
 </context>
 <context>

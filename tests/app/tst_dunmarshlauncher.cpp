@@ -4,6 +4,7 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceattente.h"
 #include "exerciceenregistre.h"
+#include "exerciceimagesenordre.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -47,15 +48,20 @@ void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()
             { "prog", "--exercice=ExerciceImagesEnOrdre", "--module=/no/such.vro" }, module);
     QVERIFY(view);
     QVERIFY(module);
+    // The launcher's box, and the exercise's own: the empty folder holds no exercise.
     const QList<VireloMessageBoxV1 *> boxes = view->findChildren<VireloMessageBoxV1 *>();
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Problème !!")));
-    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible d'ouvrir le module...")));
+    QCOMPARE(boxes.size(), 2);
+    VireloMessageBoxV1 *launcherBox = nullptr;
+    for (VireloMessageBoxV1 *box : boxes)
+        if (labelTexts(box).contains(QStringLiteral("Impossible d'ouvrir le module...")))
+            launcherBox = box;
+    QVERIFY(launcherBox);
+    QVERIFY(labelTexts(launcherBox).contains(QStringLiteral("Problème !!")));
     QVERIFY(view->findChild<ExerciceImagesEnOrdre *>());
     QCOMPARE(qApp->property("moduleEnCours").toString(), QString());
 
     // Closing the box closes (and deletes) the view: the program would end there.
-    QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
+    QMetaObject::invokeMethod(launcherBox, "signalVroMessageBoxCloseOrHide");
     QTRY_VERIFY(view.isNull());
 }
 
@@ -94,7 +100,9 @@ void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
     QVERIFY(QFileInfo(module->vroFileGetDirectory().absolutePath() + "/conf/modules.conf").exists());
     // The module being played, named in the exercise's pushed log.
     QCOMPARE(qApp->property("moduleEnCours").toString(), QStringLiteral("le-petit-chat"));
-    ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
+    QObject *exercise = view->findChild<ExerciceAttente *>();
+    if (!exercise)
+        exercise = view->findChild<ExerciceImagesEnOrdre *>();
     QVERIFY(exercise);
     const bool shares = qobject_cast<ExerciceEnregistre *>(exercise);
     QPointer<VireloFileV1> object = module.data();
@@ -131,7 +139,10 @@ void TestDunmarshLauncher::exerciseRunsInTheLabelsViewOverTheDesktop()
     QCOMPARE(view->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(qobject_cast<VireloSceneEtiquettesV1 *>(view->scene()));
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
-    ExerciceAttente *exercise = view->findChild<ExerciceAttente *>();
+    // The exercises' 2048 x 1100 design surface is fitted to the desktop.
+    const QSize desktop = QApplication::desktop()->geometry().size();
+    QCOMPARE(vroApp()->getDisplayRatio(), float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0)));
+    ExerciceImagesEnOrdre *exercise = view->findChild<ExerciceImagesEnOrdre *>();
     QVERIFY(exercise);
     exercise->deleteLater();
     QTRY_VERIFY(launched.isNull());

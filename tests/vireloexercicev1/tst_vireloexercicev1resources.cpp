@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "testsupport.h"
+#include "vireloexercicecommonv1/vireloexercicecommonv1.h"
 
 // The embedded pictures and configuration that the exercise widgets lay themselves out
 // from: the layouts read pixel sizes and keys, so both are part of the contract.
@@ -46,6 +47,9 @@ void TestVireloExerciceV1Resources::pictureSizes_data()
     for (const char *set : {"evaluation", "current"})
         for (const char *head : {"tresbien", "bien", "moyen", "mal", "attente", "rien", "neutre"})
             QTest::addRow("%s %s", set, head) << QStringLiteral(":/%1/%2").arg(set, head) << QSize(115, 115);
+    // The exercise summaries: one picture per evaluation code, by the code's name.
+    for (int code = vro::EvalTresBien; code <= vro::EvalRien; ++code)
+        QTest::addRow("bilan %d", code) << vro::summaryPicture(code) << QSize(128, 128);
 }
 
 void TestVireloExerciceV1Resources::pictureSizes()

@@ -45,6 +45,7 @@ private slots:
     void avatarGrowsUnderThePointer();
     void shortcutsChoose_data();
     void shortcutsChoose();
+    void signedInClickSendsOneSignOnRequest_data();
     void signedInClickSendsOneSignOnRequest();
     void deletedWindowShowsNothing();
 
@@ -297,18 +298,27 @@ void TestVireloSplashScreenV1::shortcutsChoose()
     QTRY_VERIFY(garde.isNull());
 }
 
+void TestVireloSplashScreenV1::signedInClickSendsOneSignOnRequest_data()
+{
+    QTest::addColumn<bool>("avecFenetre");
+    QTest::newRow("the main window signs in") << true;
+    QTest::newRow("no main window: the splash signs in") << false;
+}
+
 void TestVireloSplashScreenV1::signedInClickSendsOneSignOnRequest()
 {
+    QFETCH(bool, avecFenetre);
     QVERIFY(signIn(QStringLiteral("zoe@ecole.example")));
     const int avant = m_platform.requests(QStringLiteral("/login.php")).size();
     VireloSplashScreenV1 *splash = nouveau();
     FenetreTemoin fenetre;
-    splash->setMainWindow(&fenetre);
+    if (avecFenetre)
+        splash->setMainWindow(&fenetre);
     splash->setDureeChargement(100);
     QTRY_VERIFY(bouton(splash, "btnAuthenticated"));
     QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
     QTest::mouseClick(bouton(splash, "btnAuthenticated"), Qt::LeftButton);
-    QCOMPARE(fenetre.choix, QList<bool> { true });
+    QCOMPARE(fenetre.choix, avecFenetre ? QList<bool> { true } : QList<bool> {});
     QVERIFY(status.wait(15000));
     // a later request of the test's own, answered after any request the click sent
     manager()->vroSSOLogin();
