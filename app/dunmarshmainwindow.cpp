@@ -5,6 +5,7 @@
 #include "dunmarshstringevent.h"
 #include "exerciceattente.h"
 #include "exerciceenregistre.h"
+#include "exerciceimagesenordre.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
 #include "virelofilev1/virelofilev1.h"
