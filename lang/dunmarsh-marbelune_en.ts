@@ -1595,12 +1595,88 @@
         <translation>About this program...</translation>
     </message>
     <message>
-        <source>L'aide et la présentation du logiciel ne sont pas encore disponibles.</source>
-        <translation>The help and the presentation of the program are not available yet.</translation>
-    </message>
-    <message>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>A Propos du logiciel</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Fermer la boite à propos</source>
+        <translation>Close the about box</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Le texte de cette page est lu dans les pages intégrées au logiciel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The text of this page is read from the pages built into the program.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Aide intégrée</source>
+        <translation>Built-in help</translation>
+    </message>
+    <message>
+        <source>Ressources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cette page est téléchargée automatiquement.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This page is downloaded automatically.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nouveautés</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Posez votre question sur le forum des utilisateurs ...</source>
+        <translation>Ask your question on the users' forum ...</translation>
+    </message>
+    <message>
+        <source>Contribuez</source>
+        <translation>Contribute</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Vous aimez les logiciels de la plateforme Virelo ? Aidez-nous à les développer et à les améliorer !&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;a href="https://www.virelo.example/contact"&gt;Contactez-nous&lt;/a&gt; : vos idées et vos remarques nous font avancer.&lt;/li&gt;&lt;li&gt;Faites un don à notre association : &lt;a href="https://www.virelo.example/dons"&gt;page des dons&lt;/a&gt;.&lt;/li&gt;&lt;li&gt;Aidez les autres utilisateurs sur le forum.&lt;/li&gt;&lt;li&gt;Traduisez le logiciel : rejoignez la liste de diffusion des développeurs (&lt;a href="https://listes.virelo.example/inscription"&gt;s'inscrire&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Faites connaître nos logiciels autour de vous.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;h3&gt;You like the programs of the Virelo platform? Help us develop and improve them!&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;a href="https://www.virelo.example/contact"&gt;Contact us&lt;/a&gt;: your ideas and remarks move us forward.&lt;/li&gt;&lt;li&gt;Give to our association: &lt;a href="https://www.virelo.example/dons"&gt;donation page&lt;/a&gt;.&lt;/li&gt;&lt;li&gt;Help the other users on the forum.&lt;/li&gt;&lt;li&gt;Translate the program: join the developers' mailing list (&lt;a href="https://listes.virelo.example/inscription"&gt;subscribe&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Make our programs known around you.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>A propos de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Ressources pédagogiques...</source>
+        <translation>Educational resources...</translation>
+    </message>
+    <message>
+        <source>Nouveautés...</source>
+        <translation>News...</translation>
+    </message>
+    <message>
+        <source>Contribuez...</source>
+        <translation>Contribute...</translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours ... veuillez patienter.</source>
+        <translation>Downloading ... please wait.</translation>
+    </message>
+    <message>
+        <source>Le forum n'est pas accessible</source>
+        <translation>The forum cannot be reached</translation>
+    </message>
+    <message>
+        <source>Le site n'est pas accessible</source>
+        <translation>The site cannot be reached</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1960,51 @@
     </message>
 </context>
 <context>
+    <name>VireloFileAboutV1</name>
+    <message>
+        <source>Propriétés du module </source>
+        <translation>Module properties </translation>
+    </message>
+    <message>
+        <source>Titre :</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Adresse :</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Taille :</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Auteur(s) :</source>
+        <translation>Author(s):</translation>
+    </message>
+    <message>
+        <source>Résumé :</source>
+        <translation>Summary:</translation>
+    </message>
+    <message>
+        <source>Mots clés :</source>
+        <translation>Keywords:</translation>
+    </message>
+    <message>
+        <source>Propriétés du module %1</source>
+        <translation>Properties of the module %1</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Not specified</translation>
+    </message>
+    <message>
+        <source> (%1, %2)
+</source>
+        <translation> (%1, %2)
+</translation>
+    </message>
+</context>
+<context>
     <name>VireloFileV1</name>
     <message>
         <source>Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
@@ -2064,6 +2185,121 @@ File name:
 </source>
         <translation>Error writing the file: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>VireloIdentitesUIV1</name>
+    <message>
+        <source>Fiche utilisateur</source>
+        <translation>User sheet</translation>
+    </message>
+    <message>
+        <source>Vous souhaitez unifier ce compte avec un autre ?</source>
+        <translation>Do you want to unify this account with another one?</translation>
+    </message>
+    <message>
+        <source>Unifier</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Identifiant</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>prenom.nom@ecole</source>
+        <translation>firstname.name@school</translation>
+    </message>
+    <message>
+        <source>Domaine</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Responsables légaux :</source>
+        <translation>Legal guardians:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Courriel</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>prenom.nom@ecole.virelo.example</source>
+        <translation>firstname.name@ecole.virelo.example</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Vérification :</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <source>&amp;Mettre à jour ma fiche</source>
+        <translation>&amp;Update my sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mettre à jour mon avatar</source>
+        <translation>&amp;Update my avatar</translation>
+    </message>
+    <message>
+        <source>%1 (identité principale)</source>
+        <translation>%1 (main identity)</translation>
+    </message>
+    <message>
+        <source>Unification de compte</source>
+        <translation>Account unification</translation>
+    </message>
+    <message>
+        <source>Adresse email du compte principal:</source>
+        <translation>E-mail address of the main account:</translation>
+    </message>
+    <message>
+        <source>Demande d'unification du compte %1 avec %2 en cours.</source>
+        <translation>Unification of the account %1 with %2 requested.</translation>
     </message>
 </context>
 <context>
@@ -3390,6 +3626,17 @@ Filling in the information above lets this module be indexed as the standard req
     <message>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDisqueLocal</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&amp;Rechercher</source>
+        <translation>&amp;Search</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,19 @@ QString VireloNetworkSettingsV1::shopStorage()
     return address.isEmpty() ? fallback : address;
 }
 
+// The users' forum and the unified-accounts marker (about window, identity sheet).
+QString VireloNetworkSettingsV1::forum()
+{
+    return baseAddress(QStringLiteral("network/forum"), QStringLiteral("https://forum.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::unifiedAccountsMarker()
+{
+    return value(QStringLiteral("accounts/unifiedAccountsMarker"), QStringLiteral("comptes-unifies.virelo.example"))
+        .toString()
+        .trimmed();
+}
+
 // The document services and what they lean on.
 QString VireloNetworkSettingsV1::mediathequeServer()
 {

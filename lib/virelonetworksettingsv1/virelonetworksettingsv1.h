@@ -25,6 +25,9 @@
 //                                report ("export_logs.php")
 //   network/shopStorage          page of the online shop where storage space for the online
 //                                boxes is bought (the box file manager's footer link)
+//   network/forum                the users' forum (about window's forum link)
+//   accounts/unifiedAccountsMarker  the domain the sign-on service gives a unified account
+//                                ("comptes-unifies.virelo.example"; identity sheet)
 //   network/mediathequeServer    media library document service base ("Xserver2.php"); a
 //                                platform host: signed-in calls carry the sign-on credentials
 //   network/dataServer           data document service base ("Xserver2.php"); a platform host
@@ -57,6 +60,8 @@ public:
     static QString productServer();
     // The full address of the shop's storage-space page (not a base: no "/" is added).
     static QString shopStorage();
+    static QString forum();
+    static QString unifiedAccountsMarker();
     static QString mediathequeServer();
     static QString dataServer();
     static QString fichiersServer();
