@@ -130,26 +130,130 @@
 <context>
     <name>ExerciceAssocieTexte</name>
     <message>
-        <source>Associe les textes et les images</source>
-        <translation>Match the texts and the pictures</translation>
-    </message>
-</context>
-<context>
-    <name>ExerciceAttente</name>
-    <message>
-        <source>Cet exercice n'est pas encore disponible.</source>
-        <translation>This exercise is not available yet.</translation>
+        <source>Échec</source>
+        <translation>Failure</translation>
     </message>
     <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
+    </message>
+    <message>
+        <source>Associe images et textes</source>
+        <translation>Match pictures and texts</translation>
+    </message>
+    <message>
+        <source>Associer Textes et Images</source>
+        <translation>Match Texts and Pictures</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Observe&lt;/b&gt; bien les images et retrouve le &lt;b&gt;texte qui correspond&lt;/b&gt; à chacune.</source>
+        <translation>&lt;b&gt;Look&lt;/b&gt; carefully at the pictures and find the &lt;b&gt;text that goes&lt;/b&gt; with each one.</translation>
+    </message>
+    <message>
+        <source>Le clic sur la flèche bleue affiche les phrases à associer.</source>
+        <translation>Click the blue arrow to see the sentences to match.</translation>
+    </message>
+    <message>
+        <source>Clique sur la coche verte au bout de la phrase qui correspond à cette image. 
+Tu peux cliquer sur le point d'interrogation pour l'agrandir.</source>
+        <translation>Click the green tick at the end of the sentence that goes with this picture. 
+You can click the question mark to make it bigger.</translation>
+    </message>
+    <message>
+        <source>Le bouton de Lecture permet d'entendre la phrase qui correspond.&lt;/br&gt;Tu peux fermer cette fenêtre en cliquant sur la croix.</source>
+        <translation>The Play button lets you hear the sentence that goes with it.&lt;/br&gt;You can close this window by clicking the cross.</translation>
+    </message>
+    <message>
+        <source>Les textes sur fond rouge sont mal placés. Tu peux les changer et cliquer sur &lt;b&gt;Vérification&lt;/b&gt; à nouveau.</source>
+        <translation>The texts on a red background are in the wrong place. You can change them and click &lt;b&gt;Check&lt;/b&gt; again.</translation>
+    </message>
+    <message>
+        <source>Tu as réussi, passe à la &lt;b&gt;Suite&lt;/b&gt;.</source>
+        <translation>Well done, go on to &lt;b&gt;Next&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Voilà, c'était l'ordre correct. Tu peux passer à la &lt;b&gt;Suite&lt;/b&gt;</source>
+        <translation>There, that was the right order. You can go on to &lt;b&gt;Next&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Given up</translation>
+    </message>
+    <message>
+        <source>Correction demandée sans avoir proposé de réponse</source>
+        <translation>Solution asked for without giving an answer</translation>
+    </message>
+    <message>
+        <source>Correction demandée après %1 proposition de réponse</source>
+        <translation>Solution asked for after %1 answer</translation>
+    </message>
+    <message>
+        <source>Correction demandée après %1 propositions de réponse</source>
+        <translation>Solution asked for after %1 answers</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as réussi l'exercice du premier coup !</source>
+        <translation>Well done, you got the exercise right the first time!</translation>
+    </message>
+    <message>
+        <source>Tu as réussi l'exercice en %1 essais</source>
+        <extracomment>%1 est supérieur à 1</extracomment>
+        <translation>You got the exercise right in %1 tries</translation>
+    </message>
+    <message>
+        <source>Exercice N°</source>
+        <translation>Exercise No.</translation>
     </message>
 </context>
 <context>
     <name>ExerciceEcouteHistoire</name>
     <message>
-        <source>Écoute l'histoire</source>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
+    </message>
+    <message>
+        <source>Utilise les boutons de commande sous l'image pour écouter l'histoire.</source>
+        <translation>Use the control buttons under the picture to listen to the story.</translation>
+    </message>
+    <message>
+        <source>Ecoute l'histoire</source>
         <translation>Listen to the story</translation>
+    </message>
+    <message>
+        <source>Très facile</source>
+        <translation>Very easy</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>Très difficile</source>
+        <translation>Very difficult</translation>
+    </message>
+    <message>
+        <source>Fichier original</source>
+        <translation>Original file</translation>
+    </message>
+    <message>
+        <source>Mon Fichier</source>
+        <translation>My File</translation>
+    </message>
+    <message>
+        <source>Histoire écoutée</source>
+        <translation>Story listened to</translation>
     </message>
 </context>
 <context>
@@ -157,6 +261,92 @@
     <message>
         <source>Enregistre-toi</source>
         <translation>Record yourself</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
+    </message>
+    <message>
+        <source>Très facile</source>
+        <translation>Very easy</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>Très difficile</source>
+        <translation>Very difficult</translation>
+    </message>
+    <message>
+        <source>Image suivante</source>
+        <translation>Next picture</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi en cliquant sur le point rouge.</source>
+        <translation>Record yourself by clicking the red dot.</translation>
+    </message>
+    <message>
+        <source>Clique sur le carré pour arrêter.</source>
+        <translation>Click the square to stop.</translation>
+    </message>
+    <message>
+        <source>Clique sur la flèche pour t'écouter.</source>
+        <translation>Click the arrow to listen to yourself.</translation>
+    </message>
+    <message>
+        <source>Utilise les boutons de commande pour enregistrer un texte associé à l'image, puis passe à l'image suivante grâce à la télécommande.</source>
+        <translation>Use the control buttons to record a text for the picture, then go on to the next picture with the remote control.</translation>
+    </message>
+    <message>
+        <source>Texte N°%1 enregistré</source>
+        <translation>Text No. %1 recorded</translation>
+    </message>
+    <message>
+        <source>Image Suivante</source>
+        <translation>Next Picture</translation>
+    </message>
+    <message>
+        <source>Écoute</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Tu peux maintenant écouter l'ensemble de ce que tu as enregistré en cliquant sur le premier bouton de la télécommande.</source>
+        <translation>You can now listen to everything you recorded by clicking the first button of the remote control.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous écouter ce chapitre ?</source>
+        <translation>Do you want to listen to this chapter?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous écouter toute l'histoire ?</source>
+        <translation>Do you want to listen to the whole story?</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi !</source>
+        <translation>Record yourself!</translation>
+    </message>
+    <message>
+        <source>Fermeture du programme.
+Voulez-vous sauvegarder?</source>
+        <translation>Closing the program.
+Do you want to save?</translation>
+    </message>
+    <message>
+        <source>Tes enregistrements n'ont pas pu être sauvegardés.</source>
+        <translation>Your recordings could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1769,10 @@
         <source> Version : %1</source>
         <translation> Version: %1</translation>
     </message>
+    <message>
+        <source>Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice.</source>
+        <translation>The module cannot be saved: your recordings stay in the exercise.</translation>
+    </message>
 </context>
 <context>
     <name>VireloAproposV1</name>
@@ -2580,7 +2774,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished" />
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>5.2 Type ressource pédagogique</source>
@@ -2588,7 +2782,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>5.6 Niveau Public Cible</source>
-        <translation>5.6 Target level</translation>
+        <translation>5.6 Target audience level</translation>
     </message>
     <message>
         <source>5.10 Proposition d'utilisation</source>
