@@ -1,11 +1,12 @@
 #include "dunmarshlauncher.h"
 
 #include "dunmarshlaunchoptions.h"
-#include "exerciceattente.h"
+#include "exerciceassocietexte.h"
+#include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
 #include "exerciceimagesenordre.h"
-#include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
@@ -56,6 +57,23 @@ Exercise *closingViewOnExit(Exercise *exercise, QWidget *view)
     return exercise;
 }
 
+// Nothing on the direct road opens a file manager: the record exercise's "Oui" saves the
+// module back into the package it was opened from. The package writer keeps the previous
+// file until the new one is complete and tells the pupil itself when it fails.
+void saveRecordingsBack(ExerciceEnregistre *exercise, QWeakPointer<VireloFileV1> module, const QString &path)
+{
+    QObject::connect(exercise, &ExerciceEnregistre::signalExerciceEnregistreSaveRequested, exercise,
+                     [exercise, module, path]() {
+                         const QSharedPointer<VireloFileV1> package = module.toStrongRef();
+                         const bool saved = package && !path.isEmpty() && package->vroFileSave(path);
+                         if (!saved && (!package || package->vroFileGetLastError().isEmpty()))
+                             VireloMessageBoxV1::showOverLastWindow(
+                                     QObject::tr("Problème !!"),
+                                     QObject::tr("Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice."));
+                         exercise->slotSauvegardeTerminee(saved);
+                     });
+}
+
 } // namespace
 
 QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<VireloFileV1> &module)
@@ -97,8 +115,12 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         exercise = closingViewOnExit(new ExerciceAssocieTexte(view, moduleDir), view);
     else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
         exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view);
-    else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0)
-        exercise = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view);
+    else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0) {
+        auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view);
+        if (opened)
+            saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath());
+        exercise = enregistre;
+    }
     else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
         exercise = closingViewOnExit(new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir),
                                      view);

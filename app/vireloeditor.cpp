@@ -1,5 +1,8 @@
 #include "vireloeditor.h"
 
+#include "dunmarshmainwindowstatemachinev1.h"
+#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
+
 #include "vireloeditorform.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -304,8 +307,24 @@ void VireloEditor::slotVroEditorSomethingHasChanged()
     mainWindowWidget()->setWindowModified(true);
 }
 
+void VireloEditor::vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *window)
+{
+    if (!window)
+        return;
+    m_mainWindow = window;
+    vroEditorBindModule(window->vroDMMWSMgetVireloFile());
+    if (VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager())
+        connect(box, &VireloBoxFileManagerV1::signalVroFileSelected, this, &VireloEditor::slotVroEditorOpenUnit,
+                Qt::UniqueConnection);
+}
+
 void VireloEditor::slotVroEditorLeaveVireloEditor()
 {
+    if (m_mainWindow) {
+        auto *window = qobject_cast<DunmarshMainWindowStateMachineV1 *>(m_mainWindow.data());
+        if (VireloBoxFileManagerV1 *box = window ? window->vroDMMWSMgetVireloBoxFileManager() : nullptr)
+            disconnect(box, &VireloBoxFileManagerV1::signalVroFileSelected, this, &VireloEditor::slotVroEditorOpenUnit);
+    }
     emit signalVroEditorLeaveEditor();
     ui->swAssistant->setCurrentWidget(ui->pageEditorHome);
 }

@@ -26,6 +26,8 @@ class VireloEditor;
 // exercises in maps keyed by exercise index (the row in the exercise list) and writes the
 // module's pictures, sounds and "conf/modules.conf" into the module's unpacked folder; it
 // never writes a package itself.
+class DunmarshMainWindowStateMachineV1;
+
 class VireloEditor : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,9 @@ public:
     // module has a package file name. The main window's binding does this with its current
     // module.
     void vroEditorBindModule(QSharedPointer<VireloFileV1> file);
+    // Binds the editor to the main window: its current module, its title and modified mark,
+    // and the modules its box file manager opens.
+    void vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *window);
     // The module the editor works on (null before the first binding).
     QSharedPointer<VireloFileV1> vroEditorGetFile() const;
 

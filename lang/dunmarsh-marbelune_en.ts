@@ -2,28 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
-    <name>ExerciceAssocieTexte</name>
+    <name>DunmarshMainWindow</name>
     <message>
-        <source>Associe les textes et les images</source>
-        <translation>Match the texts and the pictures</translation>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Clique sur la flèche d'une des zones actives pour lancer un exercice.&lt;br/&gt;Tu peux voir les zones actives en appuyant sur la barre d'espace.</source>
+        <translation>Click the arrow of an active zone to start an exercise.&lt;br/&gt;You can see the active zones by pressing the space bar.</translation>
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation>Shall we go?</translation>
+    </message>
+    <message>
+        <source>Veuillez choisir un exercice avant d'imprimer</source>
+        <translation>Please choose an exercise before printing</translation>
+    </message>
+    <message>
+        <source>Exercice N°%1 : </source>
+        <translation>Exercise No. %1: </translation>
+    </message>
+    <message>
+        <source>Image N°%1 :</source>
+        <translation>Picture No. %1:</translation>
     </message>
 </context>
 <context>
-    <name>ExerciceAttente</name>
+    <name>DunmarshMainWindowStateMachineV1</name>
     <message>
-        <source>Cet exercice n'est pas encore disponible.</source>
-        <translation>This exercise is not available yet.</translation>
+        <source>DunmarshMainWindow</source>
+        <translation>Dunmarsh main window</translation>
     </message>
     <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exercices</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Langues</source>
+        <translation>&amp;Languages</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisateur</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir un module...</source>
+        <translation>&amp;Open a module...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Éditer un module...</source>
+        <translation>&amp;Edit a module...</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Mode &amp;Démo</source>
+        <translation>&amp;Demo mode</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Authentification</source>
+        <translation>&amp;Sign in</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer les exercices</source>
+        <translation>Print the exercises</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Choisis un module en cliquant sur le bouton &lt;b&gt;Ouverture&lt;/b&gt; du parchemin, les zones de lancement des exercices disponibles deviendront alors actives.</source>
+        <translation>Choose a module by clicking the &lt;b&gt;Open&lt;/b&gt; button of the scroll; the zones that start the available exercises will then become active.</translation>
+    </message>
+    <message>
+        <source>On y va ?</source>
+        <translation>Shall we go?</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciceAssocieTexte</name>
+    <message>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
+    </message>
+    <message>
+        <source>Associe images et textes</source>
+        <translation>Match pictures and texts</translation>
+    </message>
+    <message>
+        <source>Associer Textes et Images</source>
+        <translation>Match Texts and Pictures</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Observe&lt;/b&gt; bien les images et retrouve le &lt;b&gt;texte qui correspond&lt;/b&gt; à chacune.</source>
+        <translation>&lt;b&gt;Look&lt;/b&gt; carefully at the pictures and find the &lt;b&gt;text that goes&lt;/b&gt; with each one.</translation>
+    </message>
+    <message>
+        <source>Le clic sur la flèche bleue affiche les phrases à associer.</source>
+        <translation>Click the blue arrow to see the sentences to match.</translation>
+    </message>
+    <message>
+        <source>Clique sur la coche verte au bout de la phrase qui correspond à cette image. 
+Tu peux cliquer sur le point d'interrogation pour l'agrandir.</source>
+        <translation>Click the green tick at the end of the sentence that goes with this picture. 
+You can click the question mark to make it bigger.</translation>
+    </message>
+    <message>
+        <source>Le bouton de Lecture permet d'entendre la phrase qui correspond.&lt;/br&gt;Tu peux fermer cette fenêtre en cliquant sur la croix.</source>
+        <translation>The Play button lets you hear the sentence that goes with it.&lt;/br&gt;You can close this window by clicking the cross.</translation>
+    </message>
+    <message>
+        <source>Les textes sur fond rouge sont mal placés. Tu peux les changer et cliquer sur &lt;b&gt;Vérification&lt;/b&gt; à nouveau.</source>
+        <translation>The texts on a red background are in the wrong place. You can change them and click &lt;b&gt;Check&lt;/b&gt; again.</translation>
+    </message>
+    <message>
+        <source>Tu as réussi, passe à la &lt;b&gt;Suite&lt;/b&gt;.</source>
+        <translation>Well done, go on to &lt;b&gt;Next&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Voilà, c'était l'ordre correct. Tu peux passer à la &lt;b&gt;Suite&lt;/b&gt;</source>
+        <translation>There, that was the right order. You can go on to &lt;b&gt;Next&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Given up</translation>
+    </message>
+    <message>
+        <source>Correction demandée sans avoir proposé de réponse</source>
+        <translation>Solution asked for without giving an answer</translation>
+    </message>
+    <message>
+        <source>Correction demandée après %1 proposition de réponse</source>
+        <translation>Solution asked for after %1 answer</translation>
+    </message>
+    <message>
+        <source>Correction demandée après %1 propositions de réponse</source>
+        <translation>Solution asked for after %1 answers</translation>
+    </message>
+    <message>
+        <source>Bravo, tu as réussi l'exercice du premier coup !</source>
+        <translation>Well done, you got the exercise right the first time!</translation>
+    </message>
+    <message>
+        <source>Tu as réussi l'exercice en %1 essais</source>
+        <extracomment>%1 est supérieur à 1</extracomment>
+        <translation>You got the exercise right in %1 tries</translation>
+    </message>
+    <message>
+        <source>Exercice N°</source>
+        <translation>Exercise No.</translation>
     </message>
 </context>
 <context>
     <name>ExerciceEcouteHistoire</name>
     <message>
-        <source>Écoute l'histoire</source>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
+    </message>
+    <message>
+        <source>Utilise les boutons de commande sous l'image pour écouter l'histoire.</source>
+        <translation>Use the control buttons under the picture to listen to the story.</translation>
+    </message>
+    <message>
+        <source>Ecoute l'histoire</source>
         <translation>Listen to the story</translation>
+    </message>
+    <message>
+        <source>Très facile</source>
+        <translation>Very easy</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>Très difficile</source>
+        <translation>Very difficult</translation>
+    </message>
+    <message>
+        <source>Fichier original</source>
+        <translation>Original file</translation>
+    </message>
+    <message>
+        <source>Mon Fichier</source>
+        <translation>My File</translation>
+    </message>
+    <message>
+        <source>Histoire écoutée</source>
+        <translation>Story listened to</translation>
     </message>
 </context>
 <context>
@@ -31,6 +261,92 @@
     <message>
         <source>Enregistre-toi</source>
         <translation>Record yourself</translation>
+    </message>
+    <message>
+        <source>Échec</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Impossible d'ouvrir le fichier spécifié !</source>
+        <translation>Unable to open the specified file!</translation>
+    </message>
+    <message>
+        <source>Très facile</source>
+        <translation>Very easy</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>Très difficile</source>
+        <translation>Very difficult</translation>
+    </message>
+    <message>
+        <source>Image suivante</source>
+        <translation>Next picture</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi en cliquant sur le point rouge.</source>
+        <translation>Record yourself by clicking the red dot.</translation>
+    </message>
+    <message>
+        <source>Clique sur le carré pour arrêter.</source>
+        <translation>Click the square to stop.</translation>
+    </message>
+    <message>
+        <source>Clique sur la flèche pour t'écouter.</source>
+        <translation>Click the arrow to listen to yourself.</translation>
+    </message>
+    <message>
+        <source>Utilise les boutons de commande pour enregistrer un texte associé à l'image, puis passe à l'image suivante grâce à la télécommande.</source>
+        <translation>Use the control buttons to record a text for the picture, then go on to the next picture with the remote control.</translation>
+    </message>
+    <message>
+        <source>Texte N°%1 enregistré</source>
+        <translation>Text No. %1 recorded</translation>
+    </message>
+    <message>
+        <source>Image Suivante</source>
+        <translation>Next Picture</translation>
+    </message>
+    <message>
+        <source>Écoute</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Tu peux maintenant écouter l'ensemble de ce que tu as enregistré en cliquant sur le premier bouton de la télécommande.</source>
+        <translation>You can now listen to everything you recorded by clicking the first button of the remote control.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous écouter ce chapitre ?</source>
+        <translation>Do you want to listen to this chapter?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous écouter toute l'histoire ?</source>
+        <translation>Do you want to listen to the whole story?</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi !</source>
+        <translation>Record yourself!</translation>
+    </message>
+    <message>
+        <source>Fermeture du programme.
+Voulez-vous sauvegarder?</source>
+        <translation>Closing the program.
+Do you want to save?</translation>
+    </message>
+    <message>
+        <source>Tes enregistrements n'ont pas pu être sauvegardés.</source>
+        <translation>Your recordings could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1769,260 @@
         <source> Version : %1</source>
         <translation> Version: %1</translation>
     </message>
+    <message>
+        <source>Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice.</source>
+        <translation>The module cannot be saved: your recordings stay in the exercise.</translation>
+    </message>
+</context>
+<context>
+    <name>VireloAproposV1</name>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Aide intégrée...</source>
+        <translation>Built-in help...</translation>
+    </message>
+    <message>
+        <source>À Propos de ce logiciel...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>A Propos du logiciel</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Fermer la boite à propos</source>
+        <translation>Close the about box</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Le texte de cette page est lu dans les pages intégrées au logiciel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The text of this page is read from the pages built into the program.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Aide intégrée</source>
+        <translation>Built-in help</translation>
+    </message>
+    <message>
+        <source>Ressources</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cette page est téléchargée automatiquement.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This page is downloaded automatically.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nouveautés</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Posez votre question sur le forum des utilisateurs ...</source>
+        <translation>Ask your question on the users' forum ...</translation>
+    </message>
+    <message>
+        <source>Contribuez</source>
+        <translation>Contribute</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Vous aimez les logiciels de la plateforme Virelo ? Aidez-nous à les développer et à les améliorer !&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;a href="https://www.virelo.example/contact"&gt;Contactez-nous&lt;/a&gt; : vos idées et vos remarques nous font avancer.&lt;/li&gt;&lt;li&gt;Faites un don à notre association : &lt;a href="https://www.virelo.example/dons"&gt;page des dons&lt;/a&gt;.&lt;/li&gt;&lt;li&gt;Aidez les autres utilisateurs sur le forum.&lt;/li&gt;&lt;li&gt;Traduisez le logiciel : rejoignez la liste de diffusion des développeurs (&lt;a href="https://listes.virelo.example/inscription"&gt;s'inscrire&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Faites connaître nos logiciels autour de vous.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;h3&gt;You like the programs of the Virelo platform? Help us develop and improve them!&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;&lt;a href="https://www.virelo.example/contact"&gt;Contact us&lt;/a&gt;: your ideas and remarks move us forward.&lt;/li&gt;&lt;li&gt;Give to our association: &lt;a href="https://www.virelo.example/dons"&gt;donation page&lt;/a&gt;.&lt;/li&gt;&lt;li&gt;Help the other users on the forum.&lt;/li&gt;&lt;li&gt;Translate the program: join the developers' mailing list (&lt;a href="https://listes.virelo.example/inscription"&gt;subscribe&lt;/a&gt;).&lt;/li&gt;&lt;li&gt;Make our programs known around you.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>A propos de</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Ressources pédagogiques...</source>
+        <translation>Educational resources...</translation>
+    </message>
+    <message>
+        <source>Nouveautés...</source>
+        <translation>News...</translation>
+    </message>
+    <message>
+        <source>Contribuez...</source>
+        <translation>Contribute...</translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours ... veuillez patienter.</source>
+        <translation>Downloading ... please wait.</translation>
+    </message>
+    <message>
+        <source>Le forum n'est pas accessible</source>
+        <translation>The forum cannot be reached</translation>
+    </message>
+    <message>
+        <source>Le site n'est pas accessible</source>
+        <translation>The site cannot be reached</translation>
+    </message>
+</context>
+<context>
+    <name>VireloBoxFileManagerV1</name>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers VireloBox</source>
+        <translation>VireloBox file manager</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Partage</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Médiathèque</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nom du fichier à sauvegarder :</source>
+        <translation>Name of the file to save:</translation>
+    </message>
+    <message>
+        <source>Groupe :</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nom du fichier ou du dossier</source>
+        <translation>File or folder name</translation>
+    </message>
+    <message>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="font-family:'Sans'; font-size:10pt;"&gt;&lt;p align="center"&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt;Rendez-vous sur la &lt;/span&gt;&lt;a href="%1"&gt;&lt;span style="font-size:16pt; font-weight:600; text-decoration: underline; color:#0000ff;"&gt;boutique en ligne&lt;/span&gt;&lt;/a&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt; pour acheter votre espace de stockage.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="font-family:'Sans'; font-size:10pt;"&gt;&lt;p align="center"&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt;Visit the &lt;/span&gt;&lt;a href="%1"&gt;&lt;span style="font-size:16pt; font-weight:600; text-decoration: underline; color:#0000ff;"&gt;online shop&lt;/span&gt;&lt;/a&gt;&lt;span style="font-size:16pt; font-weight:600;"&gt; to buy your storage space.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de fichiers Virelo : Mode Ouverture</source>
+        <translation>Virelo file manager: Open mode</translation>
+    </message>
+    <message>
+        <source>Restriction</source>
+        <translation>Restricted</translation>
+    </message>
+    <message>
+        <source>Cet espace n'est disponible qu'en étant authentifié...</source>
+        <translation>This space is only available once you are signed in...</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier ne peut contenir ni « / » ni « \ ».</source>
+        <translation>The file name may contain neither "/" nor "\".</translation>
+    </message>
+    <message>
+        <source>Vous n'avez pas donné de nom au fichier !</source>
+        <translation>You did not give the file a name!</translation>
+    </message>
+    <message>
+        <source>Erreur de destination de sauvegarde !</source>
+        <translation>Wrong place to save to!</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Êtes-vous certain de vouloir remplacer le fichier %1 ?</source>
+        <translation>Are you sure you want to replace the file %1?</translation>
+    </message>
+    <message>
+        <source>Problème</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Erreur à l'enregistrement du fichier !</source>
+        <translation>Error while saving the file!</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <source>Le fichier n'a pas été enregistré dans la box.</source>
+        <translation>The file was not saved into the box.</translation>
+    </message>
+    <message>
+        <source>Suppression impossible dans les répertoires distants</source>
+        <translation>Files cannot be deleted from the online folders</translation>
+    </message>
+    <message>
+        <source>Seuls les fichiers de votre box locale peuvent être supprimés.</source>
+        <translation>Only the files of your local box can be deleted.</translation>
+    </message>
+    <message>
+        <source>Supprimer un fichier</source>
+        <translation>Delete a file</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer ce fichier ?</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <source>Le fichier n'a pas pu être supprimé.</source>
+        <translation>The file could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Erreur de téléchargement du fichier !</source>
+        <translation>Error while downloading the file!</translation>
+    </message>
+    <message>
+        <source>Ce fichier n'est ni un module ni une image : il n'est pas ouvert.</source>
+        <translation>This file is neither a module nor a picture: it is not opened.</translation>
+    </message>
 </context>
 <context>
     <name>VireloControlAudioV1</name>
@@ -1685,7 +2255,7 @@ Click the arrow to listen to yourself.</translation>
     </message>
     <message>
         <source>Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.</source>
-        <translation>Use the Pause, Play, Stop and Record buttons to hear or record an instruction.</translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Exercice %1</source>
@@ -1825,7 +2395,7 @@ Click the arrow to listen to yourself.</translation>
     </message>
     <message>
         <source>Solution 5</source>
-        <translation>Solution 5</translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Retour</source>
@@ -2069,6 +2639,51 @@ Click the arrow to listen to yourself.</translation>
     </message>
 </context>
 <context>
+    <name>VireloFileAboutV1</name>
+    <message>
+        <source>Propriétés du module </source>
+        <translation>Module properties </translation>
+    </message>
+    <message>
+        <source>Titre :</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Adresse :</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Taille :</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Auteur(s) :</source>
+        <translation>Author(s):</translation>
+    </message>
+    <message>
+        <source>Résumé :</source>
+        <translation>Summary:</translation>
+    </message>
+    <message>
+        <source>Mots clés :</source>
+        <translation>Keywords:</translation>
+    </message>
+    <message>
+        <source>Propriétés du module %1</source>
+        <translation>Properties of the module %1</translation>
+    </message>
+    <message>
+        <source>Non renseigné</source>
+        <translation>Not specified</translation>
+    </message>
+    <message>
+        <source> (%1, %2)
+</source>
+        <translation> (%1, %2)
+</translation>
+    </message>
+</context>
+<context>
     <name>VireloFileV1</name>
     <message>
         <source>Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
@@ -2249,6 +2864,121 @@ File name:
 </source>
         <translation>Error writing the file: %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>VireloIdentitesUIV1</name>
+    <message>
+        <source>Fiche utilisateur</source>
+        <translation>User sheet</translation>
+    </message>
+    <message>
+        <source>Vous souhaitez unifier ce compte avec un autre ?</source>
+        <translation>Do you want to unify this account with another one?</translation>
+    </message>
+    <message>
+        <source>Unifier</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Identifiant</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>prenom.nom@ecole</source>
+        <translation>firstname.name@school</translation>
+    </message>
+    <message>
+        <source>Domaine</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Responsables légaux :</source>
+        <translation>Legal guardians:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Courriel</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>prenom.nom@ecole.virelo.example</source>
+        <translation>firstname.name@ecole.virelo.example</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Vérification :</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>&amp;Journal de mes activités</source>
+        <translation>My activity &amp;log</translation>
+    </message>
+    <message>
+        <source>&amp;Mettre à jour ma fiche</source>
+        <translation>&amp;Update my sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mettre à jour mon avatar</source>
+        <translation>&amp;Update my avatar</translation>
+    </message>
+    <message>
+        <source>%1 (identité principale)</source>
+        <translation>%1 (main identity)</translation>
+    </message>
+    <message>
+        <source>Unification de compte</source>
+        <translation>Account unification</translation>
+    </message>
+    <message>
+        <source>Adresse email du compte principal:</source>
+        <translation>E-mail address of the main account:</translation>
+    </message>
+    <message>
+        <source>Demande d'unification du compte %1 avec %2 en cours.</source>
+        <translation>Unification of the account %1 with %2 requested.</translation>
     </message>
 </context>
 <context>
@@ -2455,6 +3185,241 @@ p, li { white-space: pre-wrap; }
 Vérifiez à l'aide de la recherche...</source>
         <translation>Beware, this resource seems to be indexed already!
 Check with the search...</translation>
+    </message>
+</context>
+<context>
+    <name>VireloMediathequePushV1</name>
+    <message>
+        <source>Publier sur la Médiatheque</source>
+        <translation>Publish to the media library</translation>
+    </message>
+    <message>
+        <source>1.3 Langue utilisée pour la ressource :</source>
+        <translation>1.3 Language of the resource:</translation>
+    </message>
+    <message>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <source>Saisissez le titre que portera le module.</source>
+        <translation>Type the title the module will bear.</translation>
+    </message>
+    <message>
+        <source>Prérempli selon le titre du document indiqué dans l'éditeur (probable)</source>
+        <translation>Filled in from the document title given in the editor (probably)</translation>
+    </message>
+    <message>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Description dans la langue du document&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mots clés (recherche) :</source>
+        <translation>Keywords (search):</translation>
+    </message>
+    <message>
+        <source>Saisissez un mot et appuyez sur entrée pour lancer la recherche sur notre serveur de thésaurus</source>
+        <translation>Type a word and press Enter to search our thesaurus server</translation>
+    </message>
+    <message>
+        <source>1.5 Mots clés sélectionnés :</source>
+        <translation>1.5 Selected keywords:</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour ajouter ce mot clé</source>
+        <translation>Click here to add this keyword</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ou ajout d'un mot clé (manuel)</source>
+        <translation>Or add a keyword (by hand)</translation>
+    </message>
+    <message>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target audience level</translation>
+    </message>
+    <message>
+        <source>5.10 Proposition d'utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Induced activities</translation>
+    </message>
+    <message>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <source>6.3 Licence :</source>
+        <translation>6.3 Licence:</translation>
+    </message>
+    <message>
+        <source>cc-by-sa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cc-by</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cc0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cc</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>lal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>gfdl</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: Seules les ressources libres peuvent être hébergées sur la Médiathèque. Assurez-vous que la totalité des ressources présentes dans votre module est compatible avec la licence que vous choisissez.</source>
+        <translation>Note: Only free resources can be hosted in the media library. Make sure that every resource in your module is compatible with the licence you choose.</translation>
+    </message>
+    <message>
+        <source>9.1 Classification : sélectionnez par double-clic des items pour un ou plusieurs objectifs de classification (parmi compétence, domaine d'enseignement, niveau éducatif détaillé, public cible détaillé)</source>
+        <translation>9.1 Classification: double-click items for one or more classification purposes (among competence, teaching domain, detailed educational level, detailed target audience)</translation>
+    </message>
+    <message>
+        <source>Informations techniques (journal entre le client et le serveur):</source>
+        <translation>Technical information (log between the client and the server):</translation>
+    </message>
+    <message>
+        <source>&amp;Envoyer sur le serveur</source>
+        <translation>&amp;Send to the server</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer la fenêtre</source>
+        <translation>&amp;Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer de la selection</source>
+        <translation>&amp;Remove from the selection</translation>
+    </message>
+    <message>
+        <source>Écrivez ici une description rapide de la ressource ...</source>
+        <translation>Write a short description of the resource here ...</translation>
+    </message>
+    <message>
+        <source>Écrivez ici le titre de la ressource</source>
+        <translation>Write the title of the resource here</translation>
+    </message>
+    <message>
+        <source>Objectif de classification</source>
+        <translation>Classification purpose</translation>
+    </message>
+    <message>
+        <source>Module non enregistré</source>
+        <translation>Module not saved</translation>
+    </message>
+    <message>
+        <source>Enregistrez d'abord votre module sur le disque, puis publiez-le.</source>
+        <translation>Save your module to the disk first, then publish it.</translation>
+    </message>
+    <message>
+        <source>1. On demande une URI a </source>
+        <translation>1. Asking for a URI from </translation>
+    </message>
+    <message>
+        <source>2. Réponse de data à la demande d'URI</source>
+        <translation>2. Answer of the data service to the URI request</translation>
+    </message>
+    <message>
+        <source>2. Réponse du service fichiers à la demande d'URI</source>
+        <translation>2. Answer of the files service to the URI request</translation>
+    </message>
+    <message>
+        <source>2. Réponse de la médiathèque à la demande d'URI</source>
+        <translation>2. Answer of the media library to the URI request</translation>
+    </message>
+    <message>
+        <source>Le serveur n'a pas attribué d'identifiant : la publication est abandonnée.</source>
+        <translation>The server gave no identifier: the publication is abandoned.</translation>
+    </message>
+    <message>
+        <source>3. Affectation de l'URI suivante pour notre ressource: </source>
+        <translation>3. Our resource is given the following URI: </translation>
+    </message>
+    <message>
+        <source>Erreur de fichier</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Le fichier à publier n'a pas pu être préparé.</source>
+        <translation>The file to publish could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Le fichier semble incomplet (taille totale de %1 octets)</source>
+        <translation>The file seems incomplete (total size of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.</source>
+        <translation>4. Saving the .%1 file with this URI in its LOM part.</translation>
+    </message>
+    <message>
+        <source>Sauvegarde du fichier avant upload.</source>
+        <translation>Saving the file before the upload.</translation>
+    </message>
+    <message>
+        <source>Upload du fichier en cours ...</source>
+        <translation>Uploading the file ...</translation>
+    </message>
+    <message>
+        <source>5. Réponse du serveur à la demande d'upload</source>
+        <translation>5. Answer of the server to the upload request</translation>
+    </message>
+    <message>
+        <source>La publication a échoué : le serveur n'a pas pu être joint ou a refusé la demande.</source>
+        <translation>The publication failed: the server could not be reached or refused the request.</translation>
+    </message>
+    <message>
+        <source>Upload du fichier LOM en cours ...</source>
+        <translation>Uploading the LOM file ...</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3970,326 @@ domain</translation>
     </message>
 </context>
 <context>
+    <name>VireloWidgetContribution</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>2.3.1 Rôle</source>
+        <translation>2.3.1 Role</translation>
+    </message>
+    <message>
+        <source>2.3.3 Date</source>
+        <translation>2.3.3 Date</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>2.3.2 Entité</source>
+        <translation>2.3.2 Entity</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetLOMFrV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation LOMFR</source>
+        <translation>LOMFR indexing</translation>
+    </message>
+    <message>
+        <source>1.1 Identifiant</source>
+        <translation>1.1 Identifier</translation>
+    </message>
+    <message>
+        <source>1.1.1 Catalogue </source>
+        <translation>1.1.1 Catalog </translation>
+    </message>
+    <message>
+        <source>Valeur URI (Uniform Resource Identifier) contrainte</source>
+        <translation>Constrained URI (Uniform Resource Identifier) value</translation>
+    </message>
+    <message>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
+    <message>
+        <source>1.1.2 Entrée </source>
+        <translation>1.1.2 Entry </translation>
+    </message>
+    <message>
+        <source>Entrez une adresse http:// valide</source>
+        <translation>Enter a valid http:// address</translation>
+    </message>
+    <message>
+        <source>Fournie par VireloMédiathèque</source>
+        <translation>Provided by VireloMédiathèque</translation>
+    </message>
+    <message>
+        <source>1.2 Titre </source>
+        <translation>1.2 Title </translation>
+    </message>
+    <message>
+        <source>Saisissez le titre que portera le module. Il sera suffixé .vro</source>
+        <translation>Type the title the module will bear. It will end in .vro</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Ce Logiciel respecte la norme LOMFR (Learning Object Metadata) permettant de décrire les ressources produites facilitant ainsi leur indexation.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Les documents produits sont ainsi plus facile à retrouver.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Vous devez renseigner manuellement des informations précises quand à la ressource que vous produisez, condition indispensable à une indexation correcte ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Sans'; font-size:10pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;This software follows the LOMFR (Learning Object Metadata) standard, which describes the resources produced and so makes them easier to index.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;The documents produced are thus easier to find.&lt;/p&gt;
+&lt;p align="justify" style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;You must fill in precise information about the resource you produce by hand: a correct indexing depends on it ...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetLOMSuiteV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation LOM (2/2)</source>
+        <translation>LOM indexing (2/2)</translation>
+    </message>
+    <message>
+        <source>5.2 Type ressource pédagogique</source>
+        <translation>5.2 Learning resource type</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>5.6 Niveau Public Cible</source>
+        <translation>5.6 Target audience level</translation>
+    </message>
+    <message>
+        <source>5.7 Tranche âge : </source>
+        <translation>5.7 Age range: </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>5.10 Proposition d'utilisation</source>
+        <translation>5.10 Suggested use</translation>
+    </message>
+    <message>
+        <source>5.12 Activités induites</source>
+        <translation>5.12 Induced activities</translation>
+    </message>
+    <message>
+        <source>5.14 Lieu</source>
+        <translation>5.14 Place</translation>
+    </message>
+    <message>
+        <source>5.13 Validation des acquis</source>
+        <translation>5.13 Assessment of learning</translation>
+    </message>
+    <message>
+        <source>5.15 Modalités pédagogiques</source>
+        <translation>5.15 Teaching methods</translation>
+    </message>
+    <message>
+        <source>5.16 Outils</source>
+        <translation>5.16 Tools</translation>
+    </message>
+    <message>
+        <source>6.1 Coût</source>
+        <translation>6.1 Cost</translation>
+    </message>
+    <message>
+        <source>6.2 Copyright et autres restrictions</source>
+        <translation>6.2 Copyright and other restrictions</translation>
+    </message>
+    <message>
+        <source>6.3 Description</source>
+        <translation>6.3 Description</translation>
+    </message>
+    <message>
+        <source>9.1 Objectif</source>
+        <translation>9.1 Purpose</translation>
+    </message>
+    <message>
+        <source>LabelAcacher</source>
+        <translation>LabelAcacher</translation>
+    </message>
+    <message>
+        <source>9.3 Description</source>
+        <translation>9.3 Description</translation>
+    </message>
+    <message>
+        <source>9.4 Mot-clé      </source>
+        <translation>9.4 Keyword      </translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetLOMV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation LOM (1/2)</source>
+        <translation>LOM indexing (1/2)</translation>
+    </message>
+    <message>
+        <source>1.5 Mot clé libre</source>
+        <translation>1.5 Free keyword</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1.10 Typologie générale de document</source>
+        <translation>1.10 General document type</translation>
+    </message>
+    <message>
+        <source>4.1 Format</source>
+        <translation>4.1 Format</translation>
+    </message>
+    <message>
+        <source>4.2 Taille du fichier</source>
+        <translation>4.2 File size</translation>
+    </message>
+    <message>
+        <source>Ko</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>4.7 Durée</source>
+        <translation>4.7 Duration</translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetSCOLOMFrV1</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Indexation ScoLOMFR</source>
+        <translation>ScoLOMFR indexing</translation>
+    </message>
+    <message>
+        <source>1.3 Langue </source>
+        <translation>1.3 Language </translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>1.4 Description </source>
+        <translation>1.4 Description </translation>
+    </message>
+    <message>
+        <source>2.3 Contributions</source>
+        <translation>2.3 Contributions</translation>
+    </message>
+    <message>
+        <source>4.3 Localisation</source>
+        <translation>4.3 Location</translation>
+    </message>
+    <message>
+        <source>Ce Logiciel respecte également la norme ScoLOMFR.
+La saisie des informations ci-dessus permet l'indexation de ce module dans le respect de la norme.</source>
+        <translation>This software also follows the ScoLOMFR standard.
+Filling in the information above lets this module be indexed as the standard requires.</translation>
+    </message>
+    <message>
+        <source>Vous devez être authentifié pour modifier ou compléter ces informations</source>
+        <translation>You must be signed in to change or complete this information</translation>
+    </message>
+    <message>
+        <source>S'authentifier</source>
+        <translation>Sign in</translation>
+    </message>
+</context>
+<context>
+    <name>VireloWidgetTaxon</name>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>9.2 Chemin taxon</source>
+        <translation>9.2 Taxon path</translation>
+    </message>
+    <message>
+        <source>9.2.1 Source</source>
+        <translation>9.2.1 Source</translation>
+    </message>
+    <message>
+        <source>9.2.2 Taxon</source>
+        <translation>9.2.2 Taxon</translation>
+    </message>
+    <message>
+        <source>9.2.2.1 ID</source>
+        <translation>9.2.2.1 ID</translation>
+    </message>
+    <message>
+        <source>9.2.2.2 Entrée</source>
+        <translation>9.2.2.2 Entry</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>9.2.2.1 ID - </source>
+        <translation>9.2.2.1 ID - </translation>
+    </message>
+    <message>
+        <source>9.2.2.2 Entrée - </source>
+        <translation>9.2.2.2 Entry - </translation>
+    </message>
+</context>
+<context>
     <name>XmlRpcClient</name>
     <message>
         <source>Pas de gestionnaire réseau</source>
@@ -3020,6 +4305,17 @@ domain</translation>
     <message>
         <source>parse error: invalid xml-rpc. not conforming to spec.</source>
         <translation>parse error: invalid xml-rpc. not conforming to spec.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDisqueLocal</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&amp;Rechercher</source>
+        <translation>&amp;Search</translation>
     </message>
 </context>
 <context>

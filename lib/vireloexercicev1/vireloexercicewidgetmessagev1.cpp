@@ -5,6 +5,7 @@
 #include "virelomultimediav1/virelomultimediav1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -325,10 +326,26 @@ void VireloExerciceWidgetMessageV1::mouseReleaseEvent(QMouseEvent *event)
 bool VireloExerciceWidgetMessageV1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->gvPrincipale->viewport() && event->type() == QEvent::MouseButtonRelease && m_hideOnClick) {
+        // A button of the pop-up (its player bar, or one an exercise put in) gets its
+        // click; anywhere else the click dismisses the pop-up.
+        if (enabledButtonAt(static_cast<QMouseEvent *>(event)->pos()))
+            return false;
         hide();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool VireloExerciceWidgetMessageV1::enabledButtonAt(const QPoint &viewportPos) const
+{
+    auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(ui->gvPrincipale->itemAt(viewportPos));
+    if (!proxy || !proxy->widget())
+        return false;
+    const QPointF inProxy = proxy->mapFromScene(ui->gvPrincipale->mapToScene(viewportPos));
+    for (QWidget *w = proxy->widget()->childAt(inProxy.toPoint()); w && w != proxy->widget(); w = w->parentWidget())
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button->isEnabled();
+    return false;
 }
 
 QString VireloExerciceWidgetMessageV1::scaleImgWidthHtml(QString html, float factor)

@@ -25,7 +25,8 @@ class VireloMultiMediaV1;
 // player bar for the instruction's sound and an optional exercise text, stacked in a frame
 // that a graphics scene lays over a background picture. In picture mode (the default) the
 // pop-up is transparent and sized on its background; in plain mode it takes the configured
-// style sheet and two thirds of its host's width. A click or a key release on it hides it.
+// style sheet and two thirds of its host's width. A click (but on one of its buttons) or a key
+// release on it hides it.
 class VireloExerciceWidgetMessageV1 : public QWidget
 {
     Q_OBJECT
@@ -82,6 +83,8 @@ protected:
 
 private:
     QString scaleImgHtml(QString html, float factor, const QString &attribut);
+    // Whether an enabled button of the content stands under that point of the view.
+    bool enabledButtonAt(const QPoint &viewportPos) const;
 
     Ui_VireloExerciceWidgetMessageV1 *ui;
     QGraphicsScene *m_scene;

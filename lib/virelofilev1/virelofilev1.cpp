@@ -279,6 +279,10 @@ bool VireloFileV1::vroFileInit()
     keywords.clear();
     mimeType.clear();
     uri.clear();
+    m_suggestedName.clear();
+    m_secondUri.clear();
+    m_documentType.clear();
+    m_artist.clear();
     fileName.clear();
     extension.clear();
     baseDirectory.clear();

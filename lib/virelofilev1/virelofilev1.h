@@ -137,6 +137,13 @@ public:
     QStringList files;
     QStringList reservedNames;
     QSvgRenderer *svgRenderer;
+    // Descriptive texts of a publication: the name the editor suggests (the module's
+    // normalised title), the identifier address the media library gave, the document type
+    // sent with an upload and the artist written into published pictures.
+    QString m_suggestedName;
+    QString m_secondUri;
+    QString m_documentType;
+    QString m_artist;
 
 private:
     // The steps of an export: "meta.xml" from the record (refreshing the text fields), the

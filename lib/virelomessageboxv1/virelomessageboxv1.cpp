@@ -185,8 +185,16 @@ VireloMessageBoxV1 *VireloMessageBoxV1::showOverLastWindow(const QString &titre,
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return nullptr;
+    // A window the user can see: a hidden one, or a widget that stands inside a graphics
+    // scene (an exercise's message pop-up), would take the box out of sight with it.
+    QWidget *over = QApplication::activeWindow();
+    if (!over || over->graphicsProxyWidget())
+        over = nullptr;
     const QWidgetList tops = QApplication::topLevelWidgets();
-    return showMessage(texte, tops.isEmpty() ? nullptr : tops.last(), titre, true);
+    for (int i = tops.size() - 1; i >= 0 && !over; --i)
+        if (tops.at(i)->isVisible() && !tops.at(i)->graphicsProxyWidget() && !qobject_cast<VireloMessageBoxV1 *>(tops.at(i)))
+            over = tops.at(i);
+    return showMessage(texte, over, titre, true);
 }
 
 VireloMessageBoxV1::enumVireloMessageBoxMode VireloMessageBoxV1::getMode() const

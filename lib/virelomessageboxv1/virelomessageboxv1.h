@@ -54,8 +54,8 @@ public:
     // The same with the wink icon chosen before showing.
     static VireloMessageBoxV1 *showMessage(QString texte, QWidget *parent, QString titre, bool wink,
                                            bool deleteOnClose);
-    // Shows a box, deleted once answered, over the application's last top-level window (on
-    // the screen when there is none); null, and nothing shown, in a process without widgets.
+    // Shows a box, deleted once answered, over the active window or else the last visible
+    // top-level window (on the screen when there is none); null, and nothing shown, in a process without widgets.
     static VireloMessageBoxV1 *showOverLastWindow(const QString &titre, const QString &texte);
 
     // The button set shown (any unknown value shows no button).

@@ -80,6 +80,26 @@ QString VireloNetworkSettingsV1::productServer()
                        QStringLiteral("https://produits.virelo.example/"));
 }
 
+QString VireloNetworkSettingsV1::shopStorage()
+{
+    const QString fallback = QStringLiteral("https://boutique.virelo.example/espace-de-stockage");
+    const QString address = value(QStringLiteral("network/shopStorage"), fallback).toString().trimmed();
+    return address.isEmpty() ? fallback : address;
+}
+
+// The users' forum and the unified-accounts marker (about window, identity sheet).
+QString VireloNetworkSettingsV1::forum()
+{
+    return baseAddress(QStringLiteral("network/forum"), QStringLiteral("https://forum.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::unifiedAccountsMarker()
+{
+    return value(QStringLiteral("accounts/unifiedAccountsMarker"), QStringLiteral("comptes-unifies.virelo.example"))
+        .toString()
+        .trimmed();
+}
+
 // The document services and what they lean on.
 QString VireloNetworkSettingsV1::mediathequeServer()
 {
@@ -104,6 +124,24 @@ QString VireloNetworkSettingsV1::previewCache()
 QString VireloNetworkSettingsV1::thesaurusServer()
 {
     return baseAddress(QStringLiteral("network/thesaurusServer"), QStringLiteral("http://thesaurus.virelo.example/"));
+}
+
+// ---- document services' publishing bases
+
+QString VireloNetworkSettingsV1::mediathequeUpload()
+{
+    return baseAddress(QStringLiteral("network/mediathequeUpload"),
+                       QStringLiteral("https://mediatheque.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::dataUpload()
+{
+    return baseAddress(QStringLiteral("network/dataUpload"), QStringLiteral("https://data.virelo.example/"));
+}
+
+QString VireloNetworkSettingsV1::fichiersUpload()
+{
+    return baseAddress(QStringLiteral("network/fichiersUpload"), QStringLiteral("https://fichiers.virelo.example/"));
 }
 
 int VireloNetworkSettingsV1::transferTimeoutMs()

@@ -23,6 +23,11 @@
 //                                (default "http://<schoolServerHost>/solvane-webadmin-files/")
 //   network/productServer        product server base: exercise log push ("index.php"), activity
 //                                report ("export_logs.php")
+//   network/shopStorage          page of the online shop where storage space for the online
+//                                boxes is bought (the box file manager's footer link)
+//   network/forum                the users' forum (about window's forum link)
+//   accounts/unifiedAccountsMarker  the domain the sign-on service gives a unified account
+//                                ("comptes-unifies.virelo.example"; identity sheet)
 //   network/mediathequeServer    media library document service base ("Xserver2.php"); a
 //                                platform host: signed-in calls carry the sign-on credentials
 //   network/dataServer           data document service base ("Xserver2.php"); a platform host
@@ -31,6 +36,9 @@
 //                                plain downloads, no platform host
 //   network/thesaurusServer      keyword thesaurus ("vocabRameau/vocab/services.php"); plain
 //                                downloads, no platform host
+//   network/mediathequeUpload    media library's publishing base over HTTPS ("Xupload.php")
+//   network/dataUpload           data service's publishing base over HTTPS ("Xupload.php")
+//   network/fichiersUpload       fichiers service's publishing base over HTTPS ("Xupload.php")
 //   network/transferTimeout      ms without any data after which a request fails (30000)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
@@ -50,11 +58,20 @@ public:
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
     static QString productServer();
+    // The full address of the shop's storage-space page (not a base: no "/" is added).
+    static QString shopStorage();
+    static QString forum();
+    static QString unifiedAccountsMarker();
     static QString mediathequeServer();
     static QString dataServer();
     static QString fichiersServer();
     static QString previewCache();
     static QString thesaurusServer();
+
+    // The document services' publishing bases (identifier request and upload).
+    static QString mediathequeUpload();
+    static QString dataUpload();
+    static QString fichiersUpload();
 
     static int transferTimeoutMs();
     static qint64 maxReplyBytes();

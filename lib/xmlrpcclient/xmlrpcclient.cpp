@@ -27,7 +27,12 @@ bool isPlatformHost(const QString &host)
                               // The document services answer the signed-in user's own resources
                               // and publications: they are the platform's too.
                               VireloNetworkSettingsV1::mediathequeServer(), VireloNetworkSettingsV1::dataServer(),
-                              VireloNetworkSettingsV1::fichiersServer() };
+                              VireloNetworkSettingsV1::fichiersServer(),
+                              // A module is published in the signed-in teacher's name: the
+                              // document services' upload endpoints (HTTPS) need the sign-on.
+                              VireloNetworkSettingsV1::mediathequeUpload(),
+                              VireloNetworkSettingsV1::dataUpload(),
+                              VireloNetworkSettingsV1::fichiersUpload() };
     for (const QString &base : bases)
         if (QUrl(base).host().compare(host, Qt::CaseInsensitive) == 0)
             return true;

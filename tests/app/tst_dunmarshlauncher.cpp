@@ -2,9 +2,11 @@
 
 #include "dunmarshlauncher.h"
 #include "dunmarshmainwindow.h"
-#include "exerciceattente.h"
+#include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
+#include "vireloexercicev1/vireloexercicev1.h"
 #include "exerciceimagesenordre.h"
+#include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -25,12 +27,22 @@ private slots:
     void exerciseOnTheShippedModuleEndsWithTheView_data();
     void exerciseOnTheShippedModuleEndsWithTheView();
     void mainWindowCarriesTheLongTitle();
+    void exerciseSurfaceFitsTheDesktop();
     void exerciseRunsInTheLabelsViewOverTheDesktop();
 };
 
 static QString shippedModule()
 {
     return TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
+}
+
+// The exercise running in the view.
+static QObject *exerciseIn(QWidget *view)
+{
+    for (QObject *child : view->findChildren<QObject *>())
+        if (qobject_cast<VireloExerciceV1 *>(child))
+            return child;
+    return nullptr;
 }
 
 static QStringList labelTexts(QWidget *widget)
@@ -100,9 +112,7 @@ void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
     QVERIFY(QFileInfo(module->vroFileGetDirectory().absolutePath() + "/conf/modules.conf").exists());
     // The module being played, named in the exercise's pushed log.
     QCOMPARE(qApp->property("moduleEnCours").toString(), QStringLiteral("le-petit-chat"));
-    QObject *exercise = view->findChild<ExerciceAttente *>();
-    if (!exercise)
-        exercise = view->findChild<ExerciceImagesEnOrdre *>();
+    QObject *exercise = exerciseIn(view);
     QVERIFY(exercise);
     const bool shares = qobject_cast<ExerciceEnregistre *>(exercise);
     QPointer<VireloFileV1> object = module.data();
@@ -124,6 +134,24 @@ void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
     QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune"));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     delete window;
+}
+
+// 2048 x 1100 design pixels fitted to the desktop: the remote control stays on screen.
+void TestDunmarshLauncher::exerciseSurfaceFitsTheDesktop()
+{
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+            { "prog", "--exercice=ExerciceAssocieTexte", "--module=" + shippedModule() }, module);
+    QVERIFY(view);
+    const QSize desktop = QApplication::desktop()->geometry().size();
+    const float expected = float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
+    QCOMPARE(vroApp()->getDisplayRatio(), expected);
+    auto *exercise = qobject_cast<VireloExerciceV1 *>(exerciseIn(view));
+    QVERIFY(exercise);
+    QTRY_VERIFY(exercise->getVroExerciceTelecommande()->isVisible());
+    QVERIFY(view->rect().contains(exercise->getVroExerciceTelecommande()->geometry().topLeft()));
+    QVERIFY(exercise->getVroExerciceTelecommande()->geometry().right() <= view->width() + 1);
+    delete view.data();
 }
 
 void TestDunmarshLauncher::exerciseRunsInTheLabelsViewOverTheDesktop()

@@ -4,6 +4,9 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QFileInfo>
+#include <QDir>
 #include <QJsonDocument>
 
 // The local platform server itself: loopback only, bounded life, the sign-on answers the
@@ -21,6 +24,8 @@ private slots:
     void productServerFilesLogPushes();
     void contributorSearch();
     void documentServices();
+    void fileServiceKeepsBoxes();
+    void documentServicesKeepPublishedPackages();
 };
 
 void TestLocalPlatform::refusesOtherAddresses()
@@ -276,6 +281,106 @@ void TestLocalPlatform::documentServices()
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList { "200 'La for\\xeat enchant\\xe9e' 1", "404", "foret-enchantee.vro True None True", "6",
                             "-1 1001", "401", "2", "200", "True", "404", "404", "[('12|34', 'Ch\\xe2teau fort')]" }));
+}
+
+// The file service of the boxes: a user lists his own box and the shared boxes of his groups,
+// gets files by name only, and an upload is kept only when its MD5 matches and it fits.
+void TestLocalPlatform::fileServiceKeepsBoxes()
+{
+    TestSupport::LocalPlatform platform;
+    const QString app = QStringLiteral("dunmarsh-marbelune");
+    const QString own = platform.dataPath() + QStringLiteral("/files/personal/a@b.example/") + app;
+    const QString shared = platform.dataPath() + QStringLiteral("/files/shared/CM1/") + app;
+    QVERIFY(QDir().mkpath(own) && QDir().mkpath(shared));
+    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), own + QString::fromUtf8("/Le château.vro")));
+    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), shared + QString::fromUtf8("/leçon.vro")));
+    QJsonObject user = TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"), QStringLiteral("pw-secret"),
+                                                        QJsonObject { { "groupes", QJsonArray { "CM1", "Classe B" } } });
+    user.insert(QStringLiteral("boxQuotaBytes"), 300000);
+    QVERIFY(platform.start(QJsonArray { user }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, base64, hashlib, urllib.request, urllib.error, xmlrpc.client\n"
+        "url = sys.argv[1] + 'webadmin-files/index.php'\n"
+        "def call(method, struct, auth='a@b.example:pw-secret'):\n"
+        "    r = urllib.request.Request(url, data=xmlrpc.client.dumps((struct,), method).encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "    except urllib.error.HTTPError as e: return e.code\n"
+        "    except xmlrpc.client.Fault as fault: return 'fault %d' % fault.faultCode\n"
+        "app = {'appname': 'dunmarsh-marbelune'}\n"
+        "print(call('virelo.files.getList', app, None))\n"
+        "print(call('virelo.files.getList', app)['Listing'].split(';')[3])\n"
+        "print(call('virelo.files.getSharedList', app)['Listing'].replace(chr(10), '|').split('|')[0])\n"
+        "t = call('virelo.files.getThumbnails', dict(app, filelist='Le château.vro', fileGrouplist='leçon.vro:CM1'))\n"
+        "print(t['status'], sorted(x['name'] for x in t['tabThumb']))\n"
+        "f = call('virelo.files.getFile', dict(app, filename='Le château.vro', groupe=''))\n"
+        "print(f['status'], hashlib.md5(base64.b64decode(f['fichier_content'])).hexdigest() == hashlib.md5(open(sys.argv[2], 'rb').read()).hexdigest())\n"
+        "print(call('virelo.files.getFile', dict(app, filename='../../users.json', groupe=''))['status'])\n"
+        "print(call('virelo.files.getFile', dict(app, filename='x.vro', groupe='../..')))\n"
+        "def up(name, data, md5=None, group=''):\n"
+        "    return call('virelo.files.setFile', dict(app, fichier_nom=name, groupe_nom=group, fichier_md5=md5 or hashlib.md5(data).hexdigest(), fichier_content=base64.b64encode(data).decode()))['status']\n"
+        "print(up('note.vro', b'abc', md5='0' * 32), up('../note.vro', b'abc'), up('note.vro', b'abc'), up('gros.vro', b'x' * 100000), up('partage.vro', b'x' * 100000, group='CM1'))\n"),
+        { platform.baseUrl(), TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")) });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", QString::fromUtf8("Le château.vro"), "g;;;;CM1", QString::fromUtf8("200 ['CM1-leçon.vro', 'Le château.vro']"),
+                            "200 True", "404", "fault -32602", "400 400 200 507 200" }));
+    QFile stored(own + QStringLiteral("/note.vro"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("abc"));
+    QVERIFY(!QFileInfo::exists(platform.dataPath() + QStringLiteral("/files/personal/a@b.example/note.vro")));
+    QVERIFY(QFileInfo::exists(shared + QStringLiteral("/partage.vro")));
+    for (const QJsonObject &request : platform.requests(QStringLiteral("/webadmin-files/index.php")))
+        QVERIFY(!QJsonDocument(request).toJson().contains("pw-secret"));
+}
+
+void TestLocalPlatform::documentServicesKeepPublishedPackages()
+{
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(QStringLiteral("a@b.example"),
+                                                                         QStringLiteral("pw-secret")) }));
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, io, base64, hashlib, zipfile, urllib.request, urllib.error, xmlrpc.client\n"
+        "def call(service, method, params, auth='a@b.example:pw-secret'):\n"
+        "    r = urllib.request.Request(sys.argv[1] + service + '/Xupload.php',\n"
+        "                               data=xmlrpc.client.dumps(params, method).encode())\n"
+        "    if auth: r.add_header('Authorization', 'Basic ' + base64.b64encode(auth.encode()).decode())\n"
+        "    try:\n"
+        "        with urllib.request.urlopen(r) as f: return xmlrpc.client.loads(f.read())[0][0]\n"
+        "    except urllib.error.HTTPError as e: return e.code\n"
+        "buffer = io.BytesIO()\n"
+        "with zipfile.ZipFile(buffer, 'w') as z: z.writestr('lom.xml', '<lom:lom/>')\n"
+        "package = buffer.getvalue()\n"
+        "fields = {'DOCUMENT_TITRE': 'Le chêne', 'DOCUMENT_MD5': hashlib.md5(package).hexdigest(),\n"
+        "          'DOCUMENT_FICHIER_NOM': 'le-chene-%s.vro', 'DOCUMENT_FICHIER_CONTENT': base64.b64encode(package).decode()}\n"
+        "print(call('mediatheque', 'vro.getNewURI', ('',), None))\n"
+        "uri = call('mediatheque', 'vro.getNewURI', ('',))['URI']\n"
+        "print(uri, call('data', 'vro.getNewURI', ('',))['URI'])\n"
+        "fields['DOCUMENT_FICHIER_NOM'] %= uri\n"
+        "print(call('mediatheque', 'vro.setFile', (fields,))['status'])\n"
+        "print(call('mediatheque', 'vro.setFile', (dict(fields, DOCUMENT_MD5='0' * 32),))['status'])\n"
+        "print(call('mediatheque', 'vro.setFile', (dict(fields, DOCUMENT_FICHIER_NOM='../../x.vro'),))['status'])\n"
+        "print(call('mediatheque', 'vro.updateFileLOM', ({'DOCUMENT_URI': '9999', 'LOM_FICHIER_CONTENT': ''},))['status'])\n"),
+        { platform.baseUrl() });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList { "401", "1001 1001", "200", "400", "400", "404" }));
+
+    // The package and its metadata are kept under the identifier; the content is not logged.
+    QFile kept(platform.dataPath() + QStringLiteral("/mediatheque/1001/package"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QFile lom(platform.dataPath() + QStringLiteral("/mediatheque/1001/lom.xml"));
+    QVERIFY(lom.open(QIODevice::ReadOnly));
+    QCOMPARE(lom.readAll(), QByteArray("<lom:lom/>"));
+    QFile fields(platform.dataPath() + QStringLiteral("/mediatheque/1001/fields.json"));
+    QVERIFY(fields.open(QIODevice::ReadOnly));
+    const QJsonObject meta = QJsonDocument::fromJson(fields.readAll()).object();
+    QCOMPARE(meta.value(QStringLiteral("DOCUMENT_TITRE")).toString(), QStringLiteral("Le chêne"));
+    QCOMPARE(meta.value(QStringLiteral("login")).toString(), QStringLiteral("a@b.example"));
+    const QJsonObject upload = platform.requests(QStringLiteral("/mediatheque/Xupload.php")).at(2);
+    QCOMPARE(upload.value(QStringLiteral("params")).toArray().at(0).toObject().value(
+                 QStringLiteral("DOCUMENT_FICHIER_CONTENT")).toString(), QStringLiteral("***"));
 }
 
 VIRELO_TEST_MAIN(TestLocalPlatform)

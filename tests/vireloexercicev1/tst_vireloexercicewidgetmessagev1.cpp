@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -29,6 +30,7 @@ private slots:
     void playerBarFollowsMedia();
     void mediaBeforeHostIsShown();
     void everyClickHides();
+    void buttonsInsideTakeTheirClick();
     void keyReleaseHides();
     void plainMode();
     void followsHomePage();
@@ -270,6 +272,41 @@ void TestVireloExerciceWidgetMessageV1::everyClickHides()
     }
     message.show();
     QTest::mouseClick(&message, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!message.isVisible());
+}
+
+// The player bar's buttons and those an exercise puts into the empty frame are clicked, not
+// dismissed with the pop-up.
+void TestVireloExerciceWidgetMessageV1::buttonsInsideTakeTheirClick()
+{
+    QWidget host;
+    host.resize(2048, 1100);
+    VireloExerciceWidgetMessageV1 message(&host);
+    message.setConsigne(QStringLiteral("<p>Écoute !</p>"));
+    QGraphicsView *view = message.findChild<QGraphicsView *>(QStringLiteral("gvPrincipale"));
+    QFrame *empty = nullptr;
+    QGraphicsProxyWidget *content = nullptr;
+    for (QGraphicsItem *item : view->scene()->items())
+        if (auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+            if ((empty = proxy->widget()->findChild<QFrame *>(QStringLiteral("frameVide"))))
+                content = proxy;
+    QVERIFY(empty && empty->layout());
+    QPushButton *button = new QPushButton(QStringLiteral("Mon Fichier"));
+    empty->layout()->addWidget(button);
+    message.setTexteExerciceVisible(false);
+    host.show();
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    const QPoint onButton = view->mapFromScene(content->mapToScene(button->mapTo(content->widget(), button->rect().center())));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onButton);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(message.isVisible());
+
+    // Disabled, it is one more place that dismisses the pop-up.
+    button->setEnabled(false);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onButton);
+    QCOMPARE(clicked.count(), 1);
     QVERIFY(!message.isVisible());
 }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -74,6 +75,7 @@ private slots:
     void answers();
     void hiddenBoxAnswersAgain();
     void withoutParent();
+    void overLastWindowStaysInSight();
     void winkAndIcon();
     void titleFontSize();
     void pulseClosesItself();
@@ -440,6 +442,27 @@ void TestVireloMessageBoxV1::withoutParent()
 
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_VERIFY(box.isNull());
+}
+
+void TestVireloMessageBoxV1::overLastWindowStaysInSight()
+{
+    // Hidden windows and a widget standing in a graphics scene (an exercise's message
+    // pop-up) would take the box out of sight: it goes over a window one can see.
+    QWidget hidden;
+    QGraphicsScene scene;
+    QWidget *embedded = new QWidget;
+    scene.addWidget(embedded);
+    QWidget shown;
+    shown.resize(400, 300);
+    shown.show();
+    QPointer<VireloMessageBoxV1> box = VireloMessageBoxV1::showOverLastWindow(QStringLiteral("Titre"), QStringLiteral("Texte"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QWidget *over = box->parentWidget();
+    QVERIFY(over);
+    QVERIFY(over->isVisible());
+    QVERIFY(over != embedded && !over->graphicsProxyWidget());
+    delete box.data();
 }
 
 void TestVireloMessageBoxV1::winkAndIcon()

@@ -13,6 +13,7 @@ private slots:
     void documentServicesAreBaseAddresses();
     void numbersFallBackToDefaults_data();
     void numbersFallBackToDefaults();
+    void shopLinkIsAPage();
 };
 
 void TestVireloNetworkSettingsV1::environmentOverrides()
@@ -33,6 +34,14 @@ void TestVireloNetworkSettingsV1::environmentOverrides()
     QCOMPARE(VireloNetworkSettingsV1::schoolWebadminXml(), QStringLiteral("http://127.0.0.2:9/"));
     qunsetenv("VIRELO_NETWORK_SCHOOLSERVERHOST");
     qunsetenv("VIRELO_NETWORK_SCHOOLWEBADMINXML");
+
+    // The publishing bases are full addresses, port and path included.
+    qputenv("VIRELO_NETWORK_MEDIATHEQUEUPLOAD", "https://127.0.0.1:4443/mediatheque");
+    QCOMPARE(VireloNetworkSettingsV1::mediathequeUpload(), QStringLiteral("https://127.0.0.1:4443/mediatheque/"));
+    qunsetenv("VIRELO_NETWORK_MEDIATHEQUEUPLOAD");
+    for (const QString &base : { VireloNetworkSettingsV1::mediathequeUpload(), VireloNetworkSettingsV1::dataUpload(),
+                                 VireloNetworkSettingsV1::fichiersUpload() })
+        QVERIFY2(base.startsWith(QLatin1String("https://")) && base.endsWith(QLatin1Char('/')), qPrintable(base));
 }
 
 using Accessor = QString (*)();
@@ -92,6 +101,20 @@ void TestVireloNetworkSettingsV1::numbersFallBackToDefaults()
     QCOMPARE(VireloNetworkSettingsV1::maxReplyBytes(), maxBytes);
     qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
     qunsetenv("VIRELO_NETWORK_MAXREPLYBYTES");
+}
+
+// The shop's storage page is a whole address: nothing is added to it, and an empty value
+// falls back to the default page.
+void TestVireloNetworkSettingsV1::shopLinkIsAPage()
+{
+    QCOMPARE(VireloNetworkSettingsV1::environmentName(QStringLiteral("network/shopStorage")),
+             QByteArray("VIRELO_NETWORK_SHOPSTORAGE"));
+    qputenv("VIRELO_NETWORK_SHOPSTORAGE", "http://127.0.0.1:8080/boutique/stockage.php?offre=1");
+    QCOMPARE(VireloNetworkSettingsV1::shopStorage(), QStringLiteral("http://127.0.0.1:8080/boutique/stockage.php?offre=1"));
+    qputenv("VIRELO_NETWORK_SHOPSTORAGE", "  ");
+    QVERIFY(VireloNetworkSettingsV1::shopStorage().startsWith(QLatin1String("https://")));
+    qunsetenv("VIRELO_NETWORK_SHOPSTORAGE");
+    QVERIFY(VireloNetworkSettingsV1::shopStorage().startsWith(QLatin1String("https://")));
 }
 
 VIRELO_TEST_MAIN(TestVireloNetworkSettingsV1)

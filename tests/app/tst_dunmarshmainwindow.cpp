@@ -1,0 +1,839 @@
+#include "testsupport.h"
+
+#include "dunmarshmainwindow.h"
+#include "exerciceecoutehistoire.h"
+#include "exerciceenregistre.h"
+#include "exerciceenregistre.h"
+#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
+#include "vireloeditor.h"
+#include "virelofilev1/virelofilev1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelographicmenuv1/virelographicmenuv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelopageaccueilv1/virelobullev1.h"
+#include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "virelopageaccueilv1/virelozonev1.h"
+#include "virelotextev1/virelotextev1.h"
+
+#include <QAbstractState>
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStateMachine>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+// The program's main window on its pages: the home page offering the open module's
+// exercises, the box file manager, the editor, the print page and the idle hint.
+class TestDunmarshMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsHomeWithNothingToLaunch();
+    void homeOffersTheModulesExerciseKinds_data();
+    void homeOffersTheModulesExerciseKinds();
+    void shortcutLaunchesAndTheWindowComesBackHome_data();
+    void shortcutLaunchesAndTheWindowComesBackHome();
+    void noSecondExerciseOverARunningOne();
+    void boxFileManagerClosedReturnsToTheStateItLeft();
+    void recordExerciseSavesThroughTheBoxAndComesBack();
+    void editorIsCreatedOnceAndLeftToHome();
+    void englishAndBackRetitlesWithoutPlaceholder();
+    void moduleSummaryPrintsToPdf_data();
+    void moduleSummaryPrintsToPdf();
+    void printingWithoutModuleSaysSoAndComesBack();
+    void idleHintWithoutModuleOutlinesEveryZoneUntilTheMouseMoves();
+    void idleHintWithModuleShowsOnlyActiveZones();
+    void idleHintFollowsTheDemoOption();
+    void quitDuringAnExerciseEndsCleanly();
+    void titleNamesTheSignedInUser_data();
+    void titleNamesTheSignedInUser();
+    void menuShortcutsOnlyOnTheHomePage();
+    void rightButtonShowsEveryBubbleWhileHeld();
+    void activityReportAsksForSignIn();
+    void summaryOfAHostileModuleStaysInsideIt();
+
+private:
+    QString makeModule(const QString &name, const QString &conf);
+    DunmarshMainWindow *openWindow();
+    void adopt(DunmarshMainWindow *window, const QString &package);
+    static QStringList activeStates(DunmarshMainWindow *window);
+    static QAction *action(QWidget *window, const QString &name);
+    static QWidget *currentPage(QWidget *window);
+
+    QTemporaryDir m_dir;
+    QPointer<DunmarshMainWindow> m_window;
+};
+
+using ConfChanges = QMap<QString, QString>;
+
+static const char *const kTitle = "Virelo Dunmarsh -- Marbelune";
+
+// The exercise running on the home page: its child that announces its end.
+static QObject *runningExercise(QWidget *page)
+{
+    for (QObject *child : page->children())
+        if (child->metaObject()->indexOfSignal("exerciseExited()") >= 0)
+            return child;
+    return nullptr;
+}
+
+static int runningExercises(QWidget *page)
+{
+    int count = 0;
+    for (QObject *child : page->children())
+        if (child->metaObject()->indexOfSignal("exerciseExited()") >= 0)
+            ++count;
+    return count;
+}
+
+static QString shippedModule()
+{
+    return TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
+}
+
+// The shipped module's configuration with some keys replaced (a key given "" is removed).
+static QString shippedConfWith(const QMap<QString, QString> &changes)
+{
+    QJsonObject json;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        json.insert(it.key(), it.value());
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, zipfile, json\n"
+        "conf = zipfile.ZipFile(sys.argv[1]).read('conf/modules.conf').decode('utf-8')\n"
+        "changes = json.loads(sys.argv[2])\n"
+        "lines = []\n"
+        "for line in conf.split('\\n'):\n"
+        "    key = line.split('=', 1)[0]\n"
+        "    if key in changes:\n"
+        "        if changes[key] != '':\n"
+        "            lines.append(key + '=' + changes.pop(key))\n"
+        "        else:\n"
+        "            changes.pop(key)\n"
+        "    else:\n"
+        "        lines.append(line)\n"
+        "general = lines.index('[General]') + 1\n"
+        "for key, value in changes.items():\n"
+        "    if value != '':\n"
+        "        lines.insert(general, key + '=' + value)\n"
+        "sys.stdout.write('\\n'.join(lines))\n"),
+        { shippedModule(), QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) });
+    return QString::fromUtf8(run.out);
+}
+
+// A copy of the shipped module whose "conf/modules.conf" is `conf`.
+QString TestDunmarshMainWindow::makeModule(const QString &name, const QString &conf)
+{
+    const QString path = m_dir.filePath(name);
+    const TestSupport::Run run = TestSupport::python(QStringLiteral(
+        "import sys, zipfile\n"
+        "src = zipfile.ZipFile(sys.argv[1])\n"
+        "with zipfile.ZipFile(sys.argv[2], 'w') as out:\n"
+        "    for info in src.infolist():\n"
+        "        data = sys.argv[3].encode('utf-8') if info.filename == 'conf/modules.conf' else src.read(info)\n"
+        "        out.writestr(info, data)\n"),
+        { shippedModule(), path, conf });
+    if (run.exitCode != 0)
+        qWarning() << run.err;
+    return path;
+}
+
+QAction *TestDunmarshMainWindow::action(QWidget *window, const QString &name)
+{
+    return window->findChild<QAction *>(name);
+}
+
+QWidget *TestDunmarshMainWindow::currentPage(QWidget *window)
+{
+    return window->findChild<QStackedWidget *>(QStringLiteral("swMainWindow"))->currentWidget();
+}
+
+QStringList TestDunmarshMainWindow::activeStates(DunmarshMainWindow *window)
+{
+    QStringList names;
+    const QSet<QAbstractState *> configuration = window->vroDMMWSMgetStateMachine()->configuration();
+    for (QAbstractState *state : configuration)
+        names << state->objectName();
+    names.sort();
+    return names;
+}
+
+DunmarshMainWindow *TestDunmarshMainWindow::openWindow()
+{
+    m_window = new DunmarshMainWindow(nullptr);
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    if (!QTest::qWaitForWindowActive(m_window))
+        qWarning() << "the main window did not become active";
+    return m_window;
+}
+
+// Opens the package through the box file manager as a user does: Ctrl+O, then the module.
+void TestDunmarshMainWindow::adopt(DunmarshMainWindow *window, const QString &package)
+{
+    action(window, QStringLiteral("action_Ouvrir_un_module"))->trigger();
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageBoxFileManager"));
+    window->vroDMMWSMgetVireloBoxFileManager()->ouvertureFichier(package);
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+}
+
+void TestDunmarshMainWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The window quits the program when closed: not the test's.
+    qApp->setQuitOnLastWindowClosed(false);
+    vroApp()->setApplicationTitle(QString::fromLatin1(kTitle));
+    // The translations are looked for in "lang" under the working directory.
+    QVERIFY(QDir::setCurrent(TestSupport::binaryPath(QString())));
+}
+
+void TestDunmarshMainWindow::init()
+{
+    qApp->setProperty("moduleEnCours", QVariant());
+}
+
+void TestDunmarshMainWindow::cleanup()
+{
+    delete m_window;
+    QTRY_VERIFY(m_window.isNull());
+}
+
+void TestDunmarshMainWindow::startsHomeWithNothingToLaunch()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle));
+
+    QMenu *exercices = window->findChild<QMenu *>(QStringLiteral("menuExercices"));
+    QVERIFY(!exercices->isEnabled());
+    const QList<QAction *> entries = exercices->actions();
+    QCOMPARE(entries.size(), 5);
+    const QStringList texts = { "Images en ordre sans texte", "Images en ordre avec texte", "Associe texte et image",
+                                "Enregistre-toi", "Écoute l'histoire" };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(entries.at(i)->objectName(), QString::number(i));
+        QCOMPARE(entries.at(i)->text(), texts.at(i));
+        QCOMPARE(entries.at(i)->shortcut(), QKeySequence(QStringLiteral("Ctrl+%1").arg(i)));
+        QVERIFY(!entries.at(i)->isEnabled());
+    }
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    for (VireloZoneV1 *zone : page->getZones())
+        QVERIFY(!zone->isActif());
+    QVERIFY(!page->getBoutonRetourEditeur()->isVisible());
+
+    // File: open, separator, edit, print, separator, quit; the print entry waits for a module.
+    QStringList fichier;
+    for (QAction *entry : window->findChild<QMenu *>(QStringLiteral("menuFichier"))->actions())
+        fichier << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    QCOMPARE(fichier, QStringList({ "action_Ouvrir_un_module", "-", "action_Editeur_de_modules", "actionImprimer", "-",
+                                    "actionQuitter" }));
+    QVERIFY(!action(window, QStringLiteral("actionImprimer"))->isEnabled());
+    QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuAide")));
+
+    // A click on a zone without a module launches nothing.
+    window->slotVroDMMWSMlaunchExercise(2);
+    QTest::qWait(20);
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QVERIFY(!runningExercise(page));
+}
+
+void TestDunmarshMainWindow::homeOffersTheModulesExerciseKinds_data()
+{
+    QTest::addColumn<ConfChanges>("changes");
+    QTest::addColumn<QList<bool>>("offered");
+    QTest::newRow("shipped module, every kind") << ConfChanges() << QList<bool>({ true, true, true, true, true });
+    QTest::newRow("1.2 without texts, associate, record")
+        << ConfChanges({ { "typeImagesEnOrdreAvecTexte", "false" }, { "typeAssocieTexte", "false" },
+                                    { "typeEnregistre", "false" }, { "afficherTexteImages", "true" } })
+        << QList<bool>({ true, false, false, false, true });
+    QTest::newRow("version 1 reads afficherTexteImages")
+        << ConfChanges({ { "version", "1" }, { "afficherTexteImages", "false" } })
+        << QList<bool>({ true, false, true, true, true });
+    QTest::newRow("no version is version 1")
+        << ConfChanges({ { "version", "" }, { "afficherTexteImages", "true" },
+                                    { "typeImagesEnOrdreAvecTexte", "false" }, { "typeEcoute", "false" } })
+        << QList<bool>({ true, true, true, true, false });
+    QTest::newRow("missing keys take the defaults")
+        << ConfChanges({ { "typeImagesEnOrdre", "" }, { "typeImagesEnOrdreAvecTexte", "" },
+                                    { "typeAssocieTexte", "" }, { "typeEnregistre", "" }, { "typeEcoute", "" } })
+        << QList<bool>({ false, true, false, true, true });
+}
+
+void TestDunmarshMainWindow::homeOffersTheModulesExerciseKinds()
+{
+    QFETCH(ConfChanges, changes);
+    QFETCH(QList<bool>, offered);
+    const QString package = changes.isEmpty() ? shippedModule() : makeModule(QStringLiteral("le-petit-chat.vro"), shippedConfWith(changes));
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+    QCOMPARE(qApp->property("moduleEnCours").toString(), QStringLiteral("le-petit-chat"));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro"));
+    QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuExercices"))->isEnabled());
+    QVERIFY(action(window, QStringLiteral("actionImprimer"))->isEnabled());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(action(window, QString::number(i))->isEnabled(), offered.at(i));
+        QCOMPARE(page->getZones().at(i)->isActif(), offered.at(i));
+    }
+    // A disabled entry's shortcut launches nothing.
+    const int refused = offered.indexOf(false);
+    if (refused >= 0) {
+        QTest::keyClick(window, Qt::Key(Qt::Key_0 + refused), Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+        QVERIFY(!runningExercise(page));
+    }
+}
+
+void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("0 pictures in order") << 0 << "ExerciceImagesEnOrdre";
+    QTest::newRow("1 pictures in order with texts") << 1 << "ExerciceImagesEnOrdre";
+    QTest::newRow("2 associate") << 2 << "ExerciceAssocieTexte";
+    QTest::newRow("3 record") << 3 << "ExerciceEnregistre";
+    QTest::newRow("4 listen") << 4 << "ExerciceEcouteHistoire";
+}
+
+void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
+{
+    QFETCH(int, number);
+    QFETCH(QString, className);
+    const QString package = makeModule(QStringLiteral("chat.vro"),
+                                       shippedConfWith({ { "typeAssocieTexte", "false" }, { "typeEnregistre", "true" } }));
+    // Every kind but associate: after any exercise the same ones are offered again.
+    const QList<bool> offered = { true, true, false, true, true };
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QAction *entry = action(window, QString::number(number));
+    if (!offered.at(number))
+        QVERIFY(!entry->isEnabled());
+    else
+        QTest::keyClick(window, Qt::Key(Qt::Key_0 + number), Qt::ControlModifier);
+    if (!offered.at(number)) {
+        // An entry the module does not offer launches nothing; a zone click is what runs it.
+        page->getZones().at(number)->setActif(true);
+        window->slotVroDMMWSMlaunchExercise(number);
+    }
+    QTRY_COMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
+    QObject *exercise = runningExercise(page);
+    QVERIFY(exercise);
+    QCOMPARE(QString::fromLatin1(exercise->metaObject()->className()), className);
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- ")
+                                        + page->getZones().at(number)->getBulle()->getTexte()
+                                        + QStringLiteral(" -- chat.vro"));
+    QVERIFY(!window->findChild<QMenu *>(QStringLiteral("menuExercices"))->isEnabled());
+    QVERIFY(!action(window, QStringLiteral("action_Ouvrir_un_module"))->isEnabled());
+    QVERIFY(!action(window, QStringLiteral("action_Editeur_de_modules"))->isEnabled());
+    QVERIFY(!action(window, QStringLiteral("actionImprimer"))->isEnabled());
+    QVERIFY(!page->getGraphicMenu()->isVisible());
+    for (VireloZoneV1 *zone : page->getZones())
+        QVERIFY(!zone->isActif());
+    QCOMPARE(qobject_cast<ExerciceEnregistre *>(exercise) != nullptr,
+             window->vroDMMWSMgetVireloBoxFileManager()->property("openOrSave").value<VireloBoxFileManagerV1::enumVireloBoxFileManagerOpenOrSave>() == VireloBoxFileManagerV1::vroSave);
+
+    // The exercise ends (it deletes itself) and the window is home again.
+    QPointer<QObject> running = exercise;
+    delete exercise;
+    QTRY_VERIFY(running.isNull());
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- chat.vro"));
+    QVERIFY(page->getGraphicMenu()->isVisible());
+    QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuExercices"))->isEnabled());
+    QVERIFY(action(window, QStringLiteral("action_Ouvrir_un_module"))->isEnabled());
+    QVERIFY(action(window, QStringLiteral("actionImprimer"))->isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(action(window, QString::number(i))->isEnabled(), offered.at(i));
+        QCOMPARE(page->getZones().at(i)->isActif(), offered.at(i));
+    }
+}
+
+void TestDunmarshMainWindow::noSecondExerciseOverARunningOne()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier);
+    QTRY_COMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
+    // The entries stay enabled under the disabled menu: their shortcuts still reach the window.
+    QTest::keyClick(window, Qt::Key_2, Qt::ControlModifier);
+    window->slotVroDMMWSMlaunchExercise(1);
+    QTest::qWait(20);
+    QCOMPARE(runningExercises(page), 1);
+    QVERIFY(page->findChild<ExerciceEcouteHistoire *>());
+    QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
+}
+
+void TestDunmarshMainWindow::boxFileManagerClosedReturnsToTheStateItLeft()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager();
+    // From home, by the graphic menu, back home without a module.
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->getGraphicMenu()->btnBoxTriggered();
+    QCOMPARE(activeStates(window), QStringList({ "boxFileManagerState" }));
+    QVERIFY(!window->menuBar()->isEnabled());
+    emit box->signalVroFileCloseOrHide();
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QVERIFY(window->menuBar()->isEnabled());
+
+    // From the editor (open a module from there), back to the editor.
+    action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    VireloEditor *editor = window->findChild<VireloEditor *>();
+    QVERIFY(editor);
+    emit editor->signalVroEditorOpenUnit();
+    QCOMPARE(activeStates(window), QStringList({ "boxFileManagerState" }));
+    QCOMPARE(box->property("openOrSave").value<VireloBoxFileManagerV1::enumVireloBoxFileManagerOpenOrSave>(), VireloBoxFileManagerV1::vroOpen);
+    QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnFermer")), Qt::LeftButton);
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageEditor"));
+
+    // Opening a module from there replaces the window's module before it goes back.
+    const QSharedPointer<VireloFileV1> before = window->vroDMMWSMgetVireloFile();
+    emit editor->signalVroEditorOpenUnit();
+    box->ouvertureFichier(shippedModule());
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(window->vroDMMWSMgetVireloFile(), box->vroGetFile());
+    QVERIFY(!window->vroDMMWSMgetVireloFile()->vroFileGetFileList(false).isEmpty());
+    Q_UNUSED(before)
+}
+
+void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager();
+    for (int round = 0; round < 2; ++round) {
+        emit page->boutonPressed(3);
+        QTRY_COMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
+        ExerciceEnregistre *exercise = page->findChild<ExerciceEnregistre *>();
+        QVERIFY(exercise);
+        QCOMPARE(box->property("openOrSave").value<VireloBoxFileManagerV1::enumVireloBoxFileManagerOpenOrSave>(), VireloBoxFileManagerV1::vroSave);
+        QAbstractState *boxState = const_cast<QStateMachine *>(window->vroDMMWSMgetStateMachine())
+                                       ->findChild<QAbstractState *>(QStringLiteral("boxFileManagerState"));
+        QSignalSpy boxEntries(boxState, &QAbstractState::entered);
+        emit exercise->signalExerciceEnregistreSaveRequested();
+        QCOMPARE(boxEntries.count(), 1);
+        QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageBoxFileManager"));
+        QCOMPARE(box->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->text(),
+                 window->vroDMMWSMgetVireloFile()->title);
+        // Saved into the local box (the exercise has given the module its files): back to
+        // the exercise, which stays in place.
+        const QSharedPointer<VireloFileV1> module = window->vroDMMWSMgetVireloFile();
+        QVERIFY(module->vroFileSetFileList(module->vroFileGetFileList(false),
+                                           module->vroFileGetDirectory().absolutePath(), QStringLiteral("vro")));
+        // A package of that name left by an earlier run would rightly make the box ask first.
+        QFile::remove(vroApp()->getHomePath()
+                      + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round));
+        box->vroSetFileName(QStringLiteral("mon-chat-%1").arg(round));
+        QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnNomFichierSauvegarder")), Qt::LeftButton);
+        QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
+        QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+        QVERIFY(QFileInfo::exists(vroApp()->getHomePath()
+                                  + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round)));
+        QPointer<ExerciceEnregistre> running = exercise;
+        delete exercise;
+        QVERIFY(running.isNull());
+        QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    }
+}
+
+void TestDunmarshMainWindow::editorIsCreatedOnceAndLeftToHome()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QSignalSpy created(window, &DunmarshMainWindowStateMachineV1::signalVroDMMSMeditorCreated);
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    for (int round = 0; round < 2; ++round) {
+        action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
+        QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+        QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageEditor"));
+        QVERIFY(!window->menuBar()->isEnabled());
+        VireloEditor *editor = window->findChild<VireloEditor *>();
+        QCOMPARE(editor->vroEditorGetFile(), window->vroDMMWSMgetVireloFile());
+        editor->slotVroEditorLeaveVireloEditor();
+        QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+        QVERIFY(window->menuBar()->isEnabled());
+        QVERIFY(!page->getBoutonRetourEditeur()->isVisible());
+        QVERIFY(action(window, QStringLiteral("action_Editeur_de_modules"))->isEnabled());
+    }
+    // Trying keeps the editor bound: home offers the way back to it.
+    action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
+    VireloEditor *editor = window->findChild<VireloEditor *>();
+    emit editor->signalVroEditorTrySettings(window->vroDMMWSMgetVireloFile());
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QVERIFY(page->getBoutonRetourEditeur()->isVisible());
+    QTest::mouseClick(page->getBoutonRetourEditeur(), Qt::LeftButton);
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageEditor"));
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(window->findChildren<VireloEditor *>().size(), 1);
+}
+
+void TestDunmarshMainWindow::englishAndBackRetitlesWithoutPlaceholder()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    const QString title = window->windowTitle();
+    QMenu *fichier = window->findChild<QMenu *>(QStringLiteral("menuFichier"));
+    QAction *english = action(window, QStringLiteral("en"));
+    QAction *french = action(window, QStringLiteral("fr"));
+    QVERIFY(english && french);
+
+    english->trigger();
+    QVERIFY(english->isChecked());
+    QVERIFY(!french->isChecked());
+    QCOMPARE(fichier->title(), QStringLiteral("&File"));
+    QCOMPARE(action(window, QStringLiteral("actionQuitter"))->text(), QStringLiteral("&Quit"));
+    QCOMPARE(window->findChild<QMenu *>(QStringLiteral("menuLangues"))->title(), QStringLiteral("&Languages"));
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(!window->windowTitle().contains(QStringLiteral("DunmarshMainWindow")));
+    // The entries built from the zones keep their texts; the zones' bubbles follow.
+    QCOMPARE(action(window, QStringLiteral("3"))->text(), QStringLiteral("Enregistre-toi"));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QCOMPARE(page->getZones().at(3)->getBulle()->getTexte(), QStringLiteral("Record yourself"));
+
+    french->trigger();
+    QVERIFY(french->isChecked());
+    QVERIFY(!english->isChecked());
+    QCOMPARE(fichier->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(action(window, QStringLiteral("actionMode_D_mo"))->text(), QStringLiteral("Mode &Démo"));
+    QCOMPARE(page->getZones().at(3)->getBulle()->getTexte(), QStringLiteral("Enregistre-toi"));
+    QCOMPARE(window->windowTitle(), title);
+}
+
+void TestDunmarshMainWindow::moduleSummaryPrintsToPdf_data()
+{
+    QTest::addColumn<bool>("twoExercises");
+    QTest::newRow("one exercise, no header") << false;
+    QTest::newRow("two exercises with their headers") << true;
+}
+
+void TestDunmarshMainWindow::moduleSummaryPrintsToPdf()
+{
+    QFETCH(bool, twoExercises);
+    if (!TestSupport::haveTool(QStringLiteral("pdftotext")))
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QString package = shippedModule();
+    if (twoExercises) {
+        // A second exercise of two steps, the second without text.
+        QString conf = shippedConfWith({});
+        conf.replace(QStringLiteral("exercice\\size=1"),
+                     QStringLiteral("exercice\\2\\titre=Le chat au jardin\n"
+                                    "exercice\\2\\etape\\1\\image=05-jardin.png\n"
+                                    "exercice\\2\\etape\\1\\texte=Il court vite.\n"
+                                    "exercice\\2\\etape\\2\\image=06-panier.png\n"
+                                    "exercice\\2\\etape\\size=2\n"
+                                    "exercice\\size=2"));
+        package = makeModule(QStringLiteral("deux.vro"), conf);
+    }
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(activeStates(window), QStringList({ "printPageState" }));
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageImpression"));
+    QVERIFY(!action(window, QStringLiteral("actionImprimer"))->isEnabled());
+
+    QTextDocument *document = window->vroDMMWgetTexte()->document();
+    const QString pdf = m_dir.filePath(QStringLiteral("resume.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    document->print(&printer);
+    const TestSupport::Run text = TestSupport::run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    QCOMPARE(text.exitCode, 0);
+    const QString printed = QString::fromUtf8(text.out).simplified();
+    QVERIFY2(printed.startsWith(QStringLiteral("Le petit chat")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("Image N°1 : Le petit chat se réveille au soleil.")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("Image N°6 : Le soir il dort dans son panier.")), qPrintable(printed));
+    QCOMPARE(printed.contains(QStringLiteral("Exercice N°1 : Le petit chat")), twoExercises);
+    QCOMPARE(printed.contains(QStringLiteral("Exercice N°2 : Le chat au jardin")), twoExercises);
+    if (twoExercises) {
+        QVERIFY2(printed.contains(QStringLiteral("Image N°1 : Il court vite.")), qPrintable(printed));
+        QVERIFY(!printed.contains(QStringLiteral("Image N°2 : Il court")));
+    }
+    // The pictures are in the document, each within 100 x 100.
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                ++pictures;
+    QCOMPARE(pictures, twoExercises ? 8 : 6);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnBackToPreviousPage")), Qt::LeftButton);
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QVERIFY(action(window, QStringLiteral("actionImprimer"))->isEnabled());
+}
+
+void TestDunmarshMainWindow::printingWithoutModuleSaysSoAndComesBack()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            seen = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    window->on_actionImprimer_triggered();
+    QCOMPARE(seen, QStringLiteral("Imprimer...|Veuillez choisir un exercice avant d'imprimer"));
+}
+
+void TestDunmarshMainWindow::idleHintWithoutModuleOutlinesEveryZoneUntilTheMouseMoves()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    // 3 s without an event.
+    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
+    const float r = vroApp()->getDisplayRatio();
+    // At the display ratio, never smaller than its text needs.
+    QCOMPARE(hint->pos(), QPoint(int(10 * r), int(630 * r)));
+    QVERIFY(hint->width() >= int(650 * r));
+    QVERIFY(hint->height() >= int(200 * r));
+    QLabel *text = hint->findChild<QLabel *>(QStringLiteral("lblTexte"));
+    QVERIFY(text->geometry().bottom() < hint->height());
+    QVERIFY(hint->findChild<QLabel *>(QStringLiteral("lblTexte"))->text().contains(QStringLiteral("Ouverture")));
+    for (VireloZoneV1 *zone : page->getZones()) {
+        QCOMPARE(zone->pen().style(), Qt::DashLine);
+        QCOMPARE(zone->pen().color(), QColor(QStringLiteral("#dcdcdc")));
+        QCOMPARE(zone->pen().width(), 4);
+        QVERIFY(zone->getBulle()->isVisible());
+    }
+    // A mouse move ends it at once.
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 21), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(page->viewport(), &move);
+    QVERIFY(!hint->isVisible());
+    for (VireloZoneV1 *zone : page->getZones()) {
+        QCOMPARE(zone->pen().style(), Qt::NoPen);
+        QVERIFY(!zone->getBulle()->isVisible());
+    }
+    // A press on the bare background shows it at once.
+    emit page->signalVroPageAccueilMousePressed();
+    QVERIFY(hint->isVisible());
+    // and 6 s later it is gone by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 15000);
+}
+
+void TestDunmarshMainWindow::idleHintWithModuleShowsOnlyActiveZones()
+{
+    const QString package = makeModule(QStringLiteral("trois.vro"),
+                                       shippedConfWith({ { "typeImagesEnOrdre", "false" }, { "typeAssocieTexte", "false" } }));
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QVERIFY(!hint->isVisible());
+    emit page->signalVroPageAccueilMousePressed();
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->findChild<QLabel *>(QStringLiteral("lblTexte"))->text().contains(QStringLiteral("barre d'espace")));
+    const QList<bool> offered = { false, true, false, true, true };
+    for (int i = 0; i < 5; ++i) {
+        VireloZoneV1 *zone = page->getZones().at(i);
+        QCOMPARE(zone->pen().style() == Qt::DashLine, offered.at(i));
+        QCOMPARE(zone->getBulle()->isVisible(), offered.at(i));
+    }
+    // With a module a mouse move outside a hint leaves the bubbles alone; during one it ends it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 21), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(page->viewport(), &move);
+    QVERIFY(!hint->isVisible());
+    // The idle period is now 12 s.
+    QElapsedTimer idle;
+    idle.start();
+    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
+    QVERIFY2(idle.elapsed() >= 11000, qPrintable(QString::number(idle.elapsed())));
+}
+
+void TestDunmarshMainWindow::idleHintFollowsTheDemoOption()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    QAction *demo = action(window, QStringLiteral("actionMode_D_mo"));
+    QVERIFY(demo->isChecked());
+    demo->trigger();
+    window->slotVroDMMWSMdemo();
+    QVERIFY(!hint->isVisible());
+    demo->trigger();
+    window->slotVroDMMWSMdemo();
+    QVERIFY(hint->isVisible());
+    window->slotVroDMMWSMendDemo();
+    QVERIFY(!hint->isVisible());
+    // Not on another page.
+    action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
+    window->slotVroDMMWSMdemo();
+    QVERIFY(!hint->isVisible());
+}
+
+void TestDunmarshMainWindow::quitDuringAnExerciseEndsCleanly()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+    QTRY_COMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
+    QPointer<ExerciceEnregistre> exercise = page->findChild<ExerciceEnregistre *>();
+    QVERIFY(exercise);
+    QSignalSpy exited(exercise.data(), SIGNAL(exerciseExited()));
+    QSignalSpy closed(window, &DunmarshMainWindowStateMachineV1::signalVroDMMWSMexerciseClosed);
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(m_window.isNull());
+    QVERIFY(exercise.isNull());
+    // The exercise ended (its clean-up ran) without sending the going window home.
+    QCOMPARE(exited.count(), 1);
+    QCOMPARE(closed.count(), 0);
+}
+
+void TestDunmarshMainWindow::titleNamesTheSignedInUser_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("signed in") << 1 << "Zoé" << "Bérénger" << " -- Zoé Bérénger";
+    QTest::newRow("family name only") << 1 << "" << "Bérénger" << " --  Bérénger";
+    QTest::newRow("no name: the login") << 1 << "" << "" << " -- zoe@ecole.example";
+    QTest::newRow("signed out") << 0 << "Zoé" << "Bérénger" << " -- le-petit-chat.vro";
+    QTest::newRow("refused") << -1 << "Zoé" << "Bérénger" << " -- le-petit-chat.vro";
+}
+
+void TestDunmarshMainWindow::titleNamesTheSignedInUser()
+{
+    QFETCH(int, status);
+    QFETCH(QString, prenom);
+    QFETCH(QString, nom);
+    QFETCH(QString, ending);
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    window->slotSessionAuthenticated(false);
+    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloIdentitesV1 *identity = vroApp()->getIdentities();
+    manager->setLoginPassword(QStringLiteral("zoe@ecole.example"), QStringLiteral("secret"));
+    identity->vroSetPrenom(prenom);
+    identity->vroSetNom(nom);
+    emit manager->ssoAuthStatus(status);
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro")
+                                        + (status == 1 ? ending : QString()));
+    QVERIFY(window->windowTitle().endsWith(ending));
+    identity->vroSetPrenom(QString());
+    identity->vroSetNom(QString());
+    manager->setLoginPassword(QString(), QString());
+}
+
+void TestDunmarshMainWindow::menuShortcutsOnlyOnTheHomePage()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    for (Qt::Key key : { Qt::Key_O, Qt::Key_E, Qt::Key_Q, Qt::Key_P, Qt::Key_2 })
+        QTest::keyClick(window, key, Qt::ControlModifier);
+    QTest::qWait(20);
+    QVERIFY(m_window);
+    QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
+    // The about page (a help entry, or the graphic menu's help) takes the menu bar away too.
+    window->findChild<VireloEditor *>()->slotVroEditorLeaveVireloEditor();
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->getGraphicMenu()->btnAideTriggered();
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageAbout"));
+    QVERIFY(!window->menuBar()->isEnabled());
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("btnAproposClose")), Qt::LeftButton);
+    QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
+    QVERIFY(window->menuBar()->isEnabled());
+    QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+}
+
+void TestDunmarshMainWindow::rightButtonShowsEveryBubbleWhileHeld()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    window->mousePressEvent(&press);
+    for (VireloZoneV1 *zone : page->getZones())
+        QVERIFY(zone->getBulle()->isVisible());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    window->mouseReleaseEvent(&release);
+    for (VireloZoneV1 *zone : page->getZones())
+        QVERIFY(!zone->getBulle()->isVisible());
+}
+
+void TestDunmarshMainWindow::activityReportAsksForSignIn()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier);
+    QList<VireloMessageBoxV1 *> boxes;
+    QTRY_VERIFY(!(boxes = TestSupport::visibleMessageBoxes()).isEmpty());
+    QVERIFY(boxes.first()->findChild<QLabel *>(QStringLiteral("lblTexte"))->text().contains(QStringLiteral("authentifié")));
+    qDeleteAll(boxes);
+}
+
+void TestDunmarshMainWindow::summaryOfAHostileModuleStaysInsideIt()
+{
+    // A picture named outside the module and an exercise count far beyond what the file holds.
+    QString conf = shippedConfWith({});
+    conf.replace(QStringLiteral("image=01-reveil.png"), QStringLiteral("image=../../../../../../etc/hostname"));
+    conf.replace(QStringLiteral("exercice\\size=1"), QStringLiteral("exercice\\size=2000000000"));
+    const QString package = makeModule(QStringLiteral("hostile.vro"), conf);
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    action(window, QStringLiteral("actionImprimer"))->trigger();
+    QCOMPARE(activeStates(window), QStringList({ "printPageState" }));
+    QTextDocument *document = window->vroDMMWgetTexte()->document();
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                ++pictures;
+                QVERIFY(it.fragment().charFormat().toImageFormat().name().contains(QStringLiteral("/data/")));
+            }
+    QCOMPARE(pictures, 5);
+    QVERIFY(document->toPlainText().contains(QStringLiteral("Image N°1 : Le petit chat se réveille au soleil.")));
+}
+
+VIRELO_TEST_MAIN(TestDunmarshMainWindow)
+
+#include "tst_dunmarshmainwindow.moc"

@@ -1,0 +1,267 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "localplatform.h"
+#include "lomtestrecords.h"
+#include "testsupport.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloscolomfrv1/vireloscolomfrv1.h"
+#include "virelossologinv1/virelossologinv1.h"
+#include "virelovcardcombobox/virelovcardcombobox.h"
+#include "virelowidgetcontribution/virelowidgetcontribution.h"
+#include "virelowidgetscolomfrv1/virelowidgetscolomfrv1.h"
+
+namespace {
+const QString login = QStringLiteral("zoe.lefevre@ecole.example");
+const QString password = QStringLiteral("Mot:de/passe 1");
+
+QSharedPointer<VireloSCOLOMFrV1> newRecord(bool filled = true)
+{
+    QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
+    if (filled)
+        LomTestRecords::fillLom(lom.data());
+    return lom;
+}
+
+// The combo boxes of glLangues after the designer's, in grid order.
+QList<QComboBox *> addedLanguageBoxes(QWidget &form)
+{
+    QList<QComboBox *> boxes;
+    for (QComboBox *box : form.findChildren<QComboBox *>()) {
+        if (box->objectName().isEmpty() && !qobject_cast<VireloVCardComboBox *>(box)
+            && !box->parentWidget()->inherits("VireloWidgetContribution"))
+            boxes << box;
+    }
+    return boxes;
+}
+}
+
+// The ScoLOMFR form: languages, descriptions, contributions and locations from a record and
+// back, the rows its "+" buttons add, and its sign-in gate.
+class TestVireloWidgetSCOLOMFrV1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void storingUnchangedGivesTheSameRecord();
+    void rowsAddedAtRunTimeAreStored();
+    void unknownLanguageShowsTheEmptyCode();
+    void firstDescriptionWaitsForALanguage();
+    void descriptionInAnUnknownLanguageIsNotShown();
+    void plusAddsAContributionAboveTheButton();
+    void signedOutGate();
+    void gateFollowsTheLoginWindow();
+
+private:
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
+    bool signIn()
+    {
+        QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
+        manager()->setLoginPassword(login, password);
+        manager()->vroSSOLogin();
+        return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 15000) && manager()->vroGetSSOStatus() == 1;
+    }
+    template <typename T>
+    static T *child(QWidget &form, const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+
+    TestSupport::LocalPlatform m_platform;
+};
+
+void TestVireloWidgetSCOLOMFrV1::initTestCase()
+{
+    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
+    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+}
+
+void TestVireloWidgetSCOLOMFrV1::cleanup()
+{
+    manager()->resetSSOState();
+}
+
+void TestVireloWidgetSCOLOMFrV1::storingUnchangedGivesTheSameRecord()
+{
+    for (const bool signedIn : { false, true }) {
+        if (signedIn)
+            QVERIFY(signIn());
+        const auto lom = newRecord();
+        const auto reference = newRecord();
+        VireloWidgetSCOLOMFrV1 form;
+        form.show();
+        form.vroWScoLOMSetLOM(lom);
+        QCOMPARE(child<QComboBox>(form, "cbScoLOMFR1_3")->currentText(), QString::fromUtf8("Français"));
+        QCOMPARE(child<QLineEdit>(form, "leScoLOMFR4_3")->text(), QStringLiteral("https://example.org/modules/42"));
+        QCOMPARE(child<QTextEdit>(form, "teSCOLOMFR1_4")->toPlainText(), QStringLiteral("A description"));
+        form.vroWScoLOMStoreLOM();
+        // The identifier entry, shown as the first location, joins the record's locations.
+        reference->vroLOMaddTechnicalLocation(reference->vroLOMgetGeneralIdentifierEntry());
+        QCOMPARE(LomTestRecords::differences(lom.data(), reference.data()), QStringList());
+    }
+}
+
+void TestVireloWidgetSCOLOMFrV1::rowsAddedAtRunTimeAreStored()
+{
+    QVERIFY(signIn());
+    const auto lom = newRecord();
+    VireloWidgetSCOLOMFrV1 form;
+    form.show();
+    form.vroWScoLOMSetLOM(lom);
+
+    QTest::mouseClick(child<QPushButton>(form, "pushBbtnPlusSCOLOMFR1_3utton"), Qt::LeftButton);
+    const QList<QComboBox *> languages = addedLanguageBoxes(form);
+    QCOMPARE(languages.size(), 2);
+    QCOMPARE(languages.at(0)->currentText(), QStringLiteral("Anglais"));
+    QCOMPARE(languages.at(1)->currentText(), QString::fromUtf8("Non renseignée"));
+    languages.at(1)->setCurrentText(QStringLiteral("Occitan"));
+
+    QTest::mouseClick(child<QPushButton>(form, "btnPlusScoLOMFR4_3"), Qt::LeftButton);
+    auto *grid = child<QGridLayout>(form, "glLocalisation");
+    auto *location = qobject_cast<QLineEdit *>(grid->itemAtPosition(2, 1)->widget());
+    QVERIFY(location && !location->isReadOnly());
+    location->setText(QString::fromUtf8("https://example.org/élève/lieu"));
+
+    QTest::mouseClick(child<QPushButton>(form, "btnPlusSCOLOMFR1_4"), Qt::LeftButton);
+    auto *text = child<QTextEdit>(form, "QTextEditDescription4");
+    auto *language = child<QComboBox>(form, "QComboBoxDescription4");
+    QVERIFY(text && language);
+    language->setCurrentText(QStringLiteral("Italien"));
+    text->setPlainText(QString::fromUtf8("Prima riga\nseconda è più lunga"));
+    text = child<QTextEdit>(form, "QTextEditDescription2");
+    text->setPlainText(text->toPlainText() + QString::fromUtf8("\net œuvre"));
+
+    form.vroWScoLOMStoreLOM();
+    QCOMPARE(lom->vroLOMgetGeneralLanguages(), QStringList({ "fre", "oci", "eng" }));
+    QVERIFY(lom->vroLOMgetTechnicalLocations().contains(QString::fromUtf8("https://example.org/élève/lieu")));
+    QCOMPARE(lom->vroLOMgetGeneralDescription("ita"), QStringList { QString::fromUtf8("Prima riga\nseconda è più lunga") });
+    QCOMPARE(lom->vroLOMgetGeneralDescription("fre"),
+             QStringList({ QString::fromUtf8("Première description\net œuvre"), QStringLiteral("Seconde description") }));
+    QCOMPARE(lom->vroLOMgetGeneralDescription("eng"), QStringList { "A description" });
+}
+
+void TestVireloWidgetSCOLOMFrV1::unknownLanguageShowsTheEmptyCode()
+{
+    const auto lom = newRecord(false);
+    lom->vroLOMsetGeneralLanguages(QStringList { "xyz" });
+    VireloWidgetSCOLOMFrV1 form;
+    form.vroWScoLOMSetLOM(lom);
+    QCOMPARE(child<QComboBox>(form, "cbScoLOMFR1_3")->currentText(), QString::fromUtf8("Non renseignée"));
+    form.vroWScoLOMStoreLOM();
+    QCOMPARE(lom->vroLOMgetGeneralLanguages(), QStringList { QString("") });
+}
+
+void TestVireloWidgetSCOLOMFrV1::firstDescriptionWaitsForALanguage()
+{
+    const auto lom = newRecord();
+    VireloWidgetSCOLOMFrV1 form;
+    form.vroWScoLOMSetLOM(lom);
+    auto *text = child<QTextEdit>(form, "teSCOLOMFR1_4");
+    auto *language = child<QComboBox>(form, "cbSCOLOMFR1_4Langs");
+    QCOMPARE(language->currentText(), QStringLiteral("Anglais"));
+    QVERIFY(!text->isEnabled());
+    language->setCurrentText(QStringLiteral("Espagnol"));
+    QVERIFY(text->isEnabled());
+    language->setCurrentIndex(0);
+    QVERIFY(!text->isEnabled());
+}
+
+void TestVireloWidgetSCOLOMFrV1::descriptionInAnUnknownLanguageIsNotShown()
+{
+    VireloWidgetSCOLOMFrV1 form;
+    form.vroWScoLOMSetLOM(newRecord(false));
+    // The fill used the first row for "no description": a code the vocabulary lacks adds an
+    // empty row.
+    form.addDescription(QStringLiteral("xyz"), QStringLiteral("texte"));
+    auto *text = child<QTextEdit>(form, "QTextEditDescription2");
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QString());
+    QCOMPARE(child<QComboBox>(form, "QComboBoxDescription2")->currentIndex(), 0);
+    QCOMPARE(child<QTextEdit>(form, "teSCOLOMFR1_4")->toPlainText(), QString());
+}
+
+void TestVireloWidgetSCOLOMFrV1::plusAddsAContributionAboveTheButton()
+{
+    const auto lom = newRecord(false);
+    VireloWidgetSCOLOMFrV1 form;
+    form.show();
+    form.vroWScoLOMSetLOM(lom);
+    QTest::mouseClick(child<QPushButton>(form, "btnPlus2_3"), Qt::LeftButton);
+    auto *row = child<VireloWidgetContribution>(form, "WidgetContrib2");
+    QVERIFY(row && row->isVisible());
+    auto *column = child<QVBoxLayout>(form, "vlContributions");
+    QCOMPARE(column->itemAt(column->count() - 1)->widget(), child<QPushButton>(form, "btnPlus2_3"));
+    QCOMPARE(column->itemAt(column->count() - 2)->widget(), row);
+    QCOMPARE(row->findChild<QComboBox *>("cbRole")->currentIndex(), 0);
+    QCOMPARE(row->findChild<QDateEdit *>("deDate")->date(), QDate::currentDate());
+    auto *entity = row->findChild<VireloVCardComboBox *>("cbEntite");
+    QCOMPARE(entity->count(), 0);
+
+    // A contributor the box's search found is stored with the row's role and date.
+    vCard card;
+    card.addLine(vCardLine(QStringLiteral("FN"), QString::fromUtf8("Hélène Lefèvre"), QList<vCardLineParam>()));
+    entity->vroAddVCard(card);
+    entity->setEditText(QString::fromUtf8("Hélène Lefèvre"));
+    row->findChild<QComboBox *>("cbRole")->setCurrentText(lom->vroLOMgetContributeRoleVocabulary().value("author"));
+    row->findChild<QDateEdit *>("deDate")->setDate(QDate(2021, 9, 2));
+    form.vroWScoLOMStoreLOM();
+    QCOMPARE(lom->vroLOMgetLifeCycleContributionEntities("author", QDate(2021, 9, 2)), QList<vCard> { card });
+}
+
+void TestVireloWidgetSCOLOMFrV1::signedOutGate()
+{
+    const auto lom = newRecord();
+    VireloWidgetSCOLOMFrV1 form;
+    form.show();
+    form.vroWScoLOMSetLOM(lom);
+    QVERIFY(!child<QPushButton>(form, "pushBbtnPlusSCOLOMFR1_3utton")->isVisible());
+    QVERIFY(!child<QPushButton>(form, "btnPlusScoLOMFR4_3")->isVisible());
+    QVERIFY(!child<QComboBox>(form, "cbScoLOMFR1_3")->isEnabled());
+    QVERIFY(child<QTextEdit>(form, "teSCOLOMFR1_4")->isReadOnly());
+    QVERIFY(child<QLineEdit>(form, "leScoLOMFR4_3")->isReadOnly());
+    QVERIFY(child<QFrame>(form, "frAuthenticate")->isVisible());
+    QVERIFY(!child<QComboBox>(form, "QComboBoxDescription2")->isEnabled());
+    QVERIFY(child<QTextEdit>(form, "QTextEditDescription2")->isEnabled());
+    QVERIFY(!child<QTextEdit>(form, "QTextEditDescription2")->isReadOnly());
+    QVERIFY(child<QComboBox>(form, "cbSCOLOMFR1_4Langs")->isEnabled());
+    QVERIFY(child<QPushButton>(form, "btnPlusSCOLOMFR1_4")->isVisible());
+    QVERIFY(child<QPushButton>(form, "btnPlus2_3")->isVisible());
+    for (QLineEdit *edit : form.findChildren<QLineEdit *>()) {
+        if (edit->objectName().isEmpty() && edit->parentWidget() && !edit->parentWidget()->inherits("QComboBox"))
+            QVERIFY(edit->isReadOnly());
+    }
+}
+
+void TestVireloWidgetSCOLOMFrV1::gateFollowsTheLoginWindow()
+{
+    int windows = 0;
+    {
+        VireloWidgetSCOLOMFrV1 form;
+        form.show();
+        form.vroWScoLOMSetLOM(newRecord());
+        auto *button = child<QPushButton>(form, "btnAuthenticate");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            windows += qobject_cast<VireloSSOLoginV1 *>(w) ? 1 : 0;
+        QCOMPARE(windows, 1);
+        QVERIFY(signIn());
+        QTRY_VERIFY(!child<QFrame>(form, "frAuthenticate")->isVisible());
+        QVERIFY(child<QComboBox>(form, "cbScoLOMFR1_3")->isEnabled());
+        QVERIFY(child<QPushButton>(form, "btnPlusScoLOMFR4_3")->isVisible());
+    }
+    windows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows += qobject_cast<VireloSSOLoginV1 *>(w) ? 1 : 0;
+    QCOMPARE(windows, 0);
+}
+
+VIRELO_TEST_MAIN(TestVireloWidgetSCOLOMFrV1)
+
+#include "tst_virelowidgetscolomfrv1.moc"
