@@ -1,46 +1,184 @@
 #ifndef VIRELOEDITOR_H
 #define VIRELOEDITOR_H
 
+#include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QString>
 #include <QWidget>
 
-class DunmarshMainWindowStateMachineV1;
-class QLabel;
-class VireloFileV1;
-class VireloFlatBoutonV1;
+#include "virelomultimediav1/virelomediamedias.h"
 
-// The teacher's module editor, a page of the main window. Stand-in until the five-step
-// editor lands: it says so and lets the teacher leave; it keeps the binding and the five
-// signals through which the editor drives the main window.
+class QEvent;
+class QFileDialog;
+class QSettings;
+class VireloFileV1;
+class VireloMultiMediaV1;
+class VireloWidgetAssistantEtapesV1;
+
+namespace Ui {
+class VireloEditor;
+}
+
+// The teacher's module editor: a five-step wizard (home, exercises, general parameters,
+// instructions, save) over one module, the one the main window holds. It keeps the module's
+// exercises in maps keyed by exercise index (the row in the exercise list) and writes the
+// module's pictures, sounds and "conf/modules.conf" into the module's unpacked folder; it
+// never writes a package itself.
+class DunmarshMainWindowStateMachineV1;
+
 class VireloEditor : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VireloEditor(QWidget *parent = nullptr);
+    // The kinds the instruction boxes carry (their ExerciseType property).
+    enum enumExerciseType { ImagesEnOrdre = 0, AssocieTextImage = 2, Ecoute = 4, Enregistre = 8 };
+    Q_ENUM(enumExerciseType)
+    enum enumEditorSoundState { none = 0, recording = 1, playing = 2 };
+    Q_ENUM(enumEditorSoundState)
 
-    // Binds the editor to the window's current module.
+    // The editor on its home step, bound to no module.
+    explicit VireloEditor(QWidget *parent = nullptr);
+    ~VireloEditor() override;
+
+    // Binds the editor to a module: its unpacked folder gets "data/", the settings object
+    // opens its "conf/modules.conf", the language list is filled once and shows the
+    // module's first language, and "Modifier le module en cours" is usable only when the
+    // module has a package file name. The main window's binding does this with its current
+    // module.
+    void vroEditorBindModule(QSharedPointer<VireloFileV1> file);
+    // Binds the editor to the main window: its current module, its title and modified mark,
+    // and the modules its box file manager opens.
     void vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *window);
+    // The module the editor works on (null before the first binding).
     QSharedPointer<VireloFileV1> vroEditorGetFile() const;
 
+    // Writes the whole "conf/modules.conf" of the module from the editor's state; the
+    // exercise on display must have been saved into the maps first. Nothing is reported
+    // to the user when the file cannot be written.
+    void writeTemporaryConfigFile();
+
+    // The default texts of the four instruction boxes.
+    static QString defaultInstructionOrdre();
+    static QString defaultInstructionAssocie();
+    static QString defaultInstructionEnregistre();
+    static QString defaultInstructionEcoute();
+
 signals:
+    // The teacher leaves the editor.
     void signalVroEditorLeaveEditor();
+    // The teacher wants to open another module ("Modifier un module existant").
     void signalVroEditorOpenUnit();
+    // The module is ready to be saved by the box file manager.
     void signalVroEditorSaveUnit();
+    // The module is ready to be tried.
     void signalVroEditorTrySettings(QSharedPointer<VireloFileV1> file);
+    // The module's summary is ready in the print page.
     void signalVroEditorPrintPage();
 
 public slots:
+    // Shows the page of a step and enables what that step allows.
+    void slotVroEditorChangePageRequested(int step);
+    // Marks the module (the window) modified.
+    void slotVroEditorSomethingHasChanged();
+    // Leaves the editor: emits signalVroEditorLeaveEditor() and shows the home page.
     void slotVroEditorLeaveVireloEditor();
+    // Does nothing.
+    void slotVroEditorIsSaved();
+    // A module was opened in the box file manager: the editor reads it and shows step 1.
+    void slotVroEditorOpenUnit();
+
+    void slotInstructionObjectHovered(QString objectName);
+    void slotInstructionObjectLeaved(QString objectName);
+
+    // The embedded picture dialog: stays on screen after Open, adds the chosen picture,
+    // and Cancel returns to the exercises page.
+    void slotVroEditorPicturesFileDialogAcceptClicked();
+    void slotVroEditorPicturesFileDialogFileSelected(QString path);
+    void slotVroEditorPicturesFileDialogRejectClicked();
+
+    // Form slots, connected by name.
+    void on_btnCreateUnit_clicked();
+    void on_btnModifyCurrentUnit_clicked();
+    void on_btnModifyUnit_clicked();
+    void on_btnAjouteExercice_clicked();
+    void on_lwExercices_currentRowChanged(int row);
+    void on_btnDeleteCurrentExercise_clicked();
+    void on_leTitreExercice_editingFinished();
+    void on_leTitreGeneral_editingFinished();
+    void on_chkbImagesEnOrdre_toggled(bool checked);
+    void on_chkbAfficherTexte_toggled(bool checked);
+    void on_chkbAssocieTextesImages_toggled(bool checked);
+    void on_chkbEnregistre_toggled(bool checked);
+    void on_chkbEcoute_toggled(bool checked);
+    void on_chkbMontrerImagesEnOrdre_toggled(bool checked);
+    void on_sbDuree_valueChanged(int seconds);
+    void on_chkbLireTexte_toggled(bool checked);
+    void on_sbLevel_valueChanged(int level);
+    void on_rbImageOrdre_clicked();
+    void on_rbAssocie_clicked();
+    void on_rbEnregistre_clicked();
+    void on_rbEcoute_clicked();
+    void on_cbLangueRessource_currentIndexChanged(const QString &label);
+    void on_lwImagesExercice_currentRowChanged(int row);
+    void on_teTexteImage_textChanged();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void retranslate();
+    friend class TestVireloEditor;
 
-    QSharedPointer<VireloFileV1> m_file;
-    QLabel *m_texte;
-    VireloFlatBoutonV1 *m_btnQuitter;
+    void installEventFilters();
+    QWidget *mainWindowWidget() const;
+    void setMainWindowTitle(const QString &middle);
+
+    void initNewProject();
+    bool resetModuleFolder(const QString &name);
+    void initNewExercise();
+    void restoreExercisePage(int page);
+    void saveCurrentExercise();
+    bool checkDatas(QStringList *reasons = nullptr);
+    void updateEditorGUI();
+    void giveInstructionDefaults();
+    void showOnlyInstruction(QWidget *box);
+
+    QString writeTemporaryImageFile(const QString &source);
+    QString writeTemporarySoundFile(const QString &source);
+    void appendStepItem(const QString &picture, const QString &text, const QString &sound);
+
+    Ui::VireloEditor *ui;
+    QSharedPointer<VireloFileV1> m_vireloFile;
+    QString m_repertoireTemporaire;
+    QPointer<QWidget> m_mainWindow;
+    QSettings *m_settings = nullptr;
+    QString m_titreGeneral;
+    QString m_consigneOrdre;
+    QString m_consigneAssocie;
+    QString m_consigneEnregistre;
+    QString m_consigneEcoute;
+    QMap<int, bool> m_typeExercice;
+    bool m_montrerImagesEnOrdre = false;
+    bool m_afficherImagesBienPlacees = true;
+    int m_niveauDifficulte = 1;
+    bool m_lireTexte = false;
+    int m_dureeMontreImagesEnOrdre = 5000;
+    int m_exerciceCourant = -1;
+    QMap<int, QMap<int, QString>> m_images;
+    QMap<int, QMap<int, QString>> m_textes;
+    QMap<int, QMap<int, QString>> m_sons;
+    QMap<int, QString> m_reponsesAlternatives;
+    QMap<int, QString> m_titresExercices;
+    QString m_dernierDossierImages;
+    QString m_dernierFichierSon;
+    QFileDialog *m_picturesDialog = nullptr;
+    QString m_picturesDialogFolder;
+    VireloWidgetAssistantEtapesV1 *m_stepBar = nullptr;
+    bool m_localDebug = false;
+    VireloMultiMediaV1 *m_recorder = nullptr;
+    QList<VireloMediaMedias> m_listeMedias;
+    QString m_fichierEnregistrement;
 };
 
 #endif // VIRELOEDITOR_H

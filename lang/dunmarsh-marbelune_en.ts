@@ -2077,12 +2077,497 @@ Do you want to save?</translation>
 <context>
     <name>VireloEditor</name>
     <message>
-        <source>L'éditeur de modules n'est pas encore disponible.</source>
-        <translation>The module editor is not available yet.</translation>
+        <source>Survolez les zones actives pour être guidé</source>
+        <translation>Hover over the active areas for guidance</translation>
     </message>
     <message>
-        <source>Quitter l'éditeur</source>
-        <translation>Leave the editor</translation>
+        <source>Remets les images en ordre.</source>
+        <translation>Put the pictures back in order.</translation>
+    </message>
+    <message>
+        <source>Sélectionne une des phrases pour l'associer à l'image.</source>
+        <translation>Select one of the sentences to match it with the picture.</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi en cliquant sur le point rouge.
+Clique sur le carré pour arrêter.
+Clique sur la flèche pour t'écouter.</source>
+        <translation>Record yourself by clicking the red dot.
+Click the square to stop.
+Click the arrow to listen to yourself.</translation>
+    </message>
+    <message>
+        <source>Utilise les boutons de la télécommande pour écouter l'histoire.</source>
+        <translation>Use the buttons of the remote control to listen to the story.</translation>
+    </message>
+    <message>
+        <source>Accueil</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Accueil</source>
+        <comment>For short</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Créer les exercices</source>
+        <translation>Create the exercises</translation>
+    </message>
+    <message>
+        <source>Exercices</source>
+        <comment>For short</comment>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Paramètres généraux</source>
+        <translation>General parameters</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <comment>For short</comment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Consignes</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Consignes</source>
+        <comment>For short</comment>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <comment>For short</comment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sélectionner une image</source>
+        <translation>Select a picture</translation>
+    </message>
+    <message>
+        <source>Fichiers Images (*.png *.jpg *.JPG *.jpeg *.svg)</source>
+        <translation>Picture files (*.png *.jpg *.JPG *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Éditeur d'exercices</source>
+        <translation>Exercise editor</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour que votre module comporte des exercices du type &lt;b&gt;Images en ordre sans texte&lt;/b&gt;.</source>
+        <translation>Check this box for your module to offer exercises of the kind &lt;b&gt;Pictures in order without text&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour que votre module comporte des exercices du type &lt;b&gt;Images en ordre avec texte&lt;/b&gt;.</source>
+        <translation>Check this box for your module to offer exercises of the kind &lt;b&gt;Pictures in order with text&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour que votre module comporte des exercices du type &lt;b&gt;Associe texte et image&lt;/b&gt;.</source>
+        <translation>Check this box for your module to offer exercises of the kind &lt;b&gt;Match text and picture&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour que votre module comporte des exercices du type &lt;b&gt;Enregistre-toi&lt;/b&gt;.</source>
+        <translation>Check this box for your module to offer exercises of the kind &lt;b&gt;Record yourself&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour que votre module comporte des exercices du type &lt;b&gt;Ecoute l'histoire&lt;/b&gt;.</source>
+        <translation>Check this box for your module to offer exercises of the kind &lt;b&gt;Listen to the story&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour les images soient affichées dans le bon ordre avant d'être mélangées.</source>
+        <translation>Check this box to show the pictures in the right order before they are shuffled.</translation>
+    </message>
+    <message>
+        <source>Fixez le temps d'affichage des images dans le bon ordre.</source>
+        <translation>Set how long the pictures are shown in the right order.</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type &lt;b&gt;Images en ordre&lt;/b&gt; .</source>
+        <translation>Check this box to let the pupil hear the text of the picture in the &lt;b&gt;Pictures in order&lt;/b&gt; exercises .</translation>
+    </message>
+    <message>
+        <source>Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type &lt;b&gt;Associe texte et image&lt;/b&gt; .</source>
+        <translation>Check this box to let the pupil hear the text of the picture in the &lt;b&gt;Match text and picture&lt;/b&gt; exercises .</translation>
+    </message>
+    <message>
+        <source>Cochez cette case si vous souhaitez que le texte prévu soit affiché sous l'image dans l'exercice &lt;b&gt;Enregistre-toi&lt;/b&gt;.</source>
+        <translation>Check this box to show the text under the picture in the &lt;b&gt;Record yourself&lt;/b&gt; exercise.</translation>
+    </message>
+    <message>
+        <source>Ecrivez dans ce champ un titre pour le module.</source>
+        <translation>Write a title for the module in this field.</translation>
+    </message>
+    <message>
+        <source>Choisissez la difficulté que vous souhaitez indiquer.</source>
+        <translation>Choose the difficulty you want to give.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour vérifier si votre module est valide.</source>
+        <translation>Click this button to check whether your module is valid.</translation>
+    </message>
+    <message>
+        <source>Ecrivez dans ce champ votre nom.</source>
+        <translation>Write your name in this field.</translation>
+    </message>
+    <message>
+        <source>Ecrivez dans ce champ une courte description du module, de ses images et des compétences attendues.</source>
+        <translation>Write a short description of the module, its pictures and the skills expected in this field.</translation>
+    </message>
+    <message>
+        <source>Choisissez ici la langue de votre module.</source>
+        <translation>Choose the language of your module here.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour essayer votre module sans l'enregistrer.</source>
+        <translation>Click this button to try your module without saving it.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour enregistrer votre module.</source>
+        <translation>Click this button to save your module.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour demander la publication de votre module sur Virelo Médiathèque.</source>
+        <translation>Click this button to ask for your module to be published on Virelo Médiathèque.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour afficher les boutons permettant l'enregistrement et l'écoute de la consigne.</source>
+        <translation>Click this button to show the buttons for recording and hearing the instruction.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour supprimer la consigne lue.</source>
+        <translation>Click this button to delete the spoken instruction.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur ce bouton pour rétablir la consigne lue par défaut. Attention aux problèmes de cohérence avec la consigne écrite.</source>
+        <translation>Click this button to bring back the default spoken instruction. Make sure it still matches the written instruction.</translation>
+    </message>
+    <message>
+        <source>Réécrivez la consigne si vous le souhaitez.</source>
+        <translation>Rewrite the instruction if you wish.</translation>
+    </message>
+    <message>
+        <source>Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exercice %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source>Saisir le titre de l'exercice n°%1</source>
+        <translation>Enter the title of exercise no. %1</translation>
+    </message>
+    <message>
+        <source>Exercice n°%1</source>
+        <translation>Exercise no. %1</translation>
+    </message>
+    <message>
+        <source>Saisir le titre de la série d'exercices</source>
+        <translation>Enter the title of the series of exercises</translation>
+    </message>
+    <message>
+        <source>Il n'y a aucun exercice dans ce module.</source>
+        <translation>This module holds no exercise.</translation>
+    </message>
+    <message>
+        <source>Il n'y a pas assez d'images dans cet exercice : il en faut au moins 3 !</source>
+        <translation>This exercise does not have enough pictures: it needs at least 3!</translation>
+    </message>
+    <message>
+        <source>Il manque le texte pour pouvoir réaliser l'exercice "Associe textes et images"</source>
+        <translation>A text is missing for the "Match texts and pictures" exercise</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau module</source>
+        <translation>Create a new module</translation>
+    </message>
+    <message>
+        <source>Modifier le module en cours</source>
+        <translation>Edit the current module</translation>
+    </message>
+    <message>
+        <source>Modifier un module existant</source>
+        <translation>Edit an existing module</translation>
+    </message>
+    <message>
+        <source>Sélectionnez les types d'exercices à activer dans ce projet</source>
+        <translation>Select the kinds of exercise this project offers</translation>
+    </message>
+    <message>
+        <source>Images en ordre sans texte</source>
+        <translation>Pictures in order without texts</translation>
+    </message>
+    <message>
+        <source>Images en ordre avec texte</source>
+        <translation>Pictures in order with texts</translation>
+    </message>
+    <message>
+        <source>Associe texte et image</source>
+        <translation>Match text and picture</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi</source>
+        <translation>Record yourself</translation>
+    </message>
+    <message>
+        <source>Écoute l'histoire</source>
+        <translation>Listen to the story</translation>
+    </message>
+    <message>
+        <source>Paramètres des exercices</source>
+        <translation>Exercise settings</translation>
+    </message>
+    <message>
+        <source>Images en ordre</source>
+        <translation>Pictures in order</translation>
+    </message>
+    <message>
+        <source>Je veux montrer les images dans l'ordre avant l'exercice :</source>
+        <translation>I want to show the pictures in order before the exercise:</translation>
+    </message>
+    <message>
+        <source>durée</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Je veux pouvoir écouter le texte associé aux images</source>
+        <translation>I want the texts of the pictures to be heard</translation>
+    </message>
+    <message>
+        <source>Associe Textes et images</source>
+        <translation>Match texts and pictures</translation>
+    </message>
+    <message>
+        <source>Je veux afficher le texte sous les images</source>
+        <translation>I want the text shown under the pictures</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Consignes à afficher pour&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Instructions to show for&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Associe Texte Images</source>
+        <translation>Match Text Pictures</translation>
+    </message>
+    <message>
+        <source>Ecoute</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Consigne de l'activité Images en ordre</source>
+        <translation>Instruction of the Pictures in order activity</translation>
+    </message>
+    <message>
+        <source>Consigne de l'activité Associe Textes et Images</source>
+        <translation>Instruction of the Match texts and pictures activity</translation>
+    </message>
+    <message>
+        <source>Consigne de l'activité Écoute l'histoire</source>
+        <translation>Instruction of the Listen to the story activity</translation>
+    </message>
+    <message>
+        <source>Consigne de l'activité Enregistre-toi</source>
+        <translation>Instruction of the Record yourself activity</translation>
+    </message>
+    <message>
+        <source>Solution  2</source>
+        <translation>Solution  2</translation>
+    </message>
+    <message>
+        <source>Solution 3</source>
+        <translation>Solution 3</translation>
+    </message>
+    <message>
+        <source>Solution 4</source>
+        <translation>Solution 4</translation>
+    </message>
+    <message>
+        <source>Solution 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Titre et langue du projet</source>
+        <translation>Title and language of the project</translation>
+    </message>
+    <message>
+        <source>Description du projet</source>
+        <translation>Description of the project</translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté</source>
+        <translation>Difficulty level</translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Vérifier le module...</source>
+        <translation>Check the module...</translation>
+    </message>
+    <message>
+        <source>Essa&amp;yer</source>
+        <translation>T&amp;ry</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Publier</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>Ajouter un exercice</source>
+        <translation>Add an exercise</translation>
+    </message>
+    <message>
+        <source>Supprimer cet exercice</source>
+        <translation>Delete this exercise</translation>
+    </message>
+    <message>
+        <source>Titre de l'exercice</source>
+        <translation>Title of the exercise</translation>
+    </message>
+    <message>
+        <source>Supprimer cette image</source>
+        <translation>Delete this picture</translation>
+    </message>
+    <message>
+        <source>Ajouter des images</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Texte de l'image</source>
+        <translation>Text of the picture</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier de son</source>
+        <translation>Choose a sound file</translation>
+    </message>
+    <message>
+        <source>S'enregistrer</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Ajouter des solutions acceptables</source>
+        <translation>Add acceptable solutions</translation>
+    </message>
+    <message>
+        <source>Virelo Data</source>
+        <translation>Virelo Data</translation>
+    </message>
+    <message>
+        <source>Disque local</source>
+        <translation>Local disk</translation>
+    </message>
+    <message>
+        <source>J'ai fini de sélectionner des images</source>
+        <translation>I have finished choosing pictures</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans l'éditeur de modules de Marbelune.</source>
+        <translation>Welcome to the Marbelune module editor.</translation>
+    </message>
+    <message>
+        <source>Vous allez pouvoir créer ou modifier une série d'exercices en cinq étapes. Pour ce faire, il vous faudra entre cinq et dix minutes.</source>
+        <translation>You are going to create or change a series of exercises in five steps. It will take you five to ten minutes.</translation>
+    </message>
+    <message>
+        <source>Tout d'abord, vous choisirez le ou les types d'exercices que vous voulez activer.</source>
+        <translation>First, you will choose the kind or kinds of exercise you want to offer.</translation>
+    </message>
+    <message>
+        <source>Puis, Vous écrirez les consignes pour chacun des types d'exercice sélectionnés.</source>
+        <translation>Then you will write the instructions for each kind of exercise chosen.</translation>
+    </message>
+    <message>
+        <source>L'étape la plus longue, consistera à choisir les images, à associer à chacune un texte et/ou un fichier son.</source>
+        <translation>The longest step will be choosing the pictures and giving each a text and/or a sound file.</translation>
+    </message>
+    <message>
+        <source>Enfin, il faudra sauvegarder et éventuellement partager votre travail...</source>
+        <translation>Finally, you will save and perhaps share your work...</translation>
+    </message>
+    <message>
+        <source>Bon travail !</source>
+        <translation>Enjoy your work!</translation>
+    </message>
+    <message>
+        <source>Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices.</source>
+        <translation>In this step you set the parameters that hold for all the exercises.</translation>
+    </message>
+    <message>
+        <source>Le titre du projet</source>
+        <translation>The title of the project</translation>
+    </message>
+    <message>
+        <source>Les types d'exercices</source>
+        <translation>The kinds of exercise</translation>
+    </message>
+    <message>
+        <source>Et quelques paramètres généraux.</source>
+        <translation>And a few general parameters.</translation>
+    </message>
+    <message>
+        <source>Les consignes sont un texte court précisant la tâche à effectuer. </source>
+        <translation>Instructions are a short text that says what to do. </translation>
+    </message>
+    <message>
+        <source>Elles sont adaptées à l'âge de l'utilisateur.</source>
+        <translation>They suit the age of the user.</translation>
+    </message>
+    <message>
+        <source>Si d'autres solutions sont acceptables comme réponses à cet exercice, cocher une colonne, et réarrangez les images à l'aide de la souris.</source>
+        <translation>If other answers to this exercise are acceptable, check a column and rearrange the pictures with the mouse.</translation>
+    </message>
+    <message>
+        <source>Ces nouvelles solutions alternatives, seront considérées comme juste lors de l'exercice.</source>
+        <translation>These other solutions will count as right in the exercise.</translation>
+    </message>
+    <message>
+        <source>La description du projet et son niveau de difficulté</source>
+        <translation>The description of the project and its difficulty level</translation>
+    </message>
+    <message>
+        <source>L'auteur</source>
+        <translation>The author</translation>
+    </message>
+    <message>
+        <source>C'est dans cette page, que l'on donne un titre à l'exercice sélectionné.</source>
+        <translation>On this page you give the selected exercise a title.</translation>
+    </message>
+    <message>
+        <source>Puis on choisit les images en cliquant sur "Ajouter des images"</source>
+        <translation>Then you choose the pictures by clicking "Add pictures"</translation>
+    </message>
+    <message>
+        <source>On peut aussi ajouter un texte et sélectionner un fichier son associé à l'image sélectionnée à droite.</source>
+        <translation>You can also add a text and choose a sound file for the picture selected on the right.</translation>
+    </message>
+    <message>
+        <source>Ceci fait pour un exercice, on peut créer un autre exercice de la même façon en cliquant sur "Ajouter un exercice"</source>
+        <translation>Once one exercise is done, you can make another the same way by clicking "Add an exercise"</translation>
+    </message>
+    <message>
+        <source>La publication sur la médiathèque permet de mettre ce module à disposition de tous.</source>
+        <translation>Publishing to the media library makes this module available to everyone.</translation>
     </message>
 </context>
 <context>

@@ -481,7 +481,7 @@ void TestDunmarshMainWindow::editorIsCreatedOnceAndLeftToHome()
         QVERIFY(!window->menuBar()->isEnabled());
         VireloEditor *editor = window->findChild<VireloEditor *>();
         QCOMPARE(editor->vroEditorGetFile(), window->vroDMMWSMgetVireloFile());
-        QTest::mouseClick(editor->findChild<QAbstractButton *>(QStringLiteral("btnQuitterEditeur")), Qt::LeftButton);
+        editor->slotVroEditorLeaveVireloEditor();
         QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
         QVERIFY(window->menuBar()->isEnabled());
         QVERIFY(!page->getBoutonRetourEditeur()->isVisible());
@@ -773,8 +773,7 @@ void TestDunmarshMainWindow::menuShortcutsOnlyOnTheHomePage()
     QVERIFY(m_window);
     QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
     // The about page (a help entry, or the graphic menu's help) takes the menu bar away too.
-    QTest::mouseClick(window->findChild<VireloEditor *>()->findChild<QAbstractButton *>(QStringLiteral("btnQuitterEditeur")),
-                      Qt::LeftButton);
+    window->findChild<VireloEditor *>()->slotVroEditorLeaveVireloEditor();
     VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
     emit page->getGraphicMenu()->btnAideTriggered();
     QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageAbout"));
