@@ -1,4 +1,5 @@
 #include "vireloeditor.h"
+#include "vireloeditorsteps.h"
 
 #include "dunmarshmainwindowstatemachinev1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
@@ -45,31 +46,11 @@
 
 namespace {
 
-// The roles a step item carries.
-constexpr int kRolePicture = Qt::UserRole + 1;
-constexpr int kRoleText = Qt::UserRole + 2;
-constexpr int kRoleSound = Qt::UserRole + 3;
-constexpr int kRoleStep = Qt::UserRole + 4;
-
-constexpr int kMaxPicturesPerExercise = 8;
-constexpr int kMinPicturesPerExercise = 3;
-
 const char *const kHoverInvitation = QT_TRANSLATE_NOOP("VireloEditor", "Survolez les zones actives pour être guidé");
 
-// The last "/"-separated part of a path.
-QString lastPart(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// A file name that stays in its folder: not empty, ".", ".." nor holding a separator.
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 } // namespace
+
+using namespace VireloEditorSteps;
 
 QString VireloEditor::defaultInstructionOrdre()
 {
@@ -889,6 +870,29 @@ void VireloEditor::initNewProject()
     m_exerciceCourant = 0;
     m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
     ui->btnAjouteExercice->setEnabled(false);
+}
+
+bool VireloEditor::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const
+{
+    if (path.isEmpty())
+        return false;
+    // The exercise on display is read from its list (its maps may lag behind), every other
+    // one from the maps.
+    for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
+        const QListWidgetItem *item = ui->lwImagesExercice->item(j);
+        if (item != except && (item->data(kRolePicture).toString() == path || item->data(kRoleSound).toString() == path))
+            return true;
+    }
+    for (const auto *maps : { &m_images, &m_sons }) {
+        for (auto it = maps->cbegin(); it != maps->cend(); ++it) {
+            if (it.key() == m_exerciceCourant)
+                continue;
+            for (const QString &used : it.value())
+                if (used == path)
+                    return true;
+        }
+    }
+    return false;
 }
 
 void VireloEditor::saveCurrentExercise()

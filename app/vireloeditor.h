@@ -12,6 +12,7 @@
 
 class QEvent;
 class QFileDialog;
+class QListWidgetItem;
 class QSettings;
 class VireloFileV1;
 class VireloMultiMediaV1;
@@ -139,6 +140,8 @@ private:
     void initNewExercise();
     void restoreExercisePage(int page);
     void saveCurrentExercise();
+    // Whether a picture or sound path is used by a step other than `except`, in any exercise.
+    bool isUsedByAnotherStep(const QString &path, const QListWidgetItem *except = nullptr) const;
     bool checkDatas(QStringList *reasons = nullptr);
     void updateEditorGUI();
     void giveInstructionDefaults();
