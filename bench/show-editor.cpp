@@ -1,0 +1,68 @@
+// Shows the module editor inside the program's main window, reached as a teacher reaches
+// it (the "Éditeur de modules" action), for a look under a real X server (screenshots):
+//   vro-show-editor <home|exercises|pictures|solutions|settings|instructions|save> [module.vro]
+// Without a module a new one is begun; with one, "Modifier le module en cours" reads it.
+#include "dunmarshidentity.h"
+#include "dunmarshmainwindow.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+void click(QWidget *window, const char *name)
+{
+    if (auto *button = window->findChild<QPushButton *>(QLatin1String(name)))
+        button->click();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
+                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
+                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
+    app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
+    const QStringList args = app.arguments();
+    const QString view = args.value(1, QStringLiteral("home"));
+    const QString modulePath = args.value(2);
+
+    auto *window = new DunmarshMainWindow(nullptr);
+    if (!modulePath.isEmpty()) {
+        QSharedPointer<VireloFileV1> module(new VireloFileV1(nullptr), &QObject::deleteLater);
+        if (!module->vroFileOpen(modulePath, QStringLiteral("zip")))
+            return 1;
+        window->vroDMMWSMsetVireloFile(module);
+    }
+    // Without a window manager nothing maximises the window: it takes the screen itself.
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window->showMaximized();
+    window->slotSessionAuthenticated(false);
+
+    QTimer::singleShot(1000, window, [window]() {
+        if (auto *action = window->findChild<QAction *>(QStringLiteral("action_Editeur_de_modules")))
+            action->trigger();
+    });
+    QTimer::singleShot(2000, window, [window, view, modulePath]() {
+        if (view == QLatin1String("home"))
+            return;
+        click(window, modulePath.isEmpty() ? "btnCreateUnit" : "btnModifyCurrentUnit");
+        auto *bar = window->findChild<VireloWidgetAssistantEtapesV1 *>();
+        const QStringList steps { QString(), QStringLiteral("exercises"), QStringLiteral("settings"),
+                                  QStringLiteral("instructions"), QStringLiteral("save") };
+        if (bar && steps.indexOf(view) > 1)
+            bar->vroWidgetAssistantSetEtapeCourante(steps.indexOf(view));
+        else if (view == QLatin1String("pictures"))
+            click(window, "btnAjouteImage");
+        else if (view == QLatin1String("solutions"))
+            click(window, "btnAutresSolutions");
+    });
+    return app.exec();
+}
