@@ -104,6 +104,16 @@ public slots:
     // the download was opened as a package into the media-library widget's module object).
     void slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV1> file = QSharedPointer<VireloFileV1>(),
                                             int code = 1);
+    // The exercise's pictures and other accepted orders (form slots, connected by name).
+    void on_btnAjouteImage_clicked();
+    void on_btnLeavePicturesChoice_clicked();
+    void on_btnSupprimeImage_clicked();
+    void on_btnAutresSolutions_clicked();
+    void on_chkbSolution1_toggled(bool checked);
+    void on_chkbSolution2_toggled(bool checked);
+    void on_chkbSolution3_toggled(bool checked);
+    void on_chkbSolution4_toggled(bool checked);
+    void on_btnFinAutresSolutions_clicked();
 
     // Form slots, connected by name.
     void on_btnCreateUnit_clicked();
@@ -129,16 +139,6 @@ public slots:
     void on_rbEcoute_clicked();
     void on_cbLangueRessource_currentIndexChanged(const QString &label);
     void on_lwImagesExercice_currentRowChanged(int row);
-    // Pictures of the exercise on display and its other accepted orders.
-    void on_btnAjouteImage_clicked();
-    void on_btnLeavePicturesChoice_clicked();
-    void on_btnSupprimeImage_clicked();
-    void on_btnAutresSolutions_clicked();
-    void on_chkbSolution1_toggled(bool checked);
-    void on_chkbSolution2_toggled(bool checked);
-    void on_chkbSolution3_toggled(bool checked);
-    void on_chkbSolution4_toggled(bool checked);
-    void on_btnFinAutresSolutions_clicked();
     void on_teTexteImage_textChanged();
 
 protected:
@@ -163,13 +163,10 @@ private:
     void updateEditorGUI();
     void giveInstructionDefaults();
     void showOnlyInstruction(QWidget *box);
-
     // Stores a picture as "data/<name>.png" (fitted into 500 x 500) and returns its path; a
     // different picture already there keeps its file and this one gets a free name.
     // `created` tells whether a new file was written.
-    QString writeTemporaryImageFile(const QString &source, bool *created = nullptr);
-    QString writeTemporarySoundFile(const QString &source);
-    void appendStepItem(const QString &picture, const QString &text, const QString &sound);
+    QString writeTemporaryImageFile(const QString &source, bool *created);
     QListWidgetItem *appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
                                        const QString &sound, int step);
     QString addPicture(const QString &path);
@@ -181,6 +178,10 @@ private:
     // Renumbers the current exercise's other accepted orders: picture number before → after,
     // a number without entry is dropped.
     void remapAlternatives(const QHash<int, int> &oldToNew);
+
+    QString writeTemporaryImageFile(const QString &source);
+    QString writeTemporarySoundFile(const QString &source);
+    void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 
     Ui::VireloEditor *ui;
     QSharedPointer<VireloFileV1> m_vireloFile;

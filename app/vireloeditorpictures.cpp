@@ -112,6 +112,11 @@ void VireloEditor::cloneListWidgetImages(QListWidget *source, QListWidget *targe
 
 // --- Picture files ---------------------------------------------------------------------------
 
+QString VireloEditor::writeTemporaryImageFile(const QString &source)
+{
+    return writeTemporaryImageFile(source, nullptr);
+}
+
 QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *created)
 {
     if (created)
