@@ -126,6 +126,10 @@ VireloEditor::VireloEditor(QWidget *parent)
     get->vroSetCustomButton1Downloads(true);
     get->vroSetView(VireloMediathequeGetV1::vroMediathequeThumbnails);
     get->vroSetSearchFileMimes(VireloMediathequeGetV1::vroMediathequeFileMimeImage);
+    connect(get, &VireloMediathequeGetV1::signalMediathequeFileDownloaded, this,
+            &VireloEditor::slotVroEditorAddMediathequePicture, Qt::UniqueConnection);
+    connect(get, &VireloMediathequeGetV1::signalVroMediathequeGetCloseOrHide, this,
+            &VireloEditor::on_btnLeavePicturesChoice_clicked, Qt::UniqueConnection);
 
     ui->vroMediathequePush->hide();
 
@@ -399,39 +403,6 @@ void VireloEditor::slotInstructionObjectLeaved(QString objectName)
     ui->te_aideConsignes_2->setText(tr(kHoverInvitation));
 }
 
-// --- Embedded picture dialog ---------------------------------------------------------------
-
-void VireloEditor::slotVroEditorPicturesFileDialogAcceptClicked()
-{
-    m_picturesDialog->show();
-}
-
-void VireloEditor::slotVroEditorPicturesFileDialogFileSelected(QString path)
-{
-    if (path.isEmpty())
-        return;
-    // The picture joins the choice list of the picture page.
-    const QString stored = writeTemporaryImageFile(path);
-    auto *item = new QListWidgetItem(ui->lwImages);
-    item->setData(kRolePicture, stored);
-    item->setData(kRoleText, QString());
-    item->setData(kRoleSound, QString());
-    item->setSizeHint(QSize(140, 140));
-    auto *thumb = new QLabel();
-    thumb->setPixmap(QPixmap(stored).scaled(130, 130, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ui->lwImages->setItemWidget(item, thumb);
-    if (ui->lwImages->count() > 2)
-        ui->btnAjouteExercice->setEnabled(true);
-}
-
-void VireloEditor::slotVroEditorPicturesFileDialogRejectClicked()
-{
-    ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);
-    m_stepBar->vroWidgetAssistantSetRetourEnabled(true);
-    m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
-    m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
-}
-
 // --- Exercise list -------------------------------------------------------------------------
 
 void VireloEditor::on_btnCreateUnit_clicked()
@@ -493,20 +464,6 @@ void VireloEditor::on_lwExercices_currentRowChanged(int row)
     for (QCheckBox *box : { ui->chkbSolution1, ui->chkbSolution2, ui->chkbSolution3, ui->chkbSolution4 })
         box->setChecked(false);
     restoreExercisePage(row);
-}
-
-void VireloEditor::appendStepItem(const QString &picture, const QString &text, const QString &sound)
-{
-    auto *item = new QListWidgetItem();
-    item->setData(kRolePicture, picture);
-    item->setData(kRoleText, text);
-    item->setData(kRoleSound, sound);
-    item->setData(kRoleStep, ui->lwImagesExercice->count());
-    item->setSizeHint(QSize(140, 140));
-    ui->lwImagesExercice->addItem(item);
-    auto *thumb = new QLabel();
-    thumb->setPixmap(QPixmap(picture).scaled(130, 130, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ui->lwImagesExercice->setItemWidget(item, thumb);
 }
 
 void VireloEditor::restoreExercisePage(int page)
@@ -977,21 +934,6 @@ void VireloEditor::writeTemporaryConfigFile()
         qDebug() << (written ? "Ecriture du fichier de conf OK" : "Erreur d'ecriture du fichier de conf") << error;
     if (m_settings)
         m_settings->sync();
-}
-
-QString VireloEditor::writeTemporaryImageFile(const QString &source)
-{
-    QString name = lastPart(source);
-    name = name.left(name.indexOf(QLatin1Char('.')));
-    if (!isPlainFileName(name) || m_repertoireTemporaire.isEmpty())
-        return QString();
-    const QString target = m_repertoireTemporaire + QStringLiteral("/data/") + name + QStringLiteral(".png");
-    QImage picture(source);
-    if (!picture.isNull()) {
-        QDir().mkpath(m_repertoireTemporaire + QStringLiteral("/data"));
-        picture.scaled(500, 500, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(target, "PNG");
-    }
-    return target;
 }
 
 QString VireloEditor::writeTemporarySoundFile(const QString &source)

@@ -1,6 +1,7 @@
 #ifndef VIRELOEDITOR_H
 #define VIRELOEDITOR_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 class QEvent;
 class QFileDialog;
+class QListWidget;
 class QListWidgetItem;
 class QSettings;
 class VireloFileV1;
@@ -98,6 +100,20 @@ public slots:
     void slotVroEditorPicturesFileDialogAcceptClicked();
     void slotVroEditorPicturesFileDialogFileSelected(QString path);
     void slotVroEditorPicturesFileDialogRejectClicked();
+    // A picture downloaded from the media library joins the picture choice (code 1 only:
+    // the download was opened as a package into the media-library widget's module object).
+    void slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV1> file = QSharedPointer<VireloFileV1>(),
+                                            int code = 1);
+    // The exercise's pictures and other accepted orders (form slots, connected by name).
+    void on_btnAjouteImage_clicked();
+    void on_btnLeavePicturesChoice_clicked();
+    void on_btnSupprimeImage_clicked();
+    void on_btnAutresSolutions_clicked();
+    void on_chkbSolution1_toggled(bool checked);
+    void on_chkbSolution2_toggled(bool checked);
+    void on_chkbSolution3_toggled(bool checked);
+    void on_chkbSolution4_toggled(bool checked);
+    void on_btnFinAutresSolutions_clicked();
 
     // Form slots, connected by name.
     void on_btnCreateUnit_clicked();
@@ -130,6 +146,7 @@ protected:
 
 private:
     friend class TestVireloEditor;
+    friend class TestVireloEditorPictures;
 
     void installEventFilters();
     QWidget *mainWindowWidget() const;
@@ -146,6 +163,21 @@ private:
     void updateEditorGUI();
     void giveInstructionDefaults();
     void showOnlyInstruction(QWidget *box);
+    // Stores a picture as "data/<name>.png" (fitted into 500 x 500) and returns its path; a
+    // different picture already there keeps its file and this one gets a free name.
+    // `created` tells whether a new file was written.
+    QString writeTemporaryImageFile(const QString &source, bool *created);
+    QListWidgetItem *appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
+                                       const QString &sound, int step);
+    QString addPicture(const QString &path);
+    void cloneListWidgetImages(QListWidget *source, QListWidget *target);
+    void initListWidgetImages(QListWidget *list);
+    void restoreListWidgetImages(QListWidget *list, int n);
+    void solutionToggled(int column, bool checked);
+    void setStepBarUsable(bool usable);
+    // Renumbers the current exercise's other accepted orders: picture number before → after,
+    // a number without entry is dropped.
+    void remapAlternatives(const QHash<int, int> &oldToNew);
 
     QString writeTemporaryImageFile(const QString &source);
     QString writeTemporarySoundFile(const QString &source);
@@ -177,6 +209,9 @@ private:
     QString m_dernierFichierSon;
     QFileDialog *m_picturesDialog = nullptr;
     QString m_picturesDialogFolder;
+    // Files the current picture choice wrote, by the picture they belong to: what its Cancel
+    // takes away again when no step uses the picture.
+    QMap<QString, QStringList> m_choiceFiles;
     VireloWidgetAssistantEtapesV1 *m_stepBar = nullptr;
     bool m_localDebug = false;
     VireloMultiMediaV1 *m_recorder = nullptr;

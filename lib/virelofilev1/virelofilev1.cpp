@@ -1228,12 +1228,16 @@ bool VireloFileV1::vroFileWriteDataLOM(QSharedPointer<VireloLOMV1> resource, QSt
 {
     if (!resource)
         return false;
-    // The resource's name becomes a file name inside "data/": it may not lead elsewhere.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('\0'))) {
-        qWarning() << "vroFileWriteDataLOM: refused resource name" << name;
-        return false;
-    }
+    // The resource's name, chosen by a server, becomes a file name inside "data/": only its
+    // last component is kept, so that it never leads elsewhere.
+    const QString given = name;
+    name.remove(QLatin1Char('\0'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("document");
+    if (name != given)
+        qWarning() << "vroFileWriteDataLOM: resource name" << given << "stored as" << name;
     const QList<QDate> dates = resource->vroLOMgetLifeCycleContributionDates(QStringLiteral("author"));
     QDate when = dates.isEmpty() ? QDate() : dates.first();
     if (!when.isValid())

@@ -99,7 +99,8 @@ public:
     // The package file as Base64 text (empty when unreadable).
     QString vroFileGetContentBase64();
     // Takes a resource's author and keywords into the package record and stores the
-    // resource record as "data/<name>.xml".
+    // resource record as "data/<name>.xml", name reduced to a plain file name of that folder
+    // (its last component; "document" when nothing is left).
     bool vroFileWriteDataLOM(QSharedPointer<VireloLOMV1> lom, QString name);
     // Copies the EXIF block of a JPEG picture into another picture.
     static bool vroFileCopyExif(QString source, QString target);

@@ -607,9 +607,39 @@ private slots:
         QCOMPARE(f.lom->vroLOMgetGeneralKeywords(QStringLiteral("fre")), QStringList { QStringLiteral("forêt") });
         QCOMPARE(f.lom->vroLOMgetLifeCycleContributionEntities(QStringLiteral("content provider"), QDate::currentDate())
                      .first().formattedName(), QStringLiteral("Non renseigné"));
+    }
+
+    void resourceRecordNameStaysInData_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("plain") << "chat" << "chat";
+        QTest::newRow("climbing out") << "../../evasion" << "evasion";
+        QTest::newRow("absolute") << "/tmp/evasion" << "evasion";
+        QTest::newRow("backslashes") << "..\\..\\evasion" << "evasion";
+        QTest::newRow("NUL inside") << QStringLiteral("cha") + QChar(0) + QStringLiteral("t") << "chat";
+        QTest::newRow("parent only") << "a/.." << "document";
+        QTest::newRow("trailing separator") << "images/" << "document";
+        QTest::newRow("empty") << "" << "document";
+    }
+
+    void resourceRecordNameStaysInData()
+    {
         // A name chosen by a server never leads out of the module's data folder.
-        QVERIFY(!f.vroFileWriteDataLOM(resource, QStringLiteral("../../evasion")));
-        QVERIFY(!QFileInfo::exists(f.directory.absoluteFilePath(QStringLiteral("evasion.xml"))));
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        VireloFileV1 f;
+        QSharedPointer<VireloLOMV1> resource(new VireloSCOLOMFrV1());
+        QVERIFY(f.vroFileWriteDataLOM(resource, name));
+        const QDir module = f.vroFileGetDirectory();
+        const QStringList written = module.entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(',')));
+        QCOMPARE(QDir(module.absoluteFilePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { stored + QStringLiteral(".xml") });
+        QFile xml(module.absoluteFilePath(QStringLiteral("data/") + stored + QStringLiteral(".xml")));
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        QVERIFY(xml.readAll().contains("lom"));
+        QVERIFY(!QFileInfo::exists(module.absoluteFilePath(QStringLiteral("../evasion.xml"))));
     }
 
     void miniatures()
