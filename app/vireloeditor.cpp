@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -856,6 +857,19 @@ void VireloEditor::saveCurrentExercise()
 {
     if (m_exerciceCourant < 0)
         return;
+    // Each item still carries the step index it had when the maps were last written: steps
+    // dragged into another order or deleted since then take the other accepted orders with
+    // them, and from now on the rows are the step indexes again.
+    if (ui->lwImagesExercice->count() > 0) {
+        QHash<int, int> renumbered;
+        for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
+            const QVariant before = ui->lwImagesExercice->item(j)->data(kRoleStep);
+            if (before.isValid())
+                renumbered.insert(before.toInt() + 1, j + 1);
+            ui->lwImagesExercice->item(j)->setData(kRoleStep, j);
+        }
+        remapAlternatives(renumbered);
+    }
     for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
         const QListWidgetItem *item = ui->lwImagesExercice->item(j);
         m_images[m_exerciceCourant][j] = item->data(kRolePicture).toString();

@@ -284,14 +284,9 @@ void VireloEditor::on_btnSupprimeImage_clicked()
         ui->lbImage->clear();
         ui->teTexteImage->clear();
         ui->leCheminSon->clear();
+        // The other accepted orders lose this picture and the following ones move up a
+        // number when the maps are written again below.
         delete steps->takeItem(row);
-        // The other accepted orders lose this picture; the following ones move up a number.
-        QHash<int, int> renumbered;
-        for (int before = 0; before <= steps->count(); ++before) {
-            if (before != row)
-                renumbered.insert(before + 1, before < row ? before + 1 : before);
-        }
-        remapAlternatives(renumbered);
     }
     if (steps->count() == 0) {
         ui->btnSupprimeImage->setEnabled(false);

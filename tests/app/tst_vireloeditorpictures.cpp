@@ -53,6 +53,7 @@ private slots:
     void sameNamedPicturesKeepTheirOwnFiles();
     void solutionsFollowDeletedStep();
     void solutionsFollowStepsMovedInTheChoice();
+    void solutionsFollowStepsDraggedInTheExercise();
     void cancelledChoiceLeavesNothingToPack();
 
     void mediaLibraryPictureJoinsTheChoice();
@@ -439,6 +440,23 @@ void TestVireloEditorPictures::solutionsFollowStepsMovedInTheChoice()
     QCOMPARE(picturesOfSteps(), (QStringList { before.at(2), before.at(0), before.at(1), data() + "jaune.png" }));
     // Blue, green, red was "3,2,1" and is now "1,3,2"; green, red, blue was "2,1,3" and is now "3,2,1".
     QCOMPARE(m_editor->m_reponsesAlternatives.value(0), QStringLiteral("1,3,2;3,2,1;"));
+}
+
+void TestVireloEditorPictures::solutionsFollowStepsDraggedInTheExercise()
+{
+    Ui::VireloEditor *ui = form();
+    const QStringList before = threeSteps(); // rouge, vert, bleu
+    m_editor->m_reponsesAlternatives[0] = QStringLiteral("3,2,1;2,1,3;");
+    // The teacher drags blue to the top of the exercise's own list, then removes red.
+    arrange(ui->lwImagesExercice, { 2, 0, 1 });
+    m_editor->saveCurrentExercise();
+    QCOMPARE(m_editor->m_images.value(0).values(), (QStringList { before.at(2), before.at(0), before.at(1) }));
+    QCOMPARE(m_editor->m_reponsesAlternatives.value(0), QStringLiteral("1,3,2;3,2,1;"));
+    QCOMPARE(stepsOf(ui->lwImagesExercice), (QList<int> { 0, 1, 2 }));
+    ui->lwImagesExercice->setCurrentRow(1);
+    m_editor->on_btnSupprimeImage_clicked();
+    // Blue, green was "1,3" and is now "1,2"; green, blue "3,1" is now "2,1".
+    QCOMPARE(m_editor->m_reponsesAlternatives.value(0), QStringLiteral("1,2;2,1;"));
 }
 
 void TestVireloEditorPictures::cancelledChoiceLeavesNothingToPack()
