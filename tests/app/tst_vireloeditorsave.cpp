@@ -274,7 +274,8 @@ void TestVireloEditorSave::saveResultTexts_data()
                                             << saved + QString::fromUtf8("une vroBox partagée sous le nom : partage.vro");
     QTest::newRow("media library") << 3 << "m.vro" << true
                                    << saved + QString::fromUtf8("Virelo-Médiathèque sous le nom : m.vro");
-    QTest::newRow("unknown place") << 9 << "x.vro" << true << saved + "un endroit inconnu sous le nom : x.vro";
+    // (A value outside the four places cannot be carried by the enumeration without undefined
+    // behaviour, so "un endroit inconnu" is not reached from here.)
     QTest::newRow("no path") << 1 << "" << true << saved + "votre vroBox personnelle";
     QTest::newRow("failed") << 0 << "/tmp/x.vro" << false << QString::fromUtf8("Votre fichier n'a pas pu être enregistré...");
 }
@@ -518,11 +519,16 @@ void TestVireloEditorSave::tryModeHandsTheModuleOver()
     QFile::remove(dir + "/conf/modules.conf");
     QSignalSpy tried(m_editor, &VireloEditor::signalVroEditorTrySettings);
     QPointer<VireloMessageBoxV1> seen;
+    bool fired = false;
+    bool found = false;
     QGraphicsView *home = m_window->vroDMMWSMgetVireloPageAccueil();
-    QTimer::singleShot(0, [&]() {
+    // The teacher closes the box once it is on screen.
+    QTimer::singleShot(0, m_editor, [&]() {
+        fired = true;
         for (VireloMessageBoxV1 *box : shownBoxes())
             if (boxText(box, "lblTitre") == QStringLiteral("Passage en mode essai...") && box->parentWidget() == home)
                 seen = box;
+        found = !seen.isNull();
         if (seen)
             QMetaObject::invokeMethod(seen, "on_btnOK_clicked");
     });
@@ -536,7 +542,10 @@ void TestVireloEditorSave::tryModeHandsTheModuleOver()
     QCOMPARE(boxText(box, "lblTexte"),
              QString::fromUtf8("Vous êtes en mode <b>essai</b>. Si les paramètres des exercices vous conviennent, "
                                "revenez dans l'éditeur pour <b>enregistrer</b> ou <b>publier</b>."));
+    QTRY_VERIFY(fired);
+    QVERIFY(found);
     QTRY_VERIFY(seen.isNull());
+    QVERIFY(!shownBox(QStringLiteral("Passage en mode essai...")));
     // What the exercises read is what the editor shows; no package was written.
     const VireloModuleConfigV1 config = VireloModuleConfigV1::read(dir, VireloModuleConfigV1::HomeState);
     QCOMPARE(config.titre, QStringLiteral("Au jardin"));
