@@ -107,6 +107,7 @@ private slots:
     void titleProposedAsFileName_data();
     void titleProposedAsFileName();
     void savedPackageHoldsFilesAndMetadata();
+    void shippedModuleSavedReopensAlike();
     void failedSaveKeepsPreviousModule_data();
     void failedSaveKeepsPreviousModule();
     void pictureGoneBeforeWritingIsNotReportedSaved();
@@ -408,6 +409,34 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
     const QByteArray entity = QJsonDocument(found.value("entity").toArray()).toJson();
     QVERIFY2(entity.contains("FN:\\u00c9lise Martin") || entity.contains("FN:Élise Martin"), entity.constData());
     QVERIFY2(entity.contains("N:;\\u00c9lise Martin;;;") || entity.contains("N:;Élise Martin;;;"), entity.constData());
+}
+
+void TestVireloEditorSave::shippedModuleSavedReopensAlike()
+{
+    // The shipped module, opened in the window, changed nowhere, saved under another name.
+    QSharedPointer<VireloFileV1> module = m_window->vroDMMWSMgetVireloFile();
+    QVERIFY(module->vroFileOpen(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), QStringLiteral("zip")));
+    const VireloModuleConfigV1 shipped =
+        VireloModuleConfigV1::read(module->vroFileGetDirectory().absolutePath(), VireloModuleConfigV1::Editor);
+    QVERIFY(!shipped.exercices.isEmpty());
+    m_editor->vroEditorSetMainWindow(m_window);
+    m_editor->on_btnModifyCurrentUnit_clicked();
+    m_editor->slotVroEditorChangePageRequested(4);
+    QVERIFY(form()->btnSaveUnit->isEnabled());
+    bool ok = false;
+    const QString path = saveThroughBox(QStringLiteral("copie-du-chat"), &ok);
+    QVERIFY(ok);
+
+    QSharedPointer<VireloFileV1> again(new VireloFileV1(nullptr), &QObject::deleteLater);
+    QVERIFY(again->vroFileOpen(path, QStringLiteral("zip")));
+    const VireloModuleConfigV1 reopened =
+        VireloModuleConfigV1::read(again->vroFileGetDirectory().absolutePath(), VireloModuleConfigV1::Editor);
+    QCOMPARE(reopened.titre, shipped.titre);
+    QCOMPARE(reopened.exercices, shipped.exercices);
+    for (const VireloModuleConfigV1::Exercice &exercice : reopened.exercices)
+        for (const VireloModuleConfigV1::Etape &etape : exercice.etapes)
+            QVERIFY2(!QImage(again->vroFileGetDirectory().absoluteFilePath("data/" + etape.image)).isNull(),
+                     qPrintable(etape.image));
 }
 
 QString TestVireloEditorSave::saveTwice(const QString &fault, QByteArray *before, QSignalSpy **spy)
