@@ -100,6 +100,11 @@ VireloTexteV1 *DunmarshMainWindow::vroDMMWgetTexte() const
     return m_texte;
 }
 
+QAction *DunmarshMainWindow::vroDMMWgetPrintAction() const
+{
+    return m_actionImprimer;
+}
+
 void DunmarshMainWindow::buildPrintPage()
 {
     m_pageImpression = new QWidget();

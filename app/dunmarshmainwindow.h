@@ -23,6 +23,8 @@ public:
     void showAbstract();
     // The print page's rich-text page.
     VireloTexteV1 *vroDMMWgetTexte() const;
+    // The File menu's print action.
+    QAction *vroDMMWgetPrintAction() const;
 
 public slots:
     void slotVroDMMWSMlaunchExercise(int n = 0) override;

@@ -1,6 +1,7 @@
 #include "vireloeditor.h"
 #include "vireloeditorsteps.h"
 
+#include "dunmarshmainwindow.h"
 #include "dunmarshmainwindowstatemachinev1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 
@@ -12,6 +13,7 @@
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelolomv1/virelolomv1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
+#include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
@@ -21,6 +23,7 @@
 #include "virelomultimediav1/virelomultimediav1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -132,7 +135,13 @@ VireloEditor::VireloEditor(QWidget *parent)
     connect(get, &VireloMediathequeGetV1::signalVroMediathequeGetCloseOrHide, this,
             &VireloEditor::on_btnLeavePicturesChoice_clicked, Qt::UniqueConnection);
 
-    ui->vroMediathequePush->hide();
+    VireloMediathequePushV1 *push = ui->vroMediathequePush;
+    push->hide();
+    push->vroSetServiceDistantByName(QStringLiteral("mediatheque"));
+    connect(push, &VireloMediathequePushV1::signalMediathequePushFileUploaded, this,
+            &VireloEditor::slotVroEditorFileUploaded, Qt::UniqueConnection);
+    connect(push, &VireloMediathequePushV1::signalMediathequePushCloseOrHide, this,
+            &VireloEditor::slotVroEditorMediathequePushClosed, Qt::UniqueConnection);
 
     m_recorder = new VireloMultiMediaV1(m_listeMedias, VireloMultiMediaV1::Recorder, -1, true, 0, nullptr);
     ui->widgetInputChooser->setMultiMedia(m_recorder);
@@ -299,9 +308,12 @@ void VireloEditor::vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *wind
         return;
     m_mainWindow = window;
     vroEditorBindModule(window->vroDMMWSMgetVireloFile());
-    if (VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager())
+    if (VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager()) {
         connect(box, &VireloBoxFileManagerV1::signalVroFileSelected, this, &VireloEditor::slotVroEditorOpenUnit,
                 Qt::UniqueConnection);
+        connect(box, &VireloBoxFileManagerV1::signalVroFileSaved, this, &VireloEditor::slotVroEditorFileBoxSaved,
+                Qt::UniqueConnection);
+    }
 }
 
 void VireloEditor::slotVroEditorLeaveVireloEditor()
@@ -777,6 +789,8 @@ void VireloEditor::initNewProject()
     if (!m_repertoireTemporaire.isEmpty())
         QDir().mkpath(m_repertoireTemporaire + QStringLiteral("/data/sounds"));
     resetModuleFolder(QStringLiteral("conf"));
+    if (auto *window = qobject_cast<DunmarshMainWindow *>(m_mainWindow.data()))
+        window->vroDMMWgetPrintAction()->setEnabled(false);
 
     m_titreGeneral.clear();
     ui->leTitreGeneral->clear();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelomultimediav1/virelomediamedias.h"
 
 class QEvent;
@@ -91,6 +92,16 @@ public slots:
     void slotVroEditorIsSaved();
     // A module was opened in the box file manager: the editor reads it and shows step 1.
     void slotVroEditorOpenUnit();
+    // The box file manager has saved (or failed to save) the module: tells the teacher where.
+    void slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                   QString path, bool ok);
+    // Shows the save step again; connected to nothing.
+    void slotVroEditorFileSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                QString path, bool ok);
+    // The publishing widget's answer: 1 brings the teacher back to the save step.
+    void slotVroEditorFileUploaded(int code);
+    // The publishing widget was closed: back to the save step.
+    void slotVroEditorMediathequePushClosed();
 
     void slotInstructionObjectHovered(QString objectName);
     void slotInstructionObjectLeaved(QString objectName);
@@ -140,6 +151,10 @@ public slots:
     void on_cbLangueRessource_currentIndexChanged(const QString &label);
     void on_lwImagesExercice_currentRowChanged(int row);
     void on_teTexteImage_textChanged();
+    void on_btnSaveUnit_clicked();
+    void on_btnTrySettings_clicked();
+    void on_btnMediathequePush_clicked();
+    void on_btnShowAbstract_clicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -147,6 +162,7 @@ protected:
 private:
     friend class TestVireloEditor;
     friend class TestVireloEditorPictures;
+    friend class TestVireloEditorSave;
 
     void installEventFilters();
     QWidget *mainWindowWidget() const;
@@ -182,6 +198,11 @@ private:
     QString writeTemporaryImageFile(const QString &source);
     QString writeTemporarySoundFile(const QString &source);
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
+
+    // Prepares the module object for packaging: its file list and its metadata.
+    bool exportUnit();
+    // Writes the module's summary into the main window's print page.
+    void writeAbstract();
 
     Ui::VireloEditor *ui;
     QSharedPointer<VireloFileV1> m_vireloFile;

@@ -1,6 +1,7 @@
 #include "vireloeditorform.h"
 
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
+#include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediadevicechooserv1.h"
 
@@ -522,8 +523,8 @@ void VireloEditor::setupPush()
     teAideMediatheque->setMinimumHeight(50);
     teAideMediatheque->setMaximumHeight(100);
     layout->addWidget(teAideMediatheque);
-    // Where the media library's publishing widget goes once the editor publishes.
-    vroMediathequePush = named(new QWidget(pageEditorMediathequePush), "vroMediathequePush");
+    vroMediathequePush = named(new ::VireloMediathequePushV1(pageEditorMediathequePush, QStringLiteral("mediatheque")),
+                               "vroMediathequePush");
     layout->addWidget(vroMediathequePush);
     frBtnSave = named(new QFrame(pageEditorMediathequePush), "frBtnSave");
     frBtnSave->setFrameShape(QFrame::NoFrame);

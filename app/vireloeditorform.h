@@ -22,6 +22,7 @@ class QTextEdit;
 class QVBoxLayout;
 class VireloInstructionV1;
 class VireloMediathequeGetV1;
+class VireloMediathequePushV1;
 class VireloMultiMediaDeviceChooserV1;
 
 // The editor's form: eight pages in a stacked widget (the five steps' pages and three
@@ -150,7 +151,7 @@ public:
     // Page 7: publishing.
     QWidget *pageEditorMediathequePush;
     QTextEdit *teAideMediatheque;
-    QWidget *vroMediathequePush;
+    ::VireloMediathequePushV1 *vroMediathequePush;
     QFrame *frBtnSave;
 
     void setupUi(QWidget *editor);

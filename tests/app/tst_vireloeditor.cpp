@@ -5,6 +5,7 @@
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
+#include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
