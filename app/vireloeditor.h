@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "virelomultimediav1/virelomediamedias.h"
 
@@ -124,12 +125,22 @@ public slots:
     void on_cbLangueRessource_currentIndexChanged(const QString &label);
     void on_lwImagesExercice_currentRowChanged(int row);
     void on_teTexteImage_textChanged();
+    void on_btnChoisirSon_clicked();
+    void on_leCheminSon_textChanged(const QString &name);
+    void on_btnEnregistrer_clicked();
+
+    // The recorder's viewer started or stopped a recording (the instruction boxes record
+    // through it too).
+    void slotRecordingStarted();
+    void slotRecordingStopped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TestVireloEditor;
+    friend class TestVireloEditorSounds;
+    friend class TestVireloEditorSoundsSound;
 
     void installEventFilters();
     QWidget *mainWindowWidget() const;
@@ -149,6 +160,15 @@ private:
 
     QString writeTemporaryImageFile(const QString &source);
     QString writeTemporarySoundFile(const QString &source);
+    // "mic_" and the folded name of a picture path, without folder nor ".ogg".
+    static QString recordingBaseName(const QString &picture);
+    // The file a step records into: its own "data/mic_<name>.ogg", or a variant of it
+    // ("mic_<name>-2.ogg", …) when another step already has that file as its sound.
+    QString recordingFileOf(const QListWidgetItem *step) const;
+    // Listens to the recorder for the moment a recording was put in place, or dropped.
+    void followRecordings();
+    void slotRecordingSettled(const QString &target, bool installed);
+    void finishStepRecording();
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 
     Ui::VireloEditor *ui;
@@ -182,6 +202,21 @@ private:
     VireloMultiMediaV1 *m_recorder = nullptr;
     QList<VireloMediaMedias> m_listeMedias;
     QString m_fichierEnregistrement;
+    // Asks for a sound file (the modal open-file dialog); tests put their answer here.
+    std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>
+        m_askSoundFile;
+    // The step recording on its way: the step keeps its old sound until the recorder has
+    // stopped and put the new file in place.
+    struct StepRecording {
+        bool active = false;
+        QListWidgetItem *step = nullptr;
+        int exercise = -1;
+        QString target;
+        bool stopped = false;
+        bool settled = false;
+        bool installed = false;
+    };
+    StepRecording m_stepRecording;
 };
 
 #endif // VIRELOEDITOR_H
