@@ -211,6 +211,8 @@ private:
         bool active = false;
         QListWidgetItem *step = nullptr;
         int exercise = -1;
+        int row = -1;
+        QString picture;
         QString target;
         bool stopped = false;
         bool settled = false;

@@ -250,6 +250,8 @@ void VireloEditor::slotRecordingStarted()
     m_stepRecording.active = true;
     m_stepRecording.step = step;
     m_stepRecording.exercise = m_exerciceCourant;
+    m_stepRecording.row = ui->lwImagesExercice->row(step);
+    m_stepRecording.picture = step->data(kRolePicture).toString();
     m_stepRecording.target = target;
 }
 
@@ -287,19 +289,35 @@ void VireloEditor::finishStepRecording()
                                         tr("Problème !!"), true);
         return;
     }
-    // The step may have gone while the recorder was finishing its file.
-    QListWidgetItem *step = nullptr;
-    for (int j = 0; j < ui->lwImagesExercice->count() && done.exercise == m_exerciceCourant; ++j)
-        if (ui->lwImagesExercice->item(j) == done.step)
-            step = done.step;
-    if (!step)
-        return;
-    const QString old = step->data(kRoleSound).toString();
-    if (!old.isEmpty() && samePath(old) != done.target && !isUsedByAnotherStep(old, step)) {
+    // The old sound goes once no step refers to it any more.
+    auto dropOld = [this, &done](const QString &old, const QListWidgetItem *step) {
+        if (old.isEmpty() || samePath(old) == done.target || isUsedByAnotherStep(old, step))
+            return;
         if (m_localDebug)
             qDebug() << "          On efface : " << old;
         QFile::remove(old);
+    };
+    // The teacher may have moved to another exercise, or deleted the step, while the recorder
+    // was finishing its file.
+    QListWidgetItem *step = nullptr;
+    if (done.exercise == m_exerciceCourant) {
+        for (int j = 0; j < ui->lwImagesExercice->count() && !step; ++j)
+            if (ui->lwImagesExercice->item(j) == done.step)
+                step = done.step;
+        if (!step)
+            step = ui->lwImagesExercice->item(done.row);
+        if (!step || step->data(kRolePicture).toString() != done.picture)
+            return;
+    } else {
+        if (m_images.value(done.exercise).value(done.row) != done.picture)
+            return;
+        const QString old = m_sons.value(done.exercise).value(done.row);
+        m_sons[done.exercise][done.row] = done.target;
+        dropOld(old, nullptr);
+        slotVroEditorSomethingHasChanged();
+        return;
     }
+    dropOld(step->data(kRoleSound).toString(), step);
     step->setData(kRoleSound, done.target);
     if (step == ui->lwImagesExercice->currentItem())
         ui->leCheminSon->setText(lastPart(done.target));

@@ -39,6 +39,7 @@ private slots:
     void namesFoldingAlikeGetTheirOwnRecordings();
     void oldSoundKeptUntilRecordingExists_data();
     void oldSoundKeptUntilRecordingExists();
+    void recordingEndingAfterTheExerciseWasLeft();
     void instructionRecordingChangesNoStep();
     void chosenSoundIsStoredAndShown();
     void choosingAnotherSoundRemovesTheOld_data();
@@ -301,6 +302,27 @@ void TestVireloEditorSounds::oldSoundKeptUntilRecordingExists()
     QCOMPARE(m_editor->m_recorder->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound(), target);
     QVERIFY(m_editor->isWindowModified());
     QVERIFY(messages().isEmpty());
+}
+
+void TestVireloEditorSounds::recordingEndingAfterTheExerciseWasLeft()
+{
+    addStep(QStringLiteral("Forêt.png"));
+    select(0);
+    choose(makeFile(QStringLiteral("Bonjour.ogg"), "chosen"));
+    form()->btnEnregistrer->click();
+    VireloMediaViewerInterface *viewer = m_editor->m_recorder->getViewer();
+    const QString target = data("mic_foret.ogg");
+    emit viewer->signalVroMediaViewerRecordingStarted();
+    emit viewer->signalVroMediaViewerRecordingStopped();
+    m_editor->on_btnAjouteExercice_clicked();
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write("recorded");
+    written.close();
+    emit followUp()->settled(target, true);
+    QCOMPARE(m_editor->m_sons.value(0).value(0), target);
+    QVERIFY(!QFile::exists(data("Bonjour.ogg")));
+    QCOMPARE(form()->lwImagesExercice->count(), 0);
 }
 
 void TestVireloEditorSounds::instructionRecordingChangesNoStep()
