@@ -168,6 +168,7 @@ private:
     // Listens to the recorder for the moment a recording was put in place, or dropped.
     void followRecordings();
     void slotRecordingSettled(const QString &target, bool installed);
+    void slotRecordPressed();
     void finishStepRecording();
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 

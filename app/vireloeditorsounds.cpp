@@ -10,6 +10,7 @@
 #include "virelomultimediav1/virelorecordingfilev1.h"
 #include "virelomultimediav1/virelosoundrecorderv1.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -225,6 +226,22 @@ void VireloEditor::followRecordings()
     if (VireloRecordingFileV1 *followUp = recordingFollowUp(m_recorder->getViewer()))
         connect(followUp, &VireloRecordingFileV1::settled, this, &VireloEditor::slotRecordingSettled,
                 Qt::UniqueConnection);
+    // Pressed comes before the click that starts the recording.
+    if (auto *record = m_recorder->getControlAudio()->findChild<QAbstractButton *>(
+            QStringLiteral("btnVireloControlAudioRecord")))
+        connect(record, &QAbstractButton::pressed, this, &VireloEditor::slotRecordPressed, Qt::UniqueConnection);
+}
+
+void VireloEditor::slotRecordPressed()
+{
+    if (ui->swAssistant->currentWidget() != ui->pageEditorExercises || !ui->lwImagesExercice->currentItem())
+        return;
+    // The bar offers recording again once a chosen sound was played; the recorder writes
+    // into the media's sound, which may be shared with other steps. A step always records
+    // into its own file.
+    m_fichierEnregistrement = recordingFileOf(ui->lwImagesExercice->currentItem());
+    if (samePath(recorderTarget(m_recorder)) != samePath(m_fichierEnregistrement))
+        m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_fichierEnregistrement, QString()));
 }
 
 void VireloEditor::slotRecordingStarted()
@@ -235,17 +252,10 @@ void VireloEditor::slotRecordingStarted()
     QListWidgetItem *step = ui->lwImagesExercice->currentItem();
     if (!step)
         return;
+    // Only a recording into the step's own file becomes the step's sound.
     const QString target = samePath(recorderTarget(m_recorder));
-    if (target.isEmpty())
+    if (target.isEmpty() || target != samePath(m_fichierEnregistrement))
         return;
-    if (target != samePath(m_fichierEnregistrement) || isUsedByAnotherStep(target, step)) {
-        // The recorder would replace a chosen sound, perhaps another step's: stopped before
-        // any sound came in, the recording is dropped and that file stays as it is.
-        emit m_recorder->getControlAudio()->signalVroControlAudioStopClicked();
-        VireloMessageBoxV1::showMessage(tr("Cliquez d'abord sur « S'enregistrer » pour enregistrer cette image."), this,
-                                        tr("Problème !!"), true);
-        return;
-    }
     m_stepRecording = StepRecording();
     m_stepRecording.active = true;
     m_stepRecording.step = step;

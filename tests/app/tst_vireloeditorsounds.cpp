@@ -45,7 +45,7 @@ private slots:
     void choosingAnotherSoundRemovesTheOld_data();
     void choosingAnotherSoundRemovesTheOld();
     void cancellingTheDialogChangesNothing();
-    void recordingOverAChosenSoundIsStopped();
+    void recordingNeverGoesIntoAChosenSound();
     void buttonStates();
 
 private:
@@ -416,25 +416,31 @@ void TestVireloEditorSounds::cancellingTheDialogChangesNothing()
     QVERIFY(!m_editor->isWindowModified());
 }
 
-void TestVireloEditorSounds::recordingOverAChosenSoundIsStopped()
+void TestVireloEditorSounds::recordingNeverGoesIntoAChosenSound()
 {
     QListWidgetItem *step = addStep(QStringLiteral("Forêt.png"));
     QListWidgetItem *other = addStep(QStringLiteral("Lac.png"));
     select(0);
     choose(makeFile(QStringLiteral("Bonjour.ogg"), "bonjour"));
     other->setData(Qt::UserRole + 3, data("Bonjour.ogg"));
+    auto *viewer = qobject_cast<VireloSoundRecorderV1 *>(m_editor->m_recorder->getViewer());
+    QCOMPARE(viewer->vroMediaViewerGetOutputFile(), data("Bonjour.ogg"));
     // The bar offers recording again once the chosen sound was played and stopped.
     m_editor->m_recorder->getControlAudio()->vroControlAudioSetEnabled(true);
     m_editor->m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, true);
     QAbstractButton *recordButton = barButton("btnVireloControlAudioRecord");
     QVERIFY(recordButton->isEnabled());
     recordButton->click();
-    QTRY_COMPARE(m_editor->m_recorder->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
-    QTRY_VERIFY(!followUp()->isPending());
+    QCOMPARE(m_editor->m_recorder->vroMultiMediaGetState(), VireloMultiMediaV1::Recording);
+    QCOMPARE(viewer->vroMediaViewerGetOutputFile(), data("mic_foret.ogg"));
+    QVERIFY(m_editor->m_stepRecording.active);
+    QCOMPARE(m_editor->m_stepRecording.target, data("mic_foret.ogg"));
+    barButton("btnVireloControlAudioStop")->click();
+    QTRY_VERIFY(!m_editor->m_stepRecording.active);
+    // Without a microphone nothing was recorded; the shared file is untouched either way.
     QCOMPARE(contentOf(data("Bonjour.ogg")), QByteArray("bonjour"));
-    QCOMPARE(step->data(Qt::UserRole + 3).toString(), data("Bonjour.ogg"));
     QCOMPARE(other->data(Qt::UserRole + 3).toString(), data("Bonjour.ogg"));
-    QVERIFY(messages().join('\n').contains(QStringLiteral("S'enregistrer")));
+    QVERIFY(QStringList({ data("Bonjour.ogg"), data("mic_foret.ogg") }).contains(step->data(Qt::UserRole + 3).toString()));
 }
 
 void TestVireloEditorSounds::buttonStates()

@@ -113,10 +113,14 @@ void TestVireloEditorSoundsSound::recordsAStepOverItsChosenSound()
     voice.start(QStringLiteral("paplay"), { QStringLiteral("--device=ci_USB_headset"), m_tone });
     QVERIFY(voice.waitForStarted(5000));
 
-    ui->btnEnregistrer->click();
+    // The bar offers recording again once a chosen sound was played: the step records into
+    // its own file all the same.
+    editor.m_recorder->getControlAudio()->vroControlAudioSetEnabled(true);
+    editor.m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, true);
+    const QString chosenSum = VireloFileV1::vroFileGetMD5(chosen);
     QVERIFY(recordTwoSeconds());
     // Still recording: the chosen sound is the step's until the recording is there.
-    QVERIFY(QFile::exists(chosen));
+    QCOMPARE(VireloFileV1::vroFileGetMD5(chosen), chosenSum);
     QCOMPARE(step->data(Qt::UserRole + 3).toString(), chosen);
     barButton("btnVireloControlAudioStop")->click();
     QTRY_COMPARE_WITH_TIMEOUT(step->data(Qt::UserRole + 3).toString(), recording, 15000);
@@ -125,8 +129,11 @@ void TestVireloEditorSoundsSound::recordsAStepOverItsChosenSound()
     checkRecording(recording);
     const QString firstSum = VireloFileV1::vroFileGetMD5(recording);
 
-    // Recorded again, the step's own file is replaced.
-    QTRY_VERIFY(barButton("btnVireloControlAudioRecord")->isEnabled());
+    // Recorded again through "S'enregistrer", the step's own file is replaced.
+    QTRY_VERIFY(!editor.m_stepRecording.active);
+    ui->lwImagesExercice->setCurrentRow(-1);
+    ui->lwImagesExercice->setCurrentRow(0);
+    ui->btnEnregistrer->click();
     QVERIFY(recordTwoSeconds());
     barButton("btnVireloControlAudioStop")->click();
     QTRY_VERIFY_WITH_TIMEOUT(VireloFileV1::vroFileGetMD5(recording) != firstSum, 15000);
