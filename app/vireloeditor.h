@@ -167,8 +167,8 @@ private:
     QString recordingFileOf(const QListWidgetItem *step) const;
     // Listens to the recorder for the moment a recording was put in place, or dropped.
     void followRecordings();
-    void slotRecordingSettled(const QString &target, bool installed);
-    void slotRecordPressed();
+    void recordingSettled(const QString &target, bool installed);
+    void recordPressed();
     void finishStepRecording();
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 

@@ -224,15 +224,15 @@ void VireloEditor::on_btnEnregistrer_clicked()
 void VireloEditor::followRecordings()
 {
     if (VireloRecordingFileV1 *followUp = recordingFollowUp(m_recorder->getViewer()))
-        connect(followUp, &VireloRecordingFileV1::settled, this, &VireloEditor::slotRecordingSettled,
+        connect(followUp, &VireloRecordingFileV1::settled, this, &VireloEditor::recordingSettled,
                 Qt::UniqueConnection);
     // Pressed comes before the click that starts the recording.
     if (auto *record = m_recorder->getControlAudio()->findChild<QAbstractButton *>(
             QStringLiteral("btnVireloControlAudioRecord")))
-        connect(record, &QAbstractButton::pressed, this, &VireloEditor::slotRecordPressed, Qt::UniqueConnection);
+        connect(record, &QAbstractButton::pressed, this, &VireloEditor::recordPressed, Qt::UniqueConnection);
 }
 
-void VireloEditor::slotRecordPressed()
+void VireloEditor::recordPressed()
 {
     if (ui->swAssistant->currentWidget() != ui->pageEditorExercises || !ui->lwImagesExercice->currentItem())
         return;
@@ -280,7 +280,7 @@ void VireloEditor::slotRecordingStopped()
         finishStepRecording();
 }
 
-void VireloEditor::slotRecordingSettled(const QString &target, bool installed)
+void VireloEditor::recordingSettled(const QString &target, bool installed)
 {
     if (!m_stepRecording.active || samePath(target) != m_stepRecording.target)
         return;
