@@ -151,9 +151,14 @@ VireloEditor::VireloEditor(QWidget *parent)
     m_recorder->vroMultiMediaSetLevelMeterVisible(true);
     m_recorder->vroMultiMediaSetTTS(-1);
     if (VireloMediaViewerInterface *viewer = m_recorder->getViewer()) {
+        connect(viewer, &VireloMediaViewerInterface::signalVroMediaViewerRecordingStarted, this,
+                &VireloEditor::slotRecordingStarted, Qt::UniqueConnection);
+        connect(viewer, &VireloMediaViewerInterface::signalVroMediaViewerRecordingStopped, this,
+                &VireloEditor::slotRecordingStopped, Qt::UniqueConnection);
         connect(viewer, &VireloMediaViewerInterface::signalVroMediaViewerLevel, bar->getLevelMeter(),
                 &VireloAudioLevelWidgetV1::slotVireloAudioLevelWidgetSetLevel, Qt::UniqueConnection);
     }
+    followRecordings();
     ui->hlSound->insertWidget(3, bar);
 
     for (VireloInstructionV1 *box : { ui->vroInstructionImagesEnOrdre, ui->vroInstructionAssocie,
@@ -691,41 +696,6 @@ void VireloEditor::on_rbEcoute_clicked()
     showOnlyInstruction(ui->vroInstructionEcoute);
 }
 
-// --- Steps of the exercise on display -------------------------------------------------------
-
-void VireloEditor::on_lwImagesExercice_currentRowChanged(int row)
-{
-    ui->lwImagesExercice->clearSelection();
-    if (row < 0)
-        return;
-    QListWidgetItem *item = ui->lwImagesExercice->item(row);
-    if (!item)
-        return;
-    {
-        const QSignalBlocker block(ui->lwImagesExercice);
-        ui->lwImagesExercice->setCurrentItem(item);
-        item->setSelected(true);
-    }
-    {
-        const QSignalBlocker block(ui->teTexteImage);
-        ui->teTexteImage->setPlainText(item->data(kRoleText).toString());
-    }
-    ui->lbImage->setPixmap(QPixmap(item->data(kRolePicture).toString())
-                               .scaled(ui->lbImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ui->leCheminSon->setText(lastPart(item->data(kRoleSound).toString()));
-    ui->btnChoisirSon->setEnabled(true);
-    ui->btnEnregistrer->setEnabled(true);
-}
-
-void VireloEditor::on_teTexteImage_textChanged()
-{
-    QListWidgetItem *item = ui->lwImagesExercice->currentItem();
-    if (!item)
-        return;
-    item->setData(kRoleText, ui->teTexteImage->toPlainText());
-    slotVroEditorSomethingHasChanged();
-}
-
 // --- New module, current exercise, checks, reopening -----------------------------------------
 
 bool VireloEditor::resetModuleFolder(const QString &name)
@@ -962,17 +932,6 @@ void VireloEditor::writeTemporaryConfigFile()
         qDebug() << (written ? "Ecriture du fichier de conf OK" : "Erreur d'ecriture du fichier de conf") << error;
     if (m_settings)
         m_settings->sync();
-}
-
-QString VireloEditor::writeTemporarySoundFile(const QString &source)
-{
-    const QString name = lastPart(source);
-    if (!isPlainFileName(name) || m_repertoireTemporaire.isEmpty())
-        return QString();
-    const QString target = m_repertoireTemporaire + QStringLiteral("/data/") + name;
-    if (QFileInfo(source).absoluteFilePath() != QFileInfo(target).absoluteFilePath() && !QFileInfo::exists(target))
-        QFile::copy(source, target);
-    return target;
 }
 
 void VireloEditor::updateEditorGUI()

@@ -8,6 +8,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelomultimediav1/virelomediamedias.h"
@@ -155,6 +156,14 @@ public slots:
     void on_btnTrySettings_clicked();
     void on_btnMediathequePush_clicked();
     void on_btnShowAbstract_clicked();
+    void on_btnChoisirSon_clicked();
+    void on_leCheminSon_textChanged(const QString &name);
+    void on_btnEnregistrer_clicked();
+
+    // The recorder's viewer started or stopped a recording (the instruction boxes record
+    // through it too).
+    void slotRecordingStarted();
+    void slotRecordingStopped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -163,6 +172,8 @@ private:
     friend class TestVireloEditor;
     friend class TestVireloEditorPictures;
     friend class TestVireloEditorSave;
+    friend class TestVireloEditorSounds;
+    friend class TestVireloEditorSoundsSound;
 
     void installEventFilters();
     QWidget *mainWindowWidget() const;
@@ -197,6 +208,16 @@ private:
 
     QString writeTemporaryImageFile(const QString &source);
     QString writeTemporarySoundFile(const QString &source);
+    // "mic_" and the folded name of a picture path, without folder nor ".ogg".
+    static QString recordingBaseName(const QString &picture);
+    // The file a step records into: its own "data/mic_<name>.ogg", or a variant of it
+    // ("mic_<name>-2.ogg", …) when another step already has that file as its sound.
+    QString recordingFileOf(const QListWidgetItem *step) const;
+    // Listens to the recorder for the moment a recording was put in place, or dropped.
+    void followRecordings();
+    void recordingSettled(const QString &target, bool installed);
+    void recordPressed();
+    void finishStepRecording();
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 
     // Prepares the module object for packaging: its file list and its metadata.
@@ -238,6 +259,23 @@ private:
     VireloMultiMediaV1 *m_recorder = nullptr;
     QList<VireloMediaMedias> m_listeMedias;
     QString m_fichierEnregistrement;
+    // Asks for a sound file (the modal open-file dialog); tests put their answer here.
+    std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>
+        m_askSoundFile;
+    // The step recording on its way: the step keeps its old sound until the recorder has
+    // stopped and put the new file in place.
+    struct StepRecording {
+        bool active = false;
+        QListWidgetItem *step = nullptr;
+        int exercise = -1;
+        int row = -1;
+        QString picture;
+        QString target;
+        bool stopped = false;
+        bool settled = false;
+        bool installed = false;
+    };
+    StepRecording m_stepRecording;
 };
 
 #endif // VIRELOEDITOR_H
