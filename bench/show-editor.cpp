@@ -1,6 +1,8 @@
 // Shows the module editor inside the program's main window, reached as a teacher reaches
 // it (the "Éditeur de modules" action), for a look under a real X server (screenshots):
-//   vro-show-editor <home|exercises|pictures|solutions|settings|instructions|save> [module.vro]
+//   vro-show-editor <view> [module.vro]
+// view: home, exercises, pictures, localpictures, solutions, settings, instructions, save,
+// summary or publish.
 // Without a module a new one is begun; with one, "Modifier le module en cours" reads it.
 #include "dunmarshidentity.h"
 #include "dunmarshmainwindow.h"
@@ -12,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -57,12 +60,21 @@ int main(int argc, char **argv)
         auto *bar = window->findChild<VireloWidgetAssistantEtapesV1 *>();
         const QStringList steps { QString(), QStringLiteral("exercises"), QStringLiteral("settings"),
                                   QStringLiteral("instructions"), QStringLiteral("save") };
-        if (bar && steps.indexOf(view) > 1)
-            bar->vroWidgetAssistantSetEtapeCourante(steps.indexOf(view));
-        else if (view == QLatin1String("pictures"))
+        const bool onSave = view == QLatin1String("summary") || view == QLatin1String("publish");
+        if (bar && (steps.indexOf(view) > 1 || onSave))
+            bar->vroWidgetAssistantSetEtapeCourante(onSave ? 4 : steps.indexOf(view));
+        if (view == QLatin1String("pictures") || view == QLatin1String("localpictures"))
             click(window, "btnAjouteImage");
-        else if (view == QLatin1String("solutions"))
+        if (view == QLatin1String("localpictures")) {
+            if (auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tw_loadPictures")))
+                tabs->setCurrentIndex(tabs->count() - 1);
+        }
+        if (view == QLatin1String("solutions"))
             click(window, "btnAutresSolutions");
+        if (view == QLatin1String("summary"))
+            click(window, "btnShowAbstract");
+        if (view == QLatin1String("publish"))
+            click(window, "btnMediathequePush");
     });
     return app.exec();
 }
