@@ -1,3 +1,4 @@
+#include "exercisetestsupport.h"
 #include "logpushplatform.h"
 #include "testsupport.h"
 
@@ -79,11 +80,7 @@ void TestExerciceAssocieTexte::initTestCase()
 
 void TestExerciceAssocieTexte::cleanup()
 {
-    delete m_view.data();
-    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
-        delete box;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_module.clear();
+    TestSupport::closeLaunchedView(m_view, m_module);
 }
 
 bool TestExerciceAssocieTexte::launch(const QString &package)
@@ -108,12 +105,7 @@ QTableWidget *TestExerciceAssocieTexte::table(const char *name) const
 
 bool TestExerciceAssocieTexte::inState(const char *name) const
 {
-    if (!m_exercise)
-        return false;
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 bool TestExerciceAssocieTexte::choose(int row, int step)

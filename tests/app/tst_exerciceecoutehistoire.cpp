@@ -1,3 +1,4 @@
+#include "exercisetestsupport.h"
 #include "logpushplatform.h"
 #include "testsupport.h"
 
@@ -65,11 +66,7 @@ void TestExerciceEcouteHistoire::initTestCase()
 
 void TestExerciceEcouteHistoire::cleanup()
 {
-    delete m_view.data();
-    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
-        delete box;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_module.clear();
+    TestSupport::closeLaunchedView(m_view, m_module);
 }
 
 QString TestExerciceEcouteHistoire::package(bool recorded)
@@ -118,12 +115,7 @@ VireloMultiMediaV1 *TestExerciceEcouteHistoire::player() const
 
 bool TestExerciceEcouteHistoire::inState(const char *name) const
 {
-    if (!m_exercise)
-        return false;
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 void TestExerciceEcouteHistoire::leave()

@@ -1,3 +1,4 @@
+#include "exercisetestsupport.h"
 #include "logpushplatform.h"
 #include "testsupport.h"
 
@@ -164,15 +165,7 @@ void TestExerciceImagesEnOrdre::start(const QString &moduleDir, int withTexts)
 bool TestExerciceImagesEnOrdre::reach(const char *state, int timeoutMs)
 {
     return QTest::qWaitFor(
-        [this, state]() {
-            if (!m_exercise)
-                return false;
-            for (QAbstractState *s : m_exercise->getMachine()->configuration())
-                if (s->objectName() == QLatin1String(state))
-                    return true;
-            return false;
-        },
-        timeoutMs);
+        [this, state]() { return m_exercise && TestSupport::inState(m_exercise->getMachine(), state); }, timeoutMs);
 }
 
 QAbstractButton *TestExerciceImagesEnOrdre::button(const char *name) const
