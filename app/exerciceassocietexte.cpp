@@ -1,6 +1,7 @@
 #include "exerciceassocietexte.h"
 
 #include "boutonsexercices.h"
+#include "exercicemodule.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
@@ -32,25 +33,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using ExerciceModule::consigneAvecTete;
+using ExerciceModule::ratioAffichage;
+
 namespace {
 
 // The French speech voice of the media windows.
 constexpr int langueFrancais = 4;
 constexpr int roleIndexTexte = Qt::UserRole + 1;
 const char texteVide[] = "Clique sur la flèche pour choisir un texte";
-
-float ratioAffichage()
-{
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
-}
-
-QString consigneAvecTete(const QString &consigne)
-{
-    return QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-           + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
-           + consigne + QStringLiteral("</td>") + QStringLiteral("</tr>");
-}
 
 QTableWidgetItem *nouvelItem(const QString &texte)
 {
@@ -151,16 +142,9 @@ ExerciceAssocieTexte::ExerciceAssocieTexte(QWidget *parent, QString moduleDir)
             Qt::UniqueConnection);
     m_listePhrases->installEventFilter(this);
 
-    // Also an empty unpack folder, which is what the host hands over when the module could
-    // not be opened: said in the framework's box, and the exercise ends.
-    if (!QFileInfo(m_moduleDir).isDir() || !QFileInfo(m_moduleDir + QStringLiteral("/conf/modules.conf")).isFile()) {
-        auto *boite = new VireloMessageBoxV1(tr("Échec"), tr("Impossible d'ouvrir le fichier spécifié !"), true, nullptr);
-        boite->show();
-        slotQuitterAccueil();
+    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, this);
+    if (!m_settings)
         return;
-    }
-    m_settings = new QSettings(m_moduleDir + QStringLiteral("/conf/modules.conf"), QSettings::IniFormat);
-    m_settings->setIniCodec("UTF-8");
     m_machine->start();
 }
 

@@ -1,6 +1,7 @@
 #include "exerciceecoutehistoire.h"
 
 #include "boutonsexercices.h"
+#include "exercicemodule.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
@@ -26,22 +27,12 @@
 #include <QSpacerItem>
 #include <QStateMachine>
 
+using ExerciceModule::consigneAvecTete;
+using ExerciceModule::ratioAffichage;
+
 namespace {
 
 bool ecouteDebug = false;
-
-float ratioAffichage()
-{
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
-}
-
-QString consigneAvecTete(const QString &consigne)
-{
-    return QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-           + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
-           + consigne + QStringLiteral("</td>") + QStringLiteral("</tr>");
-}
 
 // The empty frame of the message pop-up, between its player bar and its exercise text. The
 // pop-up's content stands in its own scene, so it is found through that scene.
@@ -83,16 +74,9 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
     setVroEvaluation(vro::EvalAttente);
     m_nbVerifications = 0;
 
-    // Also an empty unpack folder, which is what the host hands over when the module could
-    // not be opened.
-    if (!QFileInfo(m_moduleDir).isDir() || !QFileInfo(m_moduleDir + QStringLiteral("/conf/modules.conf")).isFile()) {
-        auto *boite = new VireloMessageBoxV1(tr("Échec"), tr("Impossible d'ouvrir le fichier spécifié !"), true, nullptr);
-        boite->show();
-        slotQuitterAccueil();
+    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, this);
+    if (!m_settings)
         return;
-    }
-    m_settings = new QSettings(m_moduleDir + QStringLiteral("/conf/modules.conf"), QSettings::IniFormat);
-    m_settings->setIniCodec("UTF-8");
 
     if (ecouteDebug)
         qDebug() << "ExerciceEcouteHistoire";

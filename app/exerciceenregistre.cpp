@@ -1,5 +1,7 @@
 #include "exerciceenregistre.h"
 
+#include "exercicemodule.h"
+
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
@@ -21,6 +23,9 @@
 #include <QState>
 #include <QStateMachine>
 
+using ExerciceModule::consigneAvecTete;
+using ExerciceModule::ratioAffichage;
+
 namespace {
 
 bool enregistreDebug = false;
@@ -30,20 +35,6 @@ bool enregistreDebug = false;
         if (enregistreDebug)                                                                      \
             qDebug() << " ++++++++ " << nom;                                                      \
     } while (false)
-
-float ratioAffichage()
-{
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
-}
-
-// The instruction beside the neutral head, as every exercise's presentation shows it.
-QString consigneAvecTete(const QString &consigne)
-{
-    return QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-           + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
-           + consigne + QStringLiteral("</td>") + QStringLiteral("</tr>");
-}
 
 // Files only, hidden ones too; symbolic links are left out so that a save never takes in
 // something from outside the module.
@@ -79,16 +70,9 @@ ExerciceEnregistre::ExerciceEnregistre(QWidget *parent, QString moduleDir, QShar
     connect(m_telecommande, &VireloExerciceWidgetTelecommandeV1::btnTelecommandeQuitterFermerClicked, this,
             &ExerciceEnregistre::slotFermer, Qt::UniqueConnection);
 
-    if (!moduleLisible()) {
-        // Also an empty unpack folder, which is what the host hands over when the module
-        // could not be opened.
-        auto *boite = new VireloMessageBoxV1(tr("Échec"), tr("Impossible d'ouvrir le fichier spécifié !"), true, nullptr);
-        boite->show();
-        slotQuitterAccueil();
+    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, this);
+    if (!m_settings)
         return;
-    }
-    m_settings = new QSettings(m_moduleDir + QStringLiteral("/conf/modules.conf"), QSettings::IniFormat);
-    m_settings->setIniCodec("UTF-8");
 
     TRACE_ENREGISTRE("ExerciceEnregistre");
     setVroExerciceName(tr("Enregistre-toi"));
@@ -121,11 +105,6 @@ QString ExerciceEnregistre::cheminEnregistrement(const QString &moduleDir, int e
     return QStringLiteral("%1/data/%2")
             .arg(moduleDir, QStringLiteral("sound_") + QString::number(exercice) + QLatin1Char('_')
                                     + QString::number(etape) + QStringLiteral(".ogg"));
-}
-
-bool ExerciceEnregistre::moduleLisible() const
-{
-    return QFileInfo(m_moduleDir).isDir() && QFileInfo(m_moduleDir + QStringLiteral("/conf/modules.conf")).isFile();
 }
 
 QAbstractButton *ExerciceEnregistre::bouton(const char *nom) const

@@ -80,7 +80,6 @@ private:
     // Lays out the work area, the remote control, the player and the heads for a ratio.
     void setDimensionsWidgets(float ratio);
     void construisLog();
-    bool moduleLisible() const;
     void metEnModeEnregistrement();
     void poseQuestion(const QString &texte, bool ouiSeulement);
     // Every file of the module's "data" (with its sub-folders) and "conf" folders.

@@ -1,5 +1,6 @@
 #include "exerciceimagesenordre.h"
 
+#include "exercicemodule.h"
 #include "graphicswidgetattente.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
@@ -33,6 +34,8 @@
 #include <QState>
 #include <QStateMachine>
 
+using ExerciceModule::ratioAffichage;
+
 namespace {
 
 // Two rows of five zones; the deal leaves zone 0 free, so nine pictures at most.
@@ -42,12 +45,6 @@ const int kImagesMax = kZones - 1;
 const int kCleNumero = 1;
 const QSize kCoinZone(50, 50);
 const int kTailleBoutonMedia = 40;
-
-float ratio()
-{
-    VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
-}
 
 int numero(VireloGraphicsEtiquetteV1 *label)
 {
@@ -256,7 +253,7 @@ void ExerciceImagesEnOrdre::slotSequenceEntered()
     setVroLevel(m_settings->value(QStringLiteral("niveauDifficulte")).toString());
 
     if (m_montrerImagesEnOrdre) {
-        m_attente = new GraphicsWidgetAttente(QSize(m_vue->width() - 10, int(50 * ratio())), m_dureeMontre);
+        m_attente = new GraphicsWidgetAttente(QSize(m_vue->width() - 10, int(50 * ratioAffichage())), m_dureeMontre);
         placeAttenteDansScene();
         m_attente->hide();
         connect(m_attente, &GraphicsWidgetAttente::animationStopped, this,
@@ -295,11 +292,8 @@ void ExerciceImagesEnOrdre::slotPresenteSequenceEntered()
     QString consigne = m_settings->value(QStringLiteral("consigneOrdre")).toString();
     if (consigne.isEmpty())
         consigne = tr("<b>Observe</b> bien les images et remets-les en <b>ordre</b>.");
-    const QString html = QStringLiteral("<tr valign=middle>") + QStringLiteral("<td> ")
-                         + QStringLiteral(" <img src=\":/evaluation/neutre\"></td>") + QStringLiteral("<td align = right> ")
-                         + consigne + QStringLiteral("</td>") + QStringLiteral("</tr>");
     m_message->setTitre(QStringLiteral("Images en ordre"));
-    m_message->setConsigne(html);
+    m_message->setConsigne(ExerciceModule::consigneAvecTete(consigne));
     m_message->setTexteExerciceVisible(false);
     redimensionneBilan();
     m_message->show();
@@ -353,7 +347,7 @@ void ExerciceImagesEnOrdre::slotInitQuestionEntered()
 bool ExerciceImagesEnOrdre::createImages(QSize tailleEtiquette)
 {
     clearScene();
-    const float r = ratio();
+    const float r = ratioAffichage();
     const int m = int(20 * r);
     QFont police(QStringLiteral("andika"));
     police.setPointSizeF(14 * r);
@@ -873,7 +867,7 @@ void ExerciceImagesEnOrdre::redimensionneBilan()
     if (!m_proxyMessage)
         return;
     const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
-    const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * ratio());
+    const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * ratioAffichage());
     m_proxyMessage->setPos(x, y);
 }
 
@@ -882,7 +876,7 @@ void ExerciceImagesEnOrdre::slotBilanSequenceEntered()
     if (QAbstractButton *suivant = remoteButton("btnSuivant"))
         suivant->setEnabled(false);
     VireloCommonStatesV1::slotBilanSequenceEntered();
-    const int largeur = int(QPixmap(vro::summaryPicture(vro::EvalTresBien)).width() * ratio());
+    const int largeur = int(QPixmap(vro::summaryPicture(vro::EvalTresBien)).width() * ratioAffichage());
     QString html = QStringLiteral("<center>")
                    + QStringLiteral("<table cellpadding=\"4\" cellspacing=\"0\" border=\"0\" align=\"center\" "
                                     "valign=\"middle\"><tr><td>")
@@ -927,7 +921,7 @@ void ExerciceImagesEnOrdre::showEvent(QShowEvent *)
 
 void ExerciceImagesEnOrdre::setDimensionsWidgets()
 {
-    const float r = ratio();
+    const float r = ratioAffichage();
     m_telecommande->relayout();
     m_aireDeTravail->move(0, 0);
     m_telecommande->move(int(1550 * r), 0);

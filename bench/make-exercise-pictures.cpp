@@ -1,8 +1,6 @@
 // Draws the pictures of the exercises' remote control, work area, message pop-up and
 // evaluation heads into lib/vireloexercicev1/ (the results are committed). Each picture is
 // drawn at the exact pixel size the layouts read from it.
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,65 +13,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "picturedrawing.h"
+
 namespace {
-
-QString g_out;
-QString g_family = QStringLiteral("Andika");
-
-const QColor kEncre(0x1f, 0x2c, 0x4e);     // the captions' navy
-const QColor kBrique(0x8c, 0x2f, 0x12);    // dark warm outline
-const QColor kOrange(0xe8, 0x57, 0x2a);
-const QColor kCreme(0xff, 0xf4, 0xd6);
-const QColor kSoleil(0xff, 0xc9, 0x3c);
-
-bool save(const QImage &image, const QString &relative)
-{
-    const QString path = g_out + QLatin1Char('/') + relative;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void painterOn(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
-QFont police(int pixels, bool bold = true)
-{
-    QFont f(g_family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QPainterPath etoile(QPointF centre, double rayon)
-{
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double r = (i % 2) ? rayon * 0.45 : rayon;
-        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
 
 // --- remote control ------------------------------------------------------------------
 
@@ -97,7 +39,7 @@ void telecommande()
         p.setBrush(points[i % 3]);
         p.drawEllipse(QPointF(70 + i * 45, 1062 + (i % 2) * 12), 9, 9);
     }
-    save(image, QStringLiteral("fonds/telecommande.png"));
+    savePicture(image, QStringLiteral("fonds/telecommande.png"));
 }
 
 void top()
@@ -117,7 +59,7 @@ void top()
         p.setBrush(couleurs[i]);
         p.drawPath(etoile(QPointF(60 + i * 80, 31), 15));
     }
-    save(image, QStringLiteral("boutons/top.png"));
+    savePicture(image, QStringLiteral("boutons/top.png"));
 }
 
 void niveau(int n)
@@ -145,7 +87,7 @@ void niveau(int n)
         if (i < n)
             p.drawPath(etoile(QPointF(debut + i * pas, 122), rayon));
     }
-    save(image, QStringLiteral("niveaux/%1.png").arg(n));
+    savePicture(image, QStringLiteral("niveaux/%1.png").arg(n));
 }
 
 enum Etat { Normal, Over, Disabled };
@@ -246,7 +188,7 @@ void bouton(const QString &nom, int hauteur, const QColor &couleur, Etat etat)
     p.drawEllipse(centre, rayon, rayon);
     symbole(p, nom, centre, rayon, trait);
     const QString suffixe = etat == Over ? QStringLiteral("Over") : etat == Disabled ? QStringLiteral("Disabled") : QString();
-    save(image, QStringLiteral("boutons/%1%2.png").arg(nom, suffixe));
+    savePicture(image, QStringLiteral("boutons/%1%2.png").arg(nom, suffixe));
 }
 
 void lignes()
@@ -259,7 +201,7 @@ void lignes()
         tiret.addRoundedRect(QRectF(2, 0, 13, 9), 3, 3);
         p.fillPath(tiret, QColor(0xff, 0xe9, 0xa8));
     }
-    save(tuile, QStringLiteral("fonds/lblCustom.png"));
+    savePicture(tuile, QStringLiteral("fonds/lblCustom.png"));
     for (int i = 1; i <= 2; ++i) {
         QImage ligne = canvas(498, 8);
         QPainter p(&ligne);
@@ -269,7 +211,7 @@ void lignes()
         p.fillPath(trait, QColor(0xff, 0xe9, 0xa8));
         p.setPen(QPen(kBrique, 1));
         p.drawPath(trait);
-        save(ligne, QStringLiteral("fonds/imageLblCustom%1.png").arg(i));
+        savePicture(ligne, QStringLiteral("fonds/imageLblCustom%1.png").arg(i));
     }
 }
 
@@ -294,7 +236,7 @@ void carte(int w, int h, const QString &relative, double bordure, double rayon)
     dedans.addRoundedRect(rect.adjusted(e, e, -e, -e), rayon * 0.7, rayon * 0.7);
     p.setPen(QPen(kSoleil, std::max(2.0, bordure / 4)));
     p.drawPath(dedans);
-    save(image, relative);
+    savePicture(image, relative);
 }
 
 // --- evaluation heads ------------------------------------------------------------------
@@ -368,7 +310,7 @@ void tete(const QString &nom, const QColor &cadre, bool current)
             p.drawEllipse(QPointF(c.x(), c.y() + 16), 7, 9);
         }
     }
-    save(image, QStringLiteral("tetes/%1/%2.png").arg(current ? QStringLiteral("current") : QStringLiteral("evaluation"), nom));
+    savePicture(image, QStringLiteral("tetes/%1/%2.png").arg(current ? QStringLiteral("current") : QStringLiteral("evaluation"), nom));
 }
 
 } // namespace
@@ -380,12 +322,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <lib/vireloexercicev1 folder> [font file]\n", argv[0]);
         return 2;
     }
-    g_out = QString::fromLocal8Bit(argv[1]);
+    g_pictureFolder = QString::fromLocal8Bit(argv[1]);
     const QString fontFile = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                       : QStringLiteral("/usr/share/fonts/truetype/andika/Andika-Regular.ttf");
     const int id = QFontDatabase::addApplicationFont(fontFile);
     if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
-        g_family = QFontDatabase::applicationFontFamilies(id).first();
+        g_fontFamily = QFontDatabase::applicationFontFamilies(id).first();
 
     telecommande();
     top();

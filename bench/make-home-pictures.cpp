@@ -18,70 +18,15 @@
 #include <cstdio>
 #include <functional>
 
+#include "picturedrawing.h"
+
 namespace {
 
-QString g_lib;
-const QString kFamille = QStringLiteral("Andika");
-
-const QColor kEncre(0x1f, 0x2c, 0x4e);   // the program's navy
-const QColor kBrique(0x8c, 0x2f, 0x12);  // dark warm outline
-const QColor kOrange(0xe8, 0x57, 0x2a);
-const QColor kCreme(0xff, 0xf4, 0xd6);
-const QColor kSoleil(0xff, 0xc9, 0x3c);
 const QColor kHerbe(0x5d, 0xa8, 0x3a);
 const QColor kCiel(0x8e, 0xd0, 0xf0);
 const QColor kBleu(0x2e, 0x6f, 0xd0);
 const QColor kVert(0x2f, 0x8f, 0x4e);
 const QColor kRouge(0xd2, 0x3c, 0x2a);
-
-bool save(const QImage &image, const QString &relative, const char *format = "PNG", int quality = -1)
-{
-    const QString path = g_lib + QLatin1Char('/') + relative;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, format, quality)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void painterOn(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
-QFont police(int pixels, bool bold = true)
-{
-    QFont f(kFamille);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QPainterPath etoile(QPointF centre, double rayon)
-{
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double r = (i % 2) ? rayon * 0.45 : rayon;
-        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
 
 void carte(QPainter &p, const QRectF &r, const QColor &fond, double angle = 0)
 {
@@ -278,7 +223,7 @@ void fond()
         }
     }
     p.end();
-    save(image, QStringLiteral("virelopageaccueilv1/images/fond.jpg"), "JPG", 92);
+    savePicture(image, QStringLiteral("virelopageaccueilv1/images/fond.jpg"), "JPG", 92);
 }
 
 // The speech bubble, stretched by the page to its text: a cream rounded box with a warm rim.
@@ -294,7 +239,7 @@ void bulle()
     p.setBrush(QColor(0xff, 0xfb, 0xec));
     p.drawRoundedRect(QRectF(3, 3, 300, 64), 26, 26);
     p.end();
-    save(image, QStringLiteral("virelopageaccueilv1/images/bulle.png"));
+    savePicture(image, QStringLiteral("virelopageaccueilv1/images/bulle.png"));
 }
 
 // One arrow of 58 x 58 pointing down; the four letters are its rotations.
@@ -331,15 +276,15 @@ void fleches()
             t.rotate(s.angle);
             const QImage image = fleche(survol).transformed(t, Qt::SmoothTransformation);
             const QImage carre = image.copy((image.width() - 58) / 2, (image.height() - 58) / 2, 58, 58);
-            save(carre, QStringLiteral("virelopageaccueilv1/images/%1%2.png")
-                            .arg(QLatin1String(s.lettre), survol ? QStringLiteral("flecheHover") : QStringLiteral("fleche")));
+            savePicture(carre, QStringLiteral("virelopageaccueilv1/images/%1%2.png")
+                                   .arg(QLatin1String(s.lettre), survol ? QStringLiteral("flecheHover") : QStringLiteral("fleche")));
         }
     }
 }
 
 void reglagesAccueil()
 {
-    const QString path = g_lib + QStringLiteral("/virelopageaccueilv1/settings.conf");
+    const QString path = g_pictureFolder + QStringLiteral("/virelopageaccueilv1/settings.conf");
     QFile::remove(path);
     QSettings s(path, QSettings::IniFormat);
     s.setIniCodec("UTF-8");
@@ -436,9 +381,9 @@ QImage boutonMenu(int w, int h, Etat etat, const std::function<void(QPainter &, 
 void menu()
 {
     for (int i = 0; i <= 4; ++i)
-        save(cadreMenu(i), QStringLiteral("virelographicmenuv1/images/fond-0%1.png").arg(i));
-    save(canvas(23, 224), QStringLiteral("virelographicmenuv1/images/lblLeft.png"));
-    save(canvas(46, 224), QStringLiteral("virelographicmenuv1/images/lblRight.png"));
+        savePicture(cadreMenu(i), QStringLiteral("virelographicmenuv1/images/fond-0%1.png").arg(i));
+    savePicture(canvas(23, 224), QStringLiteral("virelographicmenuv1/images/lblLeft.png"));
+    savePicture(canvas(46, 224), QStringLiteral("virelographicmenuv1/images/lblRight.png"));
 
     auto boite = [](QPainter &p, QRectF r, QColor c, QColor t) {
         p.setPen(QPen(t, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -486,7 +431,7 @@ void menu()
         p.setPen(QPen(t, 6));
         p.setBrush(c);
         p.drawEllipse(r.center(), r.width() / 2 - 4, r.width() / 2 - 4);
-        QFont f(kFamille);
+        QFont f(g_fontFamily);
         f.setPixelSize(int(r.width() * 0.7));
         f.setBold(true);
         p.setFont(f);
@@ -531,16 +476,16 @@ void menu()
         { "btnOuvrirMenu", 96, 186, chevrons(false), false },
     };
     for (const Bouton &b : boutons) {
-        save(boutonMenu(b.w, b.h, Etat::Normal, b.dessin), QStringLiteral("virelographicmenuv1/images/%1.png").arg(QLatin1String(b.nom)));
-        save(boutonMenu(b.w, b.h, Etat::Survol, b.dessin), QStringLiteral("virelographicmenuv1/images/%1Hover.png").arg(QLatin1String(b.nom)));
+        savePicture(boutonMenu(b.w, b.h, Etat::Normal, b.dessin), QStringLiteral("virelographicmenuv1/images/%1.png").arg(QLatin1String(b.nom)));
+        savePicture(boutonMenu(b.w, b.h, Etat::Survol, b.dessin), QStringLiteral("virelographicmenuv1/images/%1Hover.png").arg(QLatin1String(b.nom)));
         if (b.inactif)
-            save(boutonMenu(b.w, b.h, Etat::Inactif, b.dessin), QStringLiteral("virelographicmenuv1/images/%1Disabled.png").arg(QLatin1String(b.nom)));
+            savePicture(boutonMenu(b.w, b.h, Etat::Inactif, b.dessin), QStringLiteral("virelographicmenuv1/images/%1Disabled.png").arg(QLatin1String(b.nom)));
     }
 }
 
 void reglagesMenu()
 {
-    const QString path = g_lib + QStringLiteral("/virelographicmenuv1/virelographicmenuv1.conf");
+    const QString path = g_pictureFolder + QStringLiteral("/virelographicmenuv1/virelographicmenuv1.conf");
     QFile::remove(path);
     QSettings s(path, QSettings::IniFormat);
     s.setIniCodec("UTF-8");
@@ -680,7 +625,7 @@ void splash()
     p.setBrush(Qt::NoBrush);
     p.drawPath(carteForme);
     p.end();
-    save(image, QStringLiteral("virelosplashscreenv1/images/splashscreen.png"));
+    savePicture(image, QStringLiteral("virelosplashscreenv1/images/splashscreen.png"));
 }
 
 // A choice button of 373 x 60: a rounded bar of its colour with its round sign on the left
@@ -737,13 +682,13 @@ void boutonsSplash()
     const char *etats[] = { "", "-over", "-pressed" };
     for (const Choix &c : choix)
         for (int e = 0; e < 3; ++e)
-            save(boutonChoix(c.couleur, e, c.signe),
-                 QStringLiteral("virelosplashscreenv1/images/%1%2.png").arg(QLatin1String(c.nom), QLatin1String(etats[e])));
+            savePicture(boutonChoix(c.couleur, e, c.signe),
+                        QStringLiteral("virelosplashscreenv1/images/%1%2.png").arg(QLatin1String(c.nom), QLatin1String(etats[e])));
 }
 
 void reglagesSplash()
 {
-    const QString path = g_lib + QStringLiteral("/virelosplashscreenv1/conf/virelosplashscreenv1.conf");
+    const QString path = g_pictureFolder + QStringLiteral("/virelosplashscreenv1/conf/virelosplashscreenv1.conf");
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     QSettings s(path, QSettings::IniFormat);
@@ -765,7 +710,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <lib folder>\n", argv[0]);
         return 2;
     }
-    g_lib = QString::fromLocal8Bit(argv[1]);
+    g_pictureFolder = QString::fromLocal8Bit(argv[1]);
     fond();
     bulle();
     fleches();

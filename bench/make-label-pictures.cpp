@@ -2,8 +2,6 @@
 // right and wrong marks), of the exercise summaries (one per evaluation code) and of the
 // pictures-in-order board (zone outline, the waiting animation's buttons and sprite). The
 // results are committed; each is drawn at the pixel size its users read from it.
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,33 +10,9 @@
 #include <QtMath>
 #include <cstdio>
 
+#include "picturedrawing.h"
+
 namespace {
-
-QString g_top;
-
-bool save(const QImage &image, const QString &relative)
-{
-    const QString path = g_top + QLatin1Char('/') + relative;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void smooth(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
 
 // --- labels -----------------------------------------------------------------------------
 
@@ -51,15 +25,15 @@ void fonds()
         p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 2));
         p.drawRect(QRectF(1, 1, 248, 248));
     }
-    save(fond, QStringLiteral("lib/virelographicsetiquettev1/fond/fond.png"));
-    save(canvas(100, 100), QStringLiteral("lib/virelographicsetiquettev1/fond/fond_transparent.png"));
+    savePicture(fond, QStringLiteral("lib/virelographicsetiquettev1/fond/fond.png"));
+    savePicture(canvas(100, 100), QStringLiteral("lib/virelographicsetiquettev1/fond/fond_transparent.png"));
 }
 
 void marque(bool ok)
 {
     QImage image = canvas(80, 80);
     QPainter p(&image);
-    smooth(p);
+    painterOn(p);
     QPainterPath carre;
     if (ok)
         carre.addRoundedRect(QRectF(3, 3, 74, 74), 16, 16);
@@ -79,8 +53,8 @@ void marque(bool ok)
         p.drawLine(QPointF(22, 22), QPointF(58, 58));
         p.drawLine(QPointF(58, 22), QPointF(22, 58));
     }
-    save(image, ok ? QStringLiteral("lib/virelographicsetiquettev1/marques/ok.png")
-                   : QStringLiteral("lib/virelographicsetiquettev1/marques/false.png"));
+    savePicture(image, ok ? QStringLiteral("lib/virelographicsetiquettev1/marques/ok.png")
+                          : QStringLiteral("lib/virelographicsetiquettev1/marques/false.png"));
 }
 
 // --- summaries --------------------------------------------------------------------------
@@ -91,7 +65,7 @@ void bilan(const QString &nom, const QColor &couleur)
     const int s = 128;
     QImage image = canvas(s, s);
     QPainter p(&image);
-    smooth(p);
+    painterOn(p);
     const QPointF c(s / 2.0, s / 2.0);
     QRadialGradient g(c - QPointF(14, 18), 70);
     g.setColorAt(0, couleur.lighter(135));
@@ -133,7 +107,7 @@ void bilan(const QString &nom, const QColor &couleur)
         p.setBrush(QColor(0x7b, 0x24, 0x1c));
     }
     p.drawPath(bouche);
-    save(image, QStringLiteral("lib/vireloexercicev1/bilan/%1.png").arg(nom));
+    savePicture(image, QStringLiteral("lib/vireloexercicev1/bilan/%1.png").arg(nom));
 }
 
 // --- the pictures-in-order board --------------------------------------------------------
@@ -142,18 +116,18 @@ void contourZone()
 {
     QImage image = canvas(200, 300);
     QPainter p(&image);
-    smooth(p);
+    painterOn(p);
     p.setBrush(QColor(0xff, 0xc9, 0x3c, 60));
-    p.setPen(QPen(QColor(0xe8, 0x57, 0x2a), 8, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kOrange, 8, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawRoundedRect(QRectF(6, 6, 188, 288), 18, 18);
-    save(image, QStringLiteral("app/images/contour_zone.png"));
+    savePicture(image, QStringLiteral("app/images/contour_zone.png"));
 }
 
 void bouton(const QString &nom)
 {
     QImage image = canvas(64, 64);
     QPainter p(&image);
-    smooth(p);
+    painterOn(p);
     const QColor fond = nom == QLatin1String("stop") ? QColor(0xd7, 0x26, 0x3d) : QColor(0x1e, 0x6f, 0xd9);
     p.setPen(QPen(fond.darker(160), 3));
     p.setBrush(fond);
@@ -173,7 +147,7 @@ void bouton(const QString &nom)
     } else {
         p.drawRoundedRect(QRectF(19, 19, 26, 26), 3, 3);
     }
-    save(image, QStringLiteral("app/images/%1.png").arg(nom));
+    savePicture(image, QStringLiteral("app/images/%1.png").arg(nom));
 }
 
 // A little running cat, the story's hero, facing right.
@@ -181,7 +155,7 @@ void sprite()
 {
     QImage image = canvas(96, 96);
     QPainter p(&image);
-    smooth(p);
+    painterOn(p);
     const QColor pelage(0xf0, 0x8c, 0x2a), contour(0x5a, 0x2d, 0x0c);
     p.setPen(QPen(contour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // tail
@@ -217,7 +191,7 @@ void sprite()
     p.drawLine(QPointF(76, 43), QPointF(92, 40));
     p.drawLine(QPointF(76, 45), QPointF(92, 47));
     p.drawLine(QPointF(64, 43), QPointF(48, 40));
-    save(image, QStringLiteral("app/images/sprite.png"));
+    savePicture(image, QStringLiteral("app/images/sprite.png"));
 }
 
 } // namespace
@@ -229,7 +203,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <source tree>\n", argv[0]);
         return 2;
     }
-    g_top = QString::fromLocal8Bit(argv[1]);
+    g_pictureFolder = QString::fromLocal8Bit(argv[1]);
     fonds();
     marque(true);
     marque(false);

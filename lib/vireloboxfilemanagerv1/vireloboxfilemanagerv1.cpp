@@ -345,19 +345,24 @@ void VireloBoxFileManagerV1::askSignIn(const char *retrySlot)
     m_manager->setSSOFailureCallback(this, SLOT(ifAuthenticateFailed()));
 }
 
+void VireloBoxFileManagerV1::listOnlineBox(const QString &method, const char *retrySlot)
+{
+    if (m_manager && m_manager->vroGetSSOStatus() == 1) {
+        const QVariantMap request { { QStringLiteral("appname"), applicationName() } };
+        m_listReply = m_client->call(method, QVariantList { request }, this,
+                                     SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this,
+                                     SLOT(rpcFault(int, QString)));
+    } else {
+        askSignIn(retrySlot);
+    }
+}
+
 void VireloBoxFileManagerV1::on_btnBoxPerso_clicked()
 {
     m_location = vroBoxPerso;
     nettoyageComplet();
     vroRefreshInfoLine();
-    if (m_manager && m_manager->vroGetSSOStatus() == 1) {
-        const QVariantMap request { { QStringLiteral("appname"), applicationName() } };
-        m_listReply = m_client->call(QStringLiteral("virelo.files.getList"), QVariantList { request }, this,
-                                     SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this,
-                                     SLOT(rpcFault(int, QString)));
-    } else {
-        askSignIn(SLOT(on_btnBoxPerso_clicked()));
-    }
+    listOnlineBox(QStringLiteral("virelo.files.getList"), SLOT(on_btnBoxPerso_clicked()));
 }
 
 void VireloBoxFileManagerV1::on_btnBoxPartagee_clicked()
@@ -366,14 +371,7 @@ void VireloBoxFileManagerV1::on_btnBoxPartagee_clicked()
     nettoyageComplet();
     vroRefreshInfoLine();
     ui->lblAchetezEspaceStockage->show();
-    if (m_manager && m_manager->vroGetSSOStatus() == 1) {
-        const QVariantMap request { { QStringLiteral("appname"), applicationName() } };
-        m_listReply = m_client->call(QStringLiteral("virelo.files.getSharedList"), QVariantList { request }, this,
-                                     SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this,
-                                     SLOT(rpcFault(int, QString)));
-    } else {
-        askSignIn(SLOT(on_btnBoxPartagee_clicked()));
-    }
+    listOnlineBox(QStringLiteral("virelo.files.getSharedList"), SLOT(on_btnBoxPartagee_clicked()));
 }
 
 void VireloBoxFileManagerV1::on_btnMediatheque_clicked()
@@ -456,24 +454,24 @@ void VireloBoxFileManagerV1::on_btnOuvrir_clicked()
         ouvertureFichier(items.first()->data(roleName).toString(), items.first()->data(roleGroup).toString(), true);
 }
 
-void VireloBoxFileManagerV1::on_twComplet_itemDoubleClicked(QTableWidgetItem *item)
+void VireloBoxFileManagerV1::chooseFile(const QString &name)
 {
-    if (!item)
-        return;
     if (m_openOrSave == vroSave)
-        demandeConfirmationSauvegardeFichier(item->data(roleName).toString());
+        demandeConfirmationSauvegardeFichier(name);
     else
         on_btnOuvrir_clicked();
 }
 
+void VireloBoxFileManagerV1::on_twComplet_itemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item)
+        chooseFile(item->data(roleName).toString());
+}
+
 void VireloBoxFileManagerV1::on_lwSimple_itemDoubleClicked(QListWidgetItem *item)
 {
-    if (!item)
-        return;
-    if (m_openOrSave == vroSave)
-        demandeConfirmationSauvegardeFichier(item->data(roleName).toString());
-    else
-        on_btnOuvrir_clicked();
+    if (item)
+        chooseFile(item->data(roleName).toString());
 }
 
 void VireloBoxFileManagerV1::on_twComplet_itemClicked(QTableWidgetItem *item)

@@ -157,12 +157,17 @@ private:
     void applyConfiguration();
     void applyShopLink();
     void askSignIn(const char *retrySlot);
+    // Asks for the listing of an online box through that method once signed on; otherwise
+    // the sign-on page, which comes back through retrySlot.
+    void listOnlineBox(const QString &method, const char *retrySlot);
     void computeLocalFolders();
     void listLocalFolder(const QDir &folder);
     bool saveNameAcceptable(const QString &name);
     static QString packageFileName(const QString &name);
     QString boxThumbnailName(const QString &fileName, const QString &group) const;
     QString downloadFolder();
+    // A double-clicked file: the overwrite question when saving, otherwise its opening.
+    void chooseFile(const QString &name);
     void openLocalFile(const QString &path);
     void announceOpened();
     bool mayDelete(const QString &path) const;

@@ -76,6 +76,15 @@ QListWidgetItem *findExact(QListWidget *list, const QString &text)
     return nullptr;
 }
 
+// Replaces one of the record's value lists with the texts of a form list, in the list's order.
+template <typename Clear, typename Add>
+void storeTexts(VireloSCOLOMFrV1 *record, Clear clear, Add add, const QListWidget *list)
+{
+    (record->*clear)();
+    for (int row = 0; row < list->count(); ++row)
+        (record->*add)(list->item(row)->text());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -281,22 +290,19 @@ void VireloMediathequePushV1::slotVroMediathequePushClean()
     ui->leLOMFR1_2->clear();
     ui->teSCOLOMFR1_4->clear();
     ui->VireloMediathequePushlwMotsCles->clear();
-    ui->cbLOM1_10->setCurrentIndex(0);
-    ui->lwLOM1_10->clear();
     ui->lwScoLOMFR2_3->clear();
-    ui->cbLOM5_2->setCurrentIndex(0);
-    ui->lwLOM5_2->clear();
-    ui->cbLOM5_6->setCurrentIndex(0);
-    ui->lwLOM5_6->clear();
     ui->teLOM5_10->clear();
-    ui->cbLOM5_12->setCurrentIndex(0);
-    ui->lwLOM5_12->clear();
-    ui->cbLOM5_14->setCurrentIndex(0);
-    ui->lwLOM5_14->clear();
-    ui->cbLOM5_15->setCurrentIndex(0);
-    ui->lwLOM5_15->clear();
-    ui->cbLOM5_16->setCurrentIndex(0);
-    ui->lwLOM5_16->clear();
+    // Each vocabulary's combo back on its first entry, which its slot adds to the list the
+    // list emptying then takes away.
+    const QPair<QComboBox *, QListWidget *> vocabularies[] = {
+        { ui->cbLOM1_10, ui->lwLOM1_10 }, { ui->cbLOM5_2, ui->lwLOM5_2 },   { ui->cbLOM5_6, ui->lwLOM5_6 },
+        { ui->cbLOM5_12, ui->lwLOM5_12 }, { ui->cbLOM5_14, ui->lwLOM5_14 }, { ui->cbLOM5_15, ui->lwLOM5_15 },
+        { ui->cbLOM5_16, ui->lwLOM5_16 },
+    };
+    for (const auto &vocabulary : vocabularies) {
+        vocabulary.first->setCurrentIndex(0);
+        vocabulary.second->clear();
+    }
     ui->cbLOM6Licence->setCurrentIndex(0);
     ui->lwLOM9_1selection->clear();
     m_classificationChanged = false;
@@ -560,18 +566,8 @@ void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
     for (const QString &role : r->vroLOMgetLifeCycleContributionRoles()) {
         const QString label = lomfrRoles.contains(role) ? lomfrRoles.value(role) : lomRoles.value(role);
         for (const QDate &date : r->vroLOMgetLifeCycleContributionDates(role)) {
-            for (const vCard &card : r->vroLOMgetLifeCycleContributionEntities(role, date)) {
-                const bool deletable = role != contentProvider;
-                auto *row = new QListWidgetItem(QIcon(deletable ? deleteIcon : readOnlyIcon),
-                                                QStringLiteral("%1 (%2)").arg(card.formattedName(), label));
-                row->setData(RowDeletable, deletable);
-                row->setData(RowCardText, card.toByteArray(0));
-                row->setData(RowRole, role);
-                row->setData(RowDate, date);
-                row->setData(RowCard, QVariant::fromValue(card));
-                row->setData(RowOrder, ++m_rowOrder);
-                ui->lwScoLOMFR2_3->addItem(row);
-            }
+            for (const vCard &card : r->vroLOMgetLifeCycleContributionEntities(role, date))
+                addContributionRow(card.formattedName(), label, card, role, date, role != contentProvider);
         }
     }
     ui->deDate->setDate(QDate::currentDate());
@@ -613,15 +609,22 @@ void VireloMediathequePushV1::on_btnPlus2_3_clicked()
     }
     const QString role = ui->cbRole->currentText();
     const QDate date = ui->deDate->date();
-    auto *row = new QListWidgetItem(QIcon(deleteIcon), QStringLiteral("%1 (%2)").arg(name, role));
-    row->setData(RowDeletable, true);
+    addContributionRow(name, role, card, role, date, true);
+    m_lom->vroLOMaddLifeCycleContribution(role, card, date);
+}
+
+void VireloMediathequePushV1::addContributionRow(const QString &name, const QString &roleLabel, const vCard &card,
+                                                 const QString &role, const QDate &date, bool deletable)
+{
+    auto *row = new QListWidgetItem(QIcon(deletable ? deleteIcon : readOnlyIcon),
+                                    QStringLiteral("%1 (%2)").arg(name, roleLabel));
+    row->setData(RowDeletable, deletable);
     row->setData(RowCardText, card.toByteArray(0));
     row->setData(RowRole, role);
     row->setData(RowDate, date);
     row->setData(RowCard, QVariant::fromValue(card));
     row->setData(RowOrder, ++m_rowOrder);
     ui->lwScoLOMFR2_3->addItem(row);
-    m_lom->vroLOMaddLifeCycleContribution(role, card, date);
 }
 
 void VireloMediathequePushV1::on_lwScoLOMFR2_3_itemClicked(QListWidgetItem *item)
@@ -675,9 +678,8 @@ void VireloMediathequePushV1::slotUpdateLomFromInterface()
     for (const QString &keyword : qAsConst(keywords))
         r->vroLOMaddGeneralKeyword(lang, keyword);
 
-    r->vroSCOLOMFrclearGeneralResourceTypes();
-    for (int row = 0; row < ui->lwLOM1_10->count(); ++row)
-        r->vroSCOLOMFraddGeneralResourceType(ui->lwLOM1_10->item(row)->text());
+    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearGeneralResourceTypes, &VireloSCOLOMFrV1::vroSCOLOMFraddGeneralResourceType,
+               ui->lwLOM1_10);
 
     r->vroLOMclearLifeCycleContributions();
     QList<const QListWidgetItem *> rows;
@@ -691,12 +693,10 @@ void VireloMediathequePushV1::slotUpdateLomFromInterface()
                                           item->data(RowDate).toDate());
     }
 
-    r->vroLOMclearEducationalLearningResourceTypes();
-    for (int row = 0; row < ui->lwLOM5_2->count(); ++row)
-        r->vroLOMaddEducationalLearningResourceType(ui->lwLOM5_2->item(row)->text());
-    r->vroLOMclearEducationalContexts();
-    for (int row = 0; row < ui->lwLOM5_6->count(); ++row)
-        r->vroLOMaddEducationalContext(ui->lwLOM5_6->item(row)->text());
+    storeTexts(r, &VireloSCOLOMFrV1::vroLOMclearEducationalLearningResourceTypes,
+               &VireloSCOLOMFrV1::vroLOMaddEducationalLearningResourceType, ui->lwLOM5_2);
+    storeTexts(r, &VireloSCOLOMFrV1::vroLOMclearEducationalContexts, &VireloSCOLOMFrV1::vroLOMaddEducationalContext,
+               ui->lwLOM5_6);
 
     // The educational description is written when the teacher changed it; the other
     // languages' descriptions stay.
@@ -714,18 +714,14 @@ void VireloMediathequePushV1::slotUpdateLomFromInterface()
         m_shownEducationalDescription = use;
     }
 
-    r->vroLOMFrclearEducationalActivities();
-    for (int row = 0; row < ui->lwLOM5_12->count(); ++row)
-        r->vroLOMFraddEducationalActivity(ui->lwLOM5_12->item(row)->text());
-    r->vroSCOLOMFrclearEducationalPlaces();
-    for (int row = 0; row < ui->lwLOM5_14->count(); ++row)
-        r->vroSCOLOMFraddEducationalPlace(ui->lwLOM5_14->item(row)->text());
-    r->vroSCOLOMFrclearEducationalMethods();
-    for (int row = 0; row < ui->lwLOM5_15->count(); ++row)
-        r->vroSCOLOMFraddEducationalMethod(ui->lwLOM5_15->item(row)->text());
-    r->vroSCOLOMFrclearEducationalTools();
-    for (int row = 0; row < ui->lwLOM5_16->count(); ++row)
-        r->vroSCOLOMFraddEducationalTool(ui->lwLOM5_16->item(row)->text());
+    storeTexts(r, &VireloSCOLOMFrV1::vroLOMFrclearEducationalActivities, &VireloSCOLOMFrV1::vroLOMFraddEducationalActivity,
+               ui->lwLOM5_12);
+    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearEducationalPlaces, &VireloSCOLOMFrV1::vroSCOLOMFraddEducationalPlace,
+               ui->lwLOM5_14);
+    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearEducationalMethods, &VireloSCOLOMFrV1::vroSCOLOMFraddEducationalMethod,
+               ui->lwLOM5_15);
+    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearEducationalTools, &VireloSCOLOMFrV1::vroSCOLOMFraddEducationalTool,
+               ui->lwLOM5_16);
 
     r->vroLOMsetRightsCost(QStringLiteral("no"));
     r->vroLOMsetRightsCopyrightAndOtherRestrictions(QStringLiteral("yes"));

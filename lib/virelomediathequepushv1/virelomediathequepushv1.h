@@ -12,6 +12,7 @@
 
 #include "virelomediathequecommonv1/virelomediathequecommonv1.h"
 
+class QDate;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -24,6 +25,7 @@ class VireloFileV1;
 class VireloNetworkAccessManagerV1;
 class VireloSCOLOMFrV1;
 class XmlRpcClient;
+class vCard;
 
 // The publishing wizard: shows a module's metadata on three pages (general data and
 // contributions, educational data and licence, classification), lets the teacher complete
@@ -125,6 +127,10 @@ private:
     void fillVocabulary(int pair);
     void addVocabularyValue(QListWidget *list, const QString &label);
     void addKeyword(const QString &text);
+    // One row of the contributions list: "<name> (<role label>)", carrying the card, the
+    // role as the record holds it and the date; only a deletable row leaves on a click.
+    void addContributionRow(const QString &name, const QString &roleLabel, const vCard &card, const QString &role,
+                            const QDate &date, bool deletable);
     void writeClassificationsToRecord();
     void readClassificationsFromRecord();
     void chooseTerm(QTreeWidgetItem *item);

@@ -1,4 +1,5 @@
-#include "localplatform.h"
+#include "exercisetestsupport.h"
+#include "logpushplatform.h"
 #include "testsupport.h"
 
 #include "dunmarshlauncher.h"
@@ -56,12 +57,9 @@ private:
     QString popupTitle() const;
     // The help text Aide shows.
     QString helpText();
-    bool signIn();
-    QList<QJsonObject> answeredPushes() const;
 
     QTemporaryDir m_dir;
-    TestSupport::LocalPlatform m_webadmin;
-    TestSupport::LocalPlatform m_products;
+    TestSupport::LogPushPlatform m_platform;
     QPointer<QWidget> m_view;
     QSharedPointer<VireloFileV1> m_module;
     QPointer<ExerciceAssocieTexte> m_exercise;
@@ -77,20 +75,12 @@ const QStringList texts { "Le petit chat se réveille au soleil.", "Il boit son 
 void TestExerciceAssocieTexte::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QJsonArray users { TestSupport::LocalPlatform::user(login, password) };
-    QVERIFY(m_webadmin.start(users));
-    QVERIFY(m_products.start(users, QStringLiteral("127.0.0.2")));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_webadmin.baseUrl().toUtf8());
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    QVERIFY(m_platform.start(login, password));
 }
 
 void TestExerciceAssocieTexte::cleanup()
 {
-    delete m_view.data();
-    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
-        delete box;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_module.clear();
+    TestSupport::closeLaunchedView(m_view, m_module);
 }
 
 bool TestExerciceAssocieTexte::launch(const QString &package)
@@ -115,12 +105,7 @@ QTableWidget *TestExerciceAssocieTexte::table(const char *name) const
 
 bool TestExerciceAssocieTexte::inState(const char *name) const
 {
-    if (!m_exercise)
-        return false;
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 bool TestExerciceAssocieTexte::choose(int row, int step)
@@ -170,25 +155,6 @@ QString TestExerciceAssocieTexte::helpText()
         delete box;
     }
     return text;
-}
-
-bool TestExerciceAssocieTexte::signIn()
-{
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
-    if (manager->vroGetSSOStatus() == 1)
-        return true;
-    manager->setLoginPassword(login, password);
-    manager->vroSSOLogin();
-    return QTest::qWaitFor([manager]() { return manager->vroGetSSOStatus() == 1; }, 15000);
-}
-
-QList<QJsonObject> TestExerciceAssocieTexte::answeredPushes() const
-{
-    QList<QJsonObject> answered;
-    for (const QJsonObject &request : m_products.requests(QStringLiteral("/produits/index.php")))
-        if (request.value(QStringLiteral("status")).toInt() == 200)
-            answered << request;
-    return answered;
 }
 
 void TestExerciceAssocieTexte::rowsAndShuffledTexts()
@@ -427,8 +393,8 @@ void TestExerciceAssocieTexte::keysMoveAndChoose()
 
 void TestExerciceAssocieTexte::signedInLeavingPushesTheLines()
 {
-    QVERIFY(signIn());
-    const int before = answeredPushes().size();
+    QVERIFY(m_platform.signIn());
+    const int before = m_platform.answeredPushes().size();
     const QString package = m_dir.filePath(QStringLiteral("petit-chat-associe.vro"));
     QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), package));
     QVERIFY(launch(package));
@@ -450,9 +416,9 @@ void TestExerciceAssocieTexte::signedInLeavingPushesTheLines()
     QTRY_VERIFY(m_view.isNull());
     QCOMPARE(exited.count(), 1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(answeredPushes().size(), before + 1, 15000);
-    const QJsonObject pushed = answeredPushes().last().value("params").toArray().at(0).toObject();
-    const QMap<QString, QJsonValue> expected {
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform.answeredPushes().size(), before + 1, 15000);
+    const QJsonObject pushed = m_platform.answeredPushes().last().value("params").toArray().at(0).toObject();
+    const QJsonObject expected {
         { "module_name", "petit-chat-associe" },
         { "exercice_nb_questions_log", 2 },
         { "0_exercice_name", "Associe images et textes Le petit chat" },
@@ -469,9 +435,7 @@ void TestExerciceAssocieTexte::signedInLeavingPushesTheLines()
         { "1_question_answer", "1,2,3,4,5,6" },
         { "1_question_evaluation", "1" },
     };
-    for (auto it = expected.begin(); it != expected.end(); ++it)
-        QVERIFY2(pushed.value(it.key()) == it.value(),
-                 qPrintable(it.key() + QStringLiteral(": ") + pushed.value(it.key()).toVariant().toString()));
+    QCOMPARE(TestSupport::LogPushPlatform::differingFields(pushed, expected), QString());
     QCOMPARE(pushed.size(), 2 * 15 + 8);
 }
 

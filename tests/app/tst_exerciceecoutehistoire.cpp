@@ -1,4 +1,5 @@
-#include "localplatform.h"
+#include "exercisetestsupport.h"
+#include "logpushplatform.h"
 #include "testsupport.h"
 
 #include "dunmarshlauncher.h"
@@ -42,14 +43,11 @@ private:
     bool inState(const char *name) const;
     // A copy of the shipped module, with a recording of the first picture when asked.
     QString package(bool recorded);
-    bool signIn();
-    QList<QJsonObject> answeredPushes() const;
     // Sortie then Fermer, as the pupil leaves.
     void leave();
 
     QTemporaryDir m_dir;
-    TestSupport::LocalPlatform m_webadmin;
-    TestSupport::LocalPlatform m_products;
+    TestSupport::LogPushPlatform m_platform;
     QPointer<QWidget> m_view;
     QSharedPointer<VireloFileV1> m_module;
     QPointer<ExerciceEcouteHistoire> m_exercise;
@@ -63,20 +61,12 @@ const QString password = QStringLiteral("pw-ecoute%2");
 void TestExerciceEcouteHistoire::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QJsonArray users { TestSupport::LocalPlatform::user(login, password) };
-    QVERIFY(m_webadmin.start(users));
-    QVERIFY(m_products.start(users, QStringLiteral("127.0.0.2")));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_webadmin.baseUrl().toUtf8());
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    QVERIFY(m_platform.start(login, password));
 }
 
 void TestExerciceEcouteHistoire::cleanup()
 {
-    delete m_view.data();
-    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
-        delete box;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_module.clear();
+    TestSupport::closeLaunchedView(m_view, m_module);
 }
 
 QString TestExerciceEcouteHistoire::package(bool recorded)
@@ -125,31 +115,7 @@ VireloMultiMediaV1 *TestExerciceEcouteHistoire::player() const
 
 bool TestExerciceEcouteHistoire::inState(const char *name) const
 {
-    if (!m_exercise)
-        return false;
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
-}
-
-bool TestExerciceEcouteHistoire::signIn()
-{
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
-    if (manager->vroGetSSOStatus() == 1)
-        return true;
-    manager->setLoginPassword(login, password);
-    manager->vroSSOLogin();
-    return QTest::qWaitFor([manager]() { return manager->vroGetSSOStatus() == 1; }, 15000);
-}
-
-QList<QJsonObject> TestExerciceEcouteHistoire::answeredPushes() const
-{
-    QList<QJsonObject> answered;
-    for (const QJsonObject &request : m_products.requests(QStringLiteral("/produits/index.php")))
-        if (request.value(QStringLiteral("status")).toInt() == 200)
-            answered << request;
-    return answered;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 void TestExerciceEcouteHistoire::leave()
@@ -221,8 +187,8 @@ void TestExerciceEcouteHistoire::recordedStoryOffersBothFiles()
 
 void TestExerciceEcouteHistoire::signedInLeavingPushesTheListenedLine()
 {
-    QVERIFY(signIn());
-    const int before = answeredPushes().size();
+    QVERIFY(m_platform.signIn());
+    const int before = m_platform.answeredPushes().size();
     QVERIFY(launch(package(false)));
     QTRY_VERIFY(inState("presentationSequence"));
     button("btnSuivant")->click();
@@ -232,9 +198,9 @@ void TestExerciceEcouteHistoire::signedInLeavingPushesTheListenedLine()
     QTRY_VERIFY(m_view.isNull());
     QCOMPARE(exited.count(), 1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(answeredPushes().size(), before + 1, 15000);
-    const QJsonObject pushed = answeredPushes().last().value("params").toArray().at(0).toObject();
-    const QMap<QString, QJsonValue> expected {
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform.answeredPushes().size(), before + 1, 15000);
+    const QJsonObject pushed = m_platform.answeredPushes().last().value("params").toArray().at(0).toObject();
+    const QJsonObject expected {
         { "module_name", "signedInLeavingPushesTheListenedLine-0" },
         { "0_exercice_name", "Le petit chat" },
         { "0_exercice_level", "" },
@@ -248,16 +214,14 @@ void TestExerciceEcouteHistoire::signedInLeavingPushesTheListenedLine()
         { "0_question_evaluation", "4" },
         { "exercice_nb_questions_log", 1 },
     };
-    for (auto it = expected.begin(); it != expected.end(); ++it)
-        QVERIFY2(pushed.value(it.key()) == it.value(),
-                 qPrintable(it.key() + QStringLiteral(": ") + pushed.value(it.key()).toVariant().toString()));
+    QCOMPARE(TestSupport::LogPushPlatform::differingFields(pushed, expected), QString());
     QCOMPARE(pushed.size(), 15 + 8);
 }
 
 void TestExerciceEcouteHistoire::moduleThatDidNotOpenEndsWithoutALog()
 {
-    QVERIFY(signIn());
-    const int before = answeredPushes().size();
+    QVERIFY(m_platform.signIn());
+    const int before = m_platform.answeredPushes().size();
     QVERIFY(launch(m_dir.filePath(QStringLiteral("no-such.vro"))));
     QSignalSpy exited(m_exercise.data(), &ExerciceEcouteHistoire::exerciseExited);
     QVERIFY(!m_exercise->getVroMachine()->isRunning());
@@ -272,10 +236,10 @@ void TestExerciceEcouteHistoire::moduleThatDidNotOpenEndsWithoutALog()
     QTRY_VERIFY(inState("presentationSequence"));
     leave();
     QTRY_VERIFY(m_view.isNull());
-    QTRY_COMPARE_WITH_TIMEOUT(answeredPushes().size(), before + 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform.answeredPushes().size(), before + 1, 15000);
     QTest::qWait(200);
-    QCOMPARE(answeredPushes().size(), before + 1);
-    const QJsonObject pushed = answeredPushes().last().value("params").toArray().at(0).toObject();
+    QCOMPARE(m_platform.answeredPushes().size(), before + 1);
+    const QJsonObject pushed = m_platform.answeredPushes().last().value("params").toArray().at(0).toObject();
     QCOMPARE(pushed.value("0_question_answer").toString(), QStringLiteral("Histoire écoutée"));
     // Left in the presentation: the exercise still bears its first name.
     QCOMPARE(pushed.value("0_exercice_name").toString(), QStringLiteral("Ecoute l'histoire"));

@@ -1,3 +1,4 @@
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 #include "virelosoundfixtures.h"
 
@@ -80,10 +81,7 @@ QAbstractButton *TestExerciceEcouteHistoireSound::anyButton(const QString &name)
 
 bool TestExerciceEcouteHistoireSound::inState(const char *name) const
 {
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 void TestExerciceEcouteHistoireSound::listensToTheEnd_data()

@@ -1,3 +1,4 @@
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 
 #include "../virelomultimediav1/fakeviewer.h"
@@ -90,11 +91,7 @@ void TestExerciceEnregistre::init()
 
 void TestExerciceEnregistre::cleanup()
 {
-    delete m_view.data();
-    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
-        delete box;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_module.clear();
+    TestSupport::closeLaunchedView(m_view, m_module);
 }
 
 bool TestExerciceEnregistre::launch(const QString &package)
@@ -124,12 +121,7 @@ QAbstractButton *TestExerciceEnregistre::barButton(const char *name) const
 
 bool TestExerciceEnregistre::inState(const char *name) const
 {
-    if (!m_exercise)
-        return false;
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 bool TestExerciceEnregistre::onPicture(int exercise, int picture) const

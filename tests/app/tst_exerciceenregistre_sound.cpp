@@ -1,3 +1,4 @@
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 #include "virelosoundfixtures.h"
 
@@ -72,10 +73,7 @@ QAbstractButton *TestExerciceEnregistreSound::barButton(const char *name) const
 
 bool TestExerciceEnregistreSound::inState(const char *name) const
 {
-    for (QAbstractState *state : m_exercise->getVroMachine()->configuration())
-        if (state->objectName() == QLatin1String(name))
-            return true;
-    return false;
+    return m_exercise && TestSupport::inState(m_exercise->getVroMachine(), name);
 }
 
 bool TestExerciceEnregistreSound::record(const QString &file)

@@ -1,4 +1,5 @@
-#include "localplatform.h"
+#include "exercisetestsupport.h"
+#include "logpushplatform.h"
 #include "testsupport.h"
 
 #include "dunmarshlauncher.h"
@@ -79,8 +80,7 @@ private:
 
     const QString login = QStringLiteral("zoe@ecole.example");
     const QString password = QStringLiteral("mot-de-passe-zoe");
-    TestSupport::LocalPlatform m_webadmin;
-    TestSupport::LocalPlatform m_products;
+    TestSupport::LogPushPlatform m_platform;
     QPointer<QWidget> m_host;
     QPointer<ExerciceImagesEnOrdre> m_exercise;
     QTemporaryDir *m_dir = nullptr;
@@ -90,11 +90,7 @@ private:
 // The platform's services, before any exercise reads where they are.
 void TestExerciceImagesEnOrdre::initTestCase()
 {
-    const QJsonArray users { TestSupport::LocalPlatform::user(login, password) };
-    QVERIFY(m_webadmin.start(users));
-    QVERIFY(m_products.start(users, QStringLiteral("127.0.0.2")));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_webadmin.baseUrl().toUtf8());
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    QVERIFY(m_platform.start(login, password));
 }
 
 void TestExerciceImagesEnOrdre::init()
@@ -169,15 +165,7 @@ void TestExerciceImagesEnOrdre::start(const QString &moduleDir, int withTexts)
 bool TestExerciceImagesEnOrdre::reach(const char *state, int timeoutMs)
 {
     return QTest::qWaitFor(
-        [this, state]() {
-            if (!m_exercise)
-                return false;
-            for (QAbstractState *s : m_exercise->getMachine()->configuration())
-                if (s->objectName() == QLatin1String(state))
-                    return true;
-            return false;
-        },
-        timeoutMs);
+        [this, state]() { return m_exercise && TestSupport::inState(m_exercise->getMachine(), state); }, timeoutMs);
 }
 
 QAbstractButton *TestExerciceImagesEnOrdre::button(const char *name) const
@@ -429,11 +417,8 @@ void TestExerciceImagesEnOrdre::anAlternativeOrderIsAccepted()
 
 void TestExerciceImagesEnOrdre::aSignedInRunPushesItsLogWithTheModuleName()
 {
-    TestSupport::LocalPlatform &products = m_products;
     VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
-    manager->setLoginPassword(login, password);
-    manager->vroSSOLogin();
-    QTRY_COMPARE_WITH_TIMEOUT(manager->vroGetSSOStatus(), 1, 15000);
+    QVERIFY(m_platform.signIn());
 
     // The program's direct road, which names the module being played.
     QSharedPointer<VireloFileV1> module;
@@ -466,15 +451,8 @@ void TestExerciceImagesEnOrdre::aSignedInRunPushesItsLogWithTheModuleName()
     QTRY_VERIFY(m_exercise.isNull());
     QTRY_VERIFY(view.isNull());
     // The push answers the server's challenge with the sign-on: the accepted request counts.
-    const auto accepted = [&products]() {
-        QList<QJsonObject> found;
-        for (const QJsonObject &request : products.requests(QStringLiteral("/produits/index.php")))
-            if (request.value("status").toInt() == 200)
-                found << request;
-        return found;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!accepted().isEmpty(), 15000);
-    const QList<QJsonObject> pushes = accepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_platform.answeredPushes().isEmpty(), 15000);
+    const QList<QJsonObject> pushes = m_platform.answeredPushes();
     QCOMPARE(pushes.size(), 1);
     QCOMPARE(pushes.first().value("user").toString(), login);
     const QJsonObject pushed = pushes.first().value("params").toArray().at(0).toObject();

@@ -1,9 +1,14 @@
 #include "lomtestrecords.h"
 
+#include <QGridLayout>
+#include <QSignalSpy>
 #include <QTemporaryFile>
+#include <QTest>
 
 #include "testsupport.h"
 #include "virelolomv1/virelolomv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloscolomfrv1/vireloscolomfrv1.h"
 
 namespace LomTestRecords {
 
@@ -214,6 +219,48 @@ QString pythonRootAndNamespaces(const QByteArray &xml)
     if (run.exitCode != 0)
         return QString::fromUtf8(run.err);
     return QString::fromUtf8(run.out);
+}
+
+QSharedPointer<VireloSCOLOMFrV1> newScoLomFrRecord(bool filled)
+{
+    QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
+    if (filled)
+        fillLom(lom.data());
+    return lom;
+}
+
+namespace {
+const QString kTeacherLogin = QStringLiteral("zoe.lefevre@ecole.example");
+const QString kTeacherPassword = QStringLiteral("Mot:de/passe 1");
+
+VireloNetworkAccessManagerV1 *manager() { return VireloNetworkAccessManagerV1::vroShared(); }
+} // namespace
+
+bool FormFixture::startPlatform()
+{
+    if (!m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(kTeacherLogin, kTeacherPassword) }))
+        return false;
+    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    return true;
+}
+
+bool FormFixture::signIn()
+{
+    QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
+    manager()->setLoginPassword(kTeacherLogin, kTeacherPassword);
+    manager()->vroSSOLogin();
+    return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 15000) && manager()->vroGetSSOStatus() == 1;
+}
+
+void FormFixture::signOut()
+{
+    manager()->resetSSOState();
+}
+
+QWidget *FormFixture::at(QGridLayout *grid, int row, int column)
+{
+    QLayoutItem *item = grid->itemAtPosition(row, column);
+    return item ? item->widget() : nullptr;
 }
 
 } // namespace LomTestRecords

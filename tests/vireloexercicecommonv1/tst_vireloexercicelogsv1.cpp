@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "localplatform.h"
+#include "logpushplatform.h"
 #include "testsupport.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -84,22 +84,12 @@ private slots:
     void localAddress();
 
 private:
-    bool signIn();
-    QList<QJsonObject> answeredPushes() const;
-
-    TestSupport::LocalPlatform m_webadmin;
-    TestSupport::LocalPlatform m_products;
+    TestSupport::LogPushPlatform m_platform;
 };
 
 void TestVireloExerciceLogsV1::initTestCase()
 {
-    const QJsonArray users { TestSupport::LocalPlatform::user(login, password) };
-    QVERIFY(m_webadmin.start(users));
-    // The product server stands on a host of its own, so that only its being one of the
-    // platform's hosts brings it the sign-on credentials.
-    QVERIFY(m_products.start(users, QStringLiteral("127.0.0.2")));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_webadmin.baseUrl().toUtf8());
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    QVERIFY(m_platform.start(login, password));
 }
 
 void TestVireloExerciceLogsV1::cleanup()
@@ -107,27 +97,8 @@ void TestVireloExerciceLogsV1::cleanup()
     qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
     capturedMessages.clear();
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    qputenv("VIRELO_NETWORK_PRODUCTSERVER", m_platform.productServerUrl().toUtf8());
     qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
-}
-
-bool TestVireloExerciceLogsV1::signIn()
-{
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
-    if (manager->vroGetSSOStatus() == 1)
-        return true;
-    manager->setLoginPassword(login, password);
-    manager->vroSSOLogin();
-    return QTest::qWaitFor([manager]() { return manager->vroGetSSOStatus() == 1; }, 15000);
-}
-
-QList<QJsonObject> TestVireloExerciceLogsV1::answeredPushes() const
-{
-    QList<QJsonObject> answered;
-    for (const QJsonObject &request : m_products.requests(QStringLiteral("/produits/index.php")))
-        if (request.value(QStringLiteral("status")).toInt() == 200)
-            answered << request;
-    return answered;
 }
 
 void TestVireloExerciceLogsV1::nothingIsSentWhileNotSignedIn()
@@ -145,11 +116,11 @@ void TestVireloExerciceLogsV1::nothingIsSentWhileNotSignedIn()
     QCOMPARE(unconfirmed->getVroLogSender()->vroPendingPushes(), 0);
 
     // A later signed-in push is the first request the product server sees.
-    QVERIFY(signIn());
+    QVERIFY(m_platform.signIn());
     QScopedPointer<VireloExerciceCommonV1> signedIn(new VireloExerciceCommonV1(nullptr));
     signedIn->vroPushLogs(QStringLiteral("premier"));
     QTRY_COMPARE(signedIn->getVroLogSender()->vroPendingPushes(), 0);
-    const QList<QJsonObject> pushes = answeredPushes();
+    const QList<QJsonObject> pushes = m_platform.answeredPushes();
     QCOMPARE(pushes.size(), 1);
     QCOMPARE(pushes.first().value("params").toArray().at(0).toObject().value("module_name").toString(),
              QStringLiteral("premier"));
@@ -157,8 +128,8 @@ void TestVireloExerciceLogsV1::nothingIsSentWhileNotSignedIn()
 
 void TestVireloExerciceLogsV1::everyLineIsPushedFieldByField()
 {
-    QVERIFY(signIn());
-    const int before = answeredPushes().size();
+    QVERIFY(m_platform.signIn());
+    const int before = m_platform.answeredPushes().size();
     VireloExerciceCommonV1 *record = recordWithTwoLines();
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
     record->vroPushLogs(QStringLiteral("Le chêne & la souris"));
@@ -170,7 +141,7 @@ void TestVireloExerciceLogsV1::everyLineIsPushedFieldByField()
     QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 15000);
     const QDateTime end = QDateTime::currentDateTime().addSecs(1);
 
-    const QList<QJsonObject> pushes = answeredPushes();
+    const QList<QJsonObject> pushes = m_platform.answeredPushes();
     QCOMPARE(pushes.size(), before + 1);
     const QJsonObject request = pushes.last();
     QCOMPARE(request.value("rpc").toString(), QStringLiteral("virelo.logs.push"));
@@ -225,9 +196,7 @@ void TestVireloExerciceLogsV1::everyLineIsPushedFieldByField()
         { "application_code", "dunmarsh-marbelune" },
     };
     QCOMPARE(pushed.size(), 15 * 2 + 8);
-    for (auto it = expected.begin(); it != expected.end(); ++it)
-        QVERIFY2(pushed.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(": ") +
-                                                                  pushed.value(it.key()).toVariant().toString()));
+    QCOMPARE(TestSupport::LogPushPlatform::differingFields(pushed, expected), QString());
     // Only the count travels as an integer.
     QVERIFY(pushed.value("exercice_nb_questions_log").isDouble());
     QVERIFY(request.value("body").toString().contains(QLatin1String("<int>2</int>")));
@@ -235,12 +204,12 @@ void TestVireloExerciceLogsV1::everyLineIsPushedFieldByField()
 
 void TestVireloExerciceLogsV1::emptyTablePushesTheDescription()
 {
-    QVERIFY(signIn());
-    const int before = answeredPushes().size();
+    QVERIFY(m_platform.signIn());
+    const int before = m_platform.answeredPushes().size();
     QScopedPointer<VireloExerciceCommonV1> record(new VireloExerciceCommonV1(nullptr));
     record->vroPushLogs(QString());
     QTRY_COMPARE(record->getVroLogSender()->vroPendingPushes(), 0);
-    const QList<QJsonObject> pushes = answeredPushes();
+    const QList<QJsonObject> pushes = m_platform.answeredPushes();
     QCOMPARE(pushes.size(), before + 1);
     const QJsonObject pushed = pushes.last().value("params").toArray().at(0).toObject();
     QCOMPARE(pushed.keys(), (QStringList { "application_code", "application_hostname", "application_ip_locale",
@@ -260,7 +229,7 @@ void TestVireloExerciceLogsV1::failedPushEndsAndIsLogged_data()
 void TestVireloExerciceLogsV1::failedPushEndsAndIsLogged()
 {
     QFETCH(bool, silent);
-    QVERIFY(signIn());
+    QVERIFY(m_platform.signIn());
     SilentServer server;
     if (silent) {
         // On the sign-on host: the push carries the credentials, which the log must not show.
@@ -268,7 +237,7 @@ void TestVireloExerciceLogsV1::failedPushEndsAndIsLogged()
         qputenv("VIRELO_NETWORK_PRODUCTSERVER",
                 QStringLiteral("http://127.0.0.1:%1/produits/").arg(server.serverPort()).toUtf8());
     } else {
-        qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_webadmin.baseUrl() + QStringLiteral("ailleurs/")).toUtf8());
+        qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_platform.webadmin().baseUrl() + QStringLiteral("ailleurs/")).toUtf8());
     }
     qputenv("VIRELO_NETWORK_TRANSFERTIMEOUT", "800");
     previousHandler = qInstallMessageHandler(captureMessage);

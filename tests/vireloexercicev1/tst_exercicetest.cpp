@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "exercicetest.h"
-#include "localplatform.h"
+#include "logpushplatform.h"
 #include "testsupport.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -82,23 +82,13 @@ private:
         QCoreApplication::sendEvent(m_field, &press);
         QCoreApplication::sendEvent(m_field, &release);
     }
-    bool signIn()
-    {
-        VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
-        if (manager->vroGetSSOStatus() == 1)
-            return true;
-        manager->setLoginPassword(login, password);
-        manager->vroSSOLogin();
-        return QTest::qWaitFor([manager]() { return manager->vroGetSSOStatus() == 1; }, 15000);
-    }
     // Plays one exercise of one question to its summary, right at once.
     bool playRightAnswer()
     {
         return reach("Question") && click("btnVerifier") && click("btnSuivant") && reach("bilanExercice");
     }
 
-    TestSupport::LocalPlatform m_webadmin;
-    TestSupport::LocalPlatform m_products;
+    TestSupport::LogPushPlatform m_platform;
     QPointer<QWidget> m_host;
     QPointer<QLineEdit> m_field;
     QPointer<ExerciceTest> m_exercise;
@@ -106,11 +96,7 @@ private:
 
 void TestExerciceTest::initTestCase()
 {
-    const QJsonArray users { TestSupport::LocalPlatform::user(login, password) };
-    QVERIFY(m_webadmin.start(users));
-    QVERIFY(m_products.start(users, QStringLiteral("127.0.0.2")));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_webadmin.baseUrl().toUtf8());
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    QVERIFY(m_platform.start(login, password));
     qApp->setProperty("moduleEnCours", QStringLiteral("la-chouette"));
 }
 
@@ -270,7 +256,7 @@ void TestExerciceTest::anonymousExercisePushesNothing()
 
 void TestExerciceTest::signedInExercisePushesItsLinesAsItGoes()
 {
-    QVERIFY(signIn());
+    QVERIFY(m_platform.signIn());
     ExerciceTest::Plan plan;
     plan.questions = 2;
     plan.presentationSequence = false;
@@ -298,10 +284,7 @@ void TestExerciceTest::signedInExercisePushesItsLinesAsItGoes()
     QTRY_VERIFY_WITH_TIMEOUT(sender.isNull(), 15000);
 
     // The anonymous exercise before sent nothing: this is the first push the server saw.
-    QList<QJsonObject> pushes;
-    for (const QJsonObject &request : m_products.requests(QStringLiteral("/produits/index.php")))
-        if (request.value("status").toInt() == 200)
-            pushes << request;
+    const QList<QJsonObject> pushes = m_platform.answeredPushes();
     QCOMPARE(pushes.size(), 1);
     QCOMPARE(pushes.first().value("user").toString(), login);
     const QJsonObject pushed = pushes.first().value("params").toArray().at(0).toObject();
@@ -333,7 +316,7 @@ void TestExerciceTest::signedInExercisePushesItsLinesAsItGoes()
 
 void TestExerciceTest::pushToASilentServerEndsWithinTheTimeOutInTheLog()
 {
-    QVERIFY(signIn());
+    QVERIFY(m_platform.signIn());
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     qputenv("VIRELO_NETWORK_PRODUCTSERVER", QStringLiteral("http://127.0.0.1:%1/produits/").arg(silent.serverPort()).toUtf8());
@@ -342,7 +325,7 @@ void TestExerciceTest::pushToASilentServerEndsWithinTheTimeOutInTheLog()
     plan.presentationSequence = false;
     plan.presentationExercice = false;
     m_exercise = new ExerciceTest(m_host, plan);
-    qputenv("VIRELO_NETWORK_PRODUCTSERVER", (m_products.baseUrl() + QStringLiteral("produits/")).toUtf8());
+    qputenv("VIRELO_NETWORK_PRODUCTSERVER", m_platform.productServerUrl().toUtf8());
     QVERIFY(playRightAnswer());
     previousHandler = qInstallMessageHandler(captureMessage);
 

@@ -14,17 +14,6 @@
 #include "virelowidgetlomfrv1/virelowidgetlomfrv1.h"
 
 namespace {
-const QString login = QStringLiteral("zoe.lefevre@ecole.example");
-const QString password = QStringLiteral("Mot:de/passe 1");
-
-QSharedPointer<VireloSCOLOMFrV1> newRecord(bool filled = true)
-{
-    QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
-    if (filled)
-        LomTestRecords::fillLom(lom.data());
-    return lom;
-}
-
 int loginWindows()
 {
     int count = 0;
@@ -35,7 +24,7 @@ int loginWindows()
 }
 
 // The LOMFR form: identifier and titles from a record and back, behind the sign-in gate.
-class TestVireloWidgetLOMFrV1 : public QObject
+class TestVireloWidgetLOMFrV1 : public QObject, public LomTestRecords::FormFixture
 {
     Q_OBJECT
 private slots:
@@ -50,31 +39,16 @@ private slots:
     void languageChangePutsTheTextsBack();
     void gateFollowsTheSignOn();
     void oneLoginWindowPerForm();
-
-private:
-    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
-    bool signIn()
-    {
-        QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
-        manager()->setLoginPassword(login, password);
-        manager()->vroSSOLogin();
-        return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 15000) && manager()->vroGetSSOStatus() == 1;
-    }
-    template <typename T>
-    static T *child(QWidget &form, const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-
-    TestSupport::LocalPlatform m_platform;
 };
 
 void TestVireloWidgetLOMFrV1::initTestCase()
 {
-    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    QVERIFY(startPlatform());
 }
 
 void TestVireloWidgetLOMFrV1::cleanup()
 {
-    manager()->resetSSOState();
+    signOut();
 }
 
 void TestVireloWidgetLOMFrV1::storingUnchangedGivesTheSameRecord()
@@ -82,8 +56,8 @@ void TestVireloWidgetLOMFrV1::storingUnchangedGivesTheSameRecord()
     for (const bool signedIn : { false, true }) {
         if (signedIn)
             QVERIFY(signIn());
-        const auto lom = newRecord();
-        const auto reference = newRecord();
+        const auto lom = LomTestRecords::newScoLomFrRecord();
+        const auto reference = LomTestRecords::newScoLomFrRecord();
         VireloWidgetLOMFrV1 form;
         form.vroWLOMFrSetLOM(lom);
         QCOMPARE(child<QLineEdit>(form, "leLOMFR1_1_2")->text(), QStringLiteral("https://example.org/modules/42"));
@@ -94,7 +68,7 @@ void TestVireloWidgetLOMFrV1::storingUnchangedGivesTheSameRecord()
 
 void TestVireloWidgetLOMFrV1::recordWithoutLanguageGetsFrench()
 {
-    const auto lom = newRecord(false);
+    const auto lom = LomTestRecords::newScoLomFrRecord(false);
     VireloWidgetLOMFrV1 form;
     form.vroWLOMFrSetLOM(lom);
     QCOMPARE(lom->vroLOMgetGeneralLanguages(), QStringList { "fre" });
@@ -104,7 +78,7 @@ void TestVireloWidgetLOMFrV1::recordWithoutLanguageGetsFrench()
 void TestVireloWidgetLOMFrV1::recordWithoutEntryKeepsTheNote()
 {
     QVERIFY(signIn());
-    const auto lom = newRecord(false);
+    const auto lom = LomTestRecords::newScoLomFrRecord(false);
     VireloWidgetLOMFrV1 form;
     form.vroWLOMFrSetLOM(lom);
     QCOMPARE(child<QLineEdit>(form, "leLOMFR1_1_2")->text(), QString::fromUtf8("Fournie par VireloMédiathèque"));
@@ -117,7 +91,7 @@ void TestVireloWidgetLOMFrV1::recordWithoutEntryKeepsTheNote()
 void TestVireloWidgetLOMFrV1::signedInTitleEditsGoToTheirLanguage()
 {
     QVERIFY(signIn());
-    const auto lom = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
     VireloWidgetLOMFrV1 form;
     form.show();
     form.vroWLOMFrSetLOM(lom);
@@ -148,8 +122,8 @@ void TestVireloWidgetLOMFrV1::signedInTitleEditsGoToTheirLanguage()
 
 void TestVireloWidgetLOMFrV1::signedOutLanguageChangesStoreNothing()
 {
-    const auto lom = newRecord();
-    const auto reference = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
+    const auto reference = LomTestRecords::newScoLomFrRecord();
     VireloWidgetLOMFrV1 form;
     form.vroWLOMFrSetLOM(lom);
     auto *languages = child<QComboBox>(form, "cbLOMFR1_2Lang");
@@ -167,7 +141,7 @@ void TestVireloWidgetLOMFrV1::signedOutLanguageChangesStoreNothing()
 
 void TestVireloWidgetLOMFrV1::secondFillListsTwiceAndRunsTheTitleSlot()
 {
-    const auto lom = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
     VireloWidgetLOMFrV1 form;
     form.vroWLOMFrSetLOM(lom);
     auto *languages = child<QComboBox>(form, "cbLOMFR1_2Lang");
@@ -187,7 +161,7 @@ void TestVireloWidgetLOMFrV1::secondFillListsTwiceAndRunsTheTitleSlot()
 
 void TestVireloWidgetLOMFrV1::languageChangePutsTheTextsBack()
 {
-    const auto lom = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
     VireloWidgetLOMFrV1 form;
     form.vroWLOMFrSetLOM(lom);
     QCOMPARE(child<QLineEdit>(form, "leLOMFR1_1_2")->text(), QStringLiteral("https://example.org/modules/42"));
@@ -202,13 +176,13 @@ void TestVireloWidgetLOMFrV1::gateFollowsTheSignOn()
 {
     VireloWidgetLOMFrV1 form;
     form.show();
-    form.vroWLOMFrSetLOM(newRecord());
+    form.vroWLOMFrSetLOM(LomTestRecords::newScoLomFrRecord());
     auto *frame = child<QFrame>(form, "frAuthenticate");
     QVERIFY(frame->isVisible());
     QVERIFY(signIn());
     // A form that opened no login window learns of the sign-on at its next fill.
     QVERIFY(frame->isVisible());
-    form.vroWLOMFrSetLOM(newRecord());
+    form.vroWLOMFrSetLOM(LomTestRecords::newScoLomFrRecord());
     QVERIFY(!frame->isVisible());
     QVERIFY(!child<QLineEdit>(form, "leLOMFR1_1_1")->isReadOnly());
     QVERIFY(child<QLineEdit>(form, "leLOMFR1_1_2")->isReadOnly());
@@ -220,7 +194,7 @@ void TestVireloWidgetLOMFrV1::oneLoginWindowPerForm()
     {
         VireloWidgetLOMFrV1 form;
         form.show();
-        form.vroWLOMFrSetLOM(newRecord());
+        form.vroWLOMFrSetLOM(LomTestRecords::newScoLomFrRecord());
         auto *button = child<QPushButton>(form, "btnAuthenticate");
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseClick(button, Qt::LeftButton);

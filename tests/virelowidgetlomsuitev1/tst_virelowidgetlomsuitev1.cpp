@@ -19,18 +19,14 @@
 #include "virelowidgettaxon/virelowidgettaxon.h"
 
 namespace {
-const QString login = QStringLiteral("zoe.lefevre@ecole.example");
-const QString password = QStringLiteral("Mot:de/passe 1");
-
 QString key(const QMap<QString, QString> &vocabulary, int index) { return vocabulary.keys().at(index); }
 
 // Every educational, rights and classification element filled, ScoLOMFR ones included.
 QSharedPointer<VireloSCOLOMFrV1> newRecord(bool filled = true)
 {
-    QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
+    QSharedPointer<VireloSCOLOMFrV1> lom = LomTestRecords::newScoLomFrRecord(filled);
     if (!filled)
         return lom;
-    LomTestRecords::fillLom(lom.data());
     lom->vroLOMFraddEducationalActivity(key(lom->vroLOMFrgetActivityVocabulary(), 1));
     lom->vroLOMFraddEducationalActivity(key(lom->vroSCOLOMFrgetActivityVocabulary(), 1));
     lom->vroSCOLOMFraddEducationalPlace(key(lom->vroSCOLOMFrgetPlaceVocabulary(), 1));
@@ -51,17 +47,11 @@ QStringList profileLists(VireloSCOLOMFrV1 *r)
         all << code + QLatin1Char('=') + r->vroLOMFrgetEducationalCredit(code).join(QLatin1Char('|'));
     return all;
 }
-
-QWidget *at(QGridLayout *grid, int row, int column)
-{
-    QLayoutItem *item = grid->itemAtPosition(row, column);
-    return item ? item->widget() : nullptr;
-}
 }
 
 // The second LOM page: its rows, language switches and gate, its fill from a record and its
 // store back into it.
-class TestVireloWidgetLOMSuiteV1 : public QObject
+class TestVireloWidgetLOMSuiteV1 : public QObject, public LomTestRecords::FormFixture
 {
     Q_OBJECT
 private slots:
@@ -83,31 +73,16 @@ private slots:
     void gateFollowsTheSignOn_data();
     void gateFollowsTheSignOn();
     void loginWindowRelaysTheSignOn();
-
-private:
-    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
-    bool signIn()
-    {
-        QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
-        manager()->setLoginPassword(login, password);
-        manager()->vroSSOLogin();
-        return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 15000) && manager()->vroGetSSOStatus() == 1;
-    }
-    template <typename T>
-    static T *child(QWidget &form, const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-
-    TestSupport::LocalPlatform m_platform;
 };
 
 void TestVireloWidgetLOMSuiteV1::initTestCase()
 {
-    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    QVERIFY(startPlatform());
 }
 
 void TestVireloWidgetLOMSuiteV1::cleanup()
 {
-    manager()->resetSSOState();
+    signOut();
 }
 
 void TestVireloWidgetLOMSuiteV1::storingUnchangedGivesTheSameRecord()

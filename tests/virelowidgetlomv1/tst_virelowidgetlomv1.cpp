@@ -16,14 +16,10 @@
 #include "virelowidgetlomv1/virelowidgetlomv1.h"
 
 namespace {
-const QString login = QStringLiteral("zoe.lefevre@ecole.example");
-const QString password = QStringLiteral("Mot:de/passe 1");
-
 QSharedPointer<VireloSCOLOMFrV1> newRecord(bool filled = true)
 {
-    QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
+    QSharedPointer<VireloSCOLOMFrV1> lom = LomTestRecords::newScoLomFrRecord(filled);
     if (filled) {
-        LomTestRecords::fillLom(lom.data());
         const QStringList types = lom->vroSCOLOMFrgetGeneralResourceTypeVocabulary().keys();
         lom->vroSCOLOMFraddGeneralResourceType(types.at(1));
         lom->vroSCOLOMFraddGeneralResourceType(types.at(3));
@@ -31,17 +27,11 @@ QSharedPointer<VireloSCOLOMFrV1> newRecord(bool filled = true)
     }
     return lom;
 }
-
-QWidget *at(QGridLayout *grid, int row, int column)
-{
-    QLayoutItem *item = grid->itemAtPosition(row, column);
-    return item ? item->widget() : nullptr;
-}
 }
 
 // The first LOM page: keywords, resource types, formats, size and duration from a record and
 // back, the rows its "+" buttons add, and its sign-in frame.
-class TestVireloWidgetLOMV1 : public QObject
+class TestVireloWidgetLOMV1 : public QObject, public LomTestRecords::FormFixture
 {
     Q_OBJECT
 private slots:
@@ -55,31 +45,16 @@ private slots:
     void durationShownAndStored();
     void formatsAreShownOnly();
     void gateOnlyShowsTheFrame();
-
-private:
-    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
-    bool signIn()
-    {
-        QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
-        manager()->setLoginPassword(login, password);
-        manager()->vroSSOLogin();
-        return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 15000) && manager()->vroGetSSOStatus() == 1;
-    }
-    template <typename T>
-    static T *child(QWidget &form, const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-
-    TestSupport::LocalPlatform m_platform;
 };
 
 void TestVireloWidgetLOMV1::initTestCase()
 {
-    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    QVERIFY(startPlatform());
 }
 
 void TestVireloWidgetLOMV1::cleanup()
 {
-    manager()->resetSSOState();
+    signOut();
 }
 
 void TestVireloWidgetLOMV1::storingUnchangedGivesTheSameRecord()

@@ -20,17 +20,6 @@
 #include "virelowidgetscolomfrv1/virelowidgetscolomfrv1.h"
 
 namespace {
-const QString login = QStringLiteral("zoe.lefevre@ecole.example");
-const QString password = QStringLiteral("Mot:de/passe 1");
-
-QSharedPointer<VireloSCOLOMFrV1> newRecord(bool filled = true)
-{
-    QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
-    if (filled)
-        LomTestRecords::fillLom(lom.data());
-    return lom;
-}
-
 // The combo boxes of glLangues after the designer's, in grid order.
 QList<QComboBox *> addedLanguageBoxes(QWidget &form)
 {
@@ -46,7 +35,7 @@ QList<QComboBox *> addedLanguageBoxes(QWidget &form)
 
 // The ScoLOMFR form: languages, descriptions, contributions and locations from a record and
 // back, the rows its "+" buttons add, and its sign-in gate.
-class TestVireloWidgetSCOLOMFrV1 : public QObject
+class TestVireloWidgetSCOLOMFrV1 : public QObject, public LomTestRecords::FormFixture
 {
     Q_OBJECT
 private slots:
@@ -60,31 +49,16 @@ private slots:
     void plusAddsAContributionAboveTheButton();
     void signedOutGate();
     void gateFollowsTheLoginWindow();
-
-private:
-    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
-    bool signIn()
-    {
-        QSignalSpy status(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
-        manager()->setLoginPassword(login, password);
-        manager()->vroSSOLogin();
-        return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 15000) && manager()->vroGetSSOStatus() == 1;
-    }
-    template <typename T>
-    static T *child(QWidget &form, const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
-
-    TestSupport::LocalPlatform m_platform;
 };
 
 void TestVireloWidgetSCOLOMFrV1::initTestCase()
 {
-    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
-    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    QVERIFY(startPlatform());
 }
 
 void TestVireloWidgetSCOLOMFrV1::cleanup()
 {
-    manager()->resetSSOState();
+    signOut();
 }
 
 void TestVireloWidgetSCOLOMFrV1::storingUnchangedGivesTheSameRecord()
@@ -92,8 +66,8 @@ void TestVireloWidgetSCOLOMFrV1::storingUnchangedGivesTheSameRecord()
     for (const bool signedIn : { false, true }) {
         if (signedIn)
             QVERIFY(signIn());
-        const auto lom = newRecord();
-        const auto reference = newRecord();
+        const auto lom = LomTestRecords::newScoLomFrRecord();
+        const auto reference = LomTestRecords::newScoLomFrRecord();
         VireloWidgetSCOLOMFrV1 form;
         form.show();
         form.vroWScoLOMSetLOM(lom);
@@ -110,7 +84,7 @@ void TestVireloWidgetSCOLOMFrV1::storingUnchangedGivesTheSameRecord()
 void TestVireloWidgetSCOLOMFrV1::rowsAddedAtRunTimeAreStored()
 {
     QVERIFY(signIn());
-    const auto lom = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
     VireloWidgetSCOLOMFrV1 form;
     form.show();
     form.vroWScoLOMSetLOM(lom);
@@ -148,7 +122,7 @@ void TestVireloWidgetSCOLOMFrV1::rowsAddedAtRunTimeAreStored()
 
 void TestVireloWidgetSCOLOMFrV1::unknownLanguageShowsTheEmptyCode()
 {
-    const auto lom = newRecord(false);
+    const auto lom = LomTestRecords::newScoLomFrRecord(false);
     lom->vroLOMsetGeneralLanguages(QStringList { "xyz" });
     VireloWidgetSCOLOMFrV1 form;
     form.vroWScoLOMSetLOM(lom);
@@ -159,7 +133,7 @@ void TestVireloWidgetSCOLOMFrV1::unknownLanguageShowsTheEmptyCode()
 
 void TestVireloWidgetSCOLOMFrV1::firstDescriptionWaitsForALanguage()
 {
-    const auto lom = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
     VireloWidgetSCOLOMFrV1 form;
     form.vroWScoLOMSetLOM(lom);
     auto *text = child<QTextEdit>(form, "teSCOLOMFR1_4");
@@ -175,7 +149,7 @@ void TestVireloWidgetSCOLOMFrV1::firstDescriptionWaitsForALanguage()
 void TestVireloWidgetSCOLOMFrV1::descriptionInAnUnknownLanguageIsNotShown()
 {
     VireloWidgetSCOLOMFrV1 form;
-    form.vroWScoLOMSetLOM(newRecord(false));
+    form.vroWScoLOMSetLOM(LomTestRecords::newScoLomFrRecord(false));
     // The fill used the first row for "no description": a code the vocabulary lacks adds an
     // empty row.
     form.addDescription(QStringLiteral("xyz"), QStringLiteral("texte"));
@@ -188,7 +162,7 @@ void TestVireloWidgetSCOLOMFrV1::descriptionInAnUnknownLanguageIsNotShown()
 
 void TestVireloWidgetSCOLOMFrV1::plusAddsAContributionAboveTheButton()
 {
-    const auto lom = newRecord(false);
+    const auto lom = LomTestRecords::newScoLomFrRecord(false);
     VireloWidgetSCOLOMFrV1 form;
     form.show();
     form.vroWScoLOMSetLOM(lom);
@@ -216,7 +190,7 @@ void TestVireloWidgetSCOLOMFrV1::plusAddsAContributionAboveTheButton()
 
 void TestVireloWidgetSCOLOMFrV1::signedOutGate()
 {
-    const auto lom = newRecord();
+    const auto lom = LomTestRecords::newScoLomFrRecord();
     VireloWidgetSCOLOMFrV1 form;
     form.show();
     form.vroWScoLOMSetLOM(lom);
@@ -244,7 +218,7 @@ void TestVireloWidgetSCOLOMFrV1::gateFollowsTheLoginWindow()
     {
         VireloWidgetSCOLOMFrV1 form;
         form.show();
-        form.vroWScoLOMSetLOM(newRecord());
+        form.vroWScoLOMSetLOM(LomTestRecords::newScoLomFrRecord());
         auto *button = child<QPushButton>(form, "btnAuthenticate");
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseClick(button, Qt::LeftButton);

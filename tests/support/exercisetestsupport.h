@@ -1,0 +1,23 @@
+#ifndef EXERCISETESTSUPPORT_H
+#define EXERCISETESTSUPPORT_H
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QWidget>
+
+class QStateMachine;
+class VireloFileV1;
+
+// What the tests that drive an exercise share.
+namespace TestSupport {
+
+// Whether one of the machine's active states bears that object name; false without a machine.
+bool inState(const QStateMachine *machine, const char *name);
+
+// After a test that launched an exercise on its view: deletes the view and the message boxes
+// left open, runs the deletions the exercise asked for, and lets the module go.
+void closeLaunchedView(QPointer<QWidget> &view, QSharedPointer<VireloFileV1> &module);
+
+} // namespace TestSupport
+
+#endif // EXERCISETESTSUPPORT_H
