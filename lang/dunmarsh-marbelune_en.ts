@@ -130,14 +130,6 @@
 <context>
     <name>ExerciceAssocieTexte</name>
     <message>
-        <source>Échec</source>
-        <translation>Failure</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier spécifié !</source>
-        <translation>Unable to open the specified file!</translation>
-    </message>
-    <message>
         <source>Associe images et textes</source>
         <translation>Match pictures and texts</translation>
     </message>
@@ -208,14 +200,6 @@ You can click the question mark to make it bigger.</translation>
 <context>
     <name>ExerciceEcouteHistoire</name>
     <message>
-        <source>Échec</source>
-        <translation>Failure</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier spécifié !</source>
-        <translation>Unable to open the specified file!</translation>
-    </message>
-    <message>
         <source>Utilise les boutons de commande sous l'image pour écouter l'histoire.</source>
         <translation>Use the control buttons under the picture to listen to the story.</translation>
     </message>
@@ -261,14 +245,6 @@ You can click the question mark to make it bigger.</translation>
     <message>
         <source>Enregistre-toi</source>
         <translation>Record yourself</translation>
-    </message>
-    <message>
-        <source>Échec</source>
-        <translation>Failure</translation>
-    </message>
-    <message>
-        <source>Impossible d'ouvrir le fichier spécifié !</source>
-        <translation>Unable to open the specified file!</translation>
     </message>
     <message>
         <source>Très facile</source>
@@ -2255,7 +2231,7 @@ Click the arrow to listen to yourself.</translation>
     </message>
     <message>
         <source>Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.</source>
-        <translation type="unfinished" />
+        <translation>Use the Pause, Play, Stop and Record buttons to hear or record an instruction.</translation>
     </message>
     <message>
         <source>Exercice %1</source>
@@ -2395,7 +2371,7 @@ Click the arrow to listen to yourself.</translation>
     </message>
     <message>
         <source>Solution 5</source>
-        <translation type="unfinished" />
+        <translation>Solution 5</translation>
     </message>
     <message>
         <source>Retour</source>
@@ -2568,6 +2544,152 @@ Click the arrow to listen to yourself.</translation>
     <message>
         <source>La publication sur la médiathèque permet de mettre ce module à disposition de tous.</source>
         <translation>Publishing to the media library makes this module available to everyone.</translation>
+    </message>
+    <message>
+        <source>On ne peut choisir que 8 images</source>
+        <translation>Only 8 pictures can be chosen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n autre(s) solution(s) acceptable(s)</source>
+        <translation>%n other acceptable solution(s)<numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Enregistrement</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » du module ne peut pas être lu : le module n'a pas été enregistré.</source>
+        <translation>The module's file "%1" cannot be read: the module was not saved.</translation>
+    </message>
+    <message>
+        <source>votre ordinateur</source>
+        <translation>your computer</translation>
+    </message>
+    <message>
+        <source>votre vroBox personnelle</source>
+        <translation>your personal vroBox</translation>
+    </message>
+    <message>
+        <source>une vroBox partagée</source>
+        <translation>a shared vroBox</translation>
+    </message>
+    <message>
+        <source>Virelo-Médiathèque</source>
+        <translation>Virelo media library</translation>
+    </message>
+    <message>
+        <source>un endroit inconnu</source>
+        <translation>an unknown place</translation>
+    </message>
+    <message>
+        <source>Votre fichier a été enregistré dans </source>
+        <translation>Your file was saved in </translation>
+    </message>
+    <message>
+        <source> sous le nom : </source>
+        <translation> under the name: </translation>
+    </message>
+    <message>
+        <source>Votre fichier n'a pas pu être enregistré...</source>
+        <translation>Your file could not be saved...</translation>
+    </message>
+    <message>
+        <source>Passage en mode essai...</source>
+        <translation>Switching to try mode...</translation>
+    </message>
+    <message>
+        <source>Vous êtes en mode &lt;b&gt;essai&lt;/b&gt;. Si les paramètres des exercices vous conviennent, revenez dans l'éditeur pour &lt;b&gt;enregistrer&lt;/b&gt; ou &lt;b&gt;publier&lt;/b&gt;.</source>
+        <translation>You are in &lt;b&gt;try&lt;/b&gt; mode. If the exercise settings suit you, go back to the editor to &lt;b&gt;save&lt;/b&gt; or &lt;b&gt;publish&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Titre du module : </source>
+        <translation>Module title: </translation>
+    </message>
+    <message>
+        <source>Il y a quelque chose qui ne va pas !</source>
+        <translation>Something is wrong!</translation>
+    </message>
+    <message>
+        <source>Les lignes en rouge vous indiqueront où se situe l'erreur.</source>
+        <translation>The lines in red show you where the error is.</translation>
+    </message>
+    <message>
+        <source>Cliquez sur le bouton "Retour" en bas d'écran et faites les corrections nécessaires.</source>
+        <translation>Click the "Back" button at the bottom of the screen and make the necessary corrections.</translation>
+    </message>
+    <message>
+        <source>Auteur : </source>
+        <translation>Author: </translation>
+    </message>
+    <message>
+        <source>Description : </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <source>Niveau de difficulté : </source>
+        <translation>Difficulty level: </translation>
+    </message>
+    <message>
+        <source>Consigne Images en ordre</source>
+        <translation>Pictures in order instruction</translation>
+    </message>
+    <message>
+        <source>Activité "Images en ordre avec texte" activée : les consignes sont les mêmes que pour l'activité Images en ordre.</source>
+        <translation>"Pictures in order with text" activity enabled: the instructions are the same as for the Pictures in order activity.</translation>
+    </message>
+    <message>
+        <source>Consigne Associe Textes et images</source>
+        <translation>Match texts and pictures instruction</translation>
+    </message>
+    <message>
+        <source>L'activité Ecoute est activée.</source>
+        <translation>The Listen activity is enabled.</translation>
+    </message>
+    <message>
+        <source>L'activité Ecoute n'est pas activée.</source>
+        <translation>The Listen activity is not enabled.</translation>
+    </message>
+    <message>
+        <source>Consigne Enregistre-toi</source>
+        <translation>Record yourself instruction</translation>
+    </message>
+    <message>
+        <source>Nombre d'exercices : %1 exercices.</source>
+        <translation>Number of exercises: %1 exercises.</translation>
+    </message>
+    <message>
+        <source> Nombre d'exercices : 1 exercice.</source>
+        <translation> Number of exercises: 1 exercise.</translation>
+    </message>
+    <message>
+        <source>Nombre d'images %1.</source>
+        <translation>Number of pictures %1.</translation>
+    </message>
+    <message>
+        <source>Exercice N°%1</source>
+        <translation>Exercise No. %1</translation>
+    </message>
+    <message>
+        <source>Nombre d'images dans l'exercice : %1</source>
+        <translation>Number of pictures in the exercise: %1</translation>
+    </message>
+    <message>
+        <source>Fichiers Sons (*.ogg)</source>
+        <translation>Sound files (*.ogg)</translation>
+    </message>
+    <message>
+        <source>Le fichier de son n'a pas pu être copié dans le module.</source>
+        <translation>The sound file could not be copied into the module.</translation>
+    </message>
+    <message>
+        <source>Problème !!</source>
+        <translation>Problem!!</translation>
+    </message>
+    <message>
+        <source>L'enregistrement n'a pas abouti : l'image garde son son précédent.</source>
+        <translation>The recording did not succeed: the picture keeps its previous sound.</translation>
     </message>
 </context>
 <context>
