@@ -111,7 +111,9 @@ int main(int argc, char *argv[])
     if (GraphicsWidgetAttente *attente = exercise->getAttente())
         attente->vroWidgetAttenteStop();
     // The deal's animations end with every label at rest on a zone corner.
-    QTest::qWaitFor([exercise]() { return exercise->getListeEtiquettes().size() == exercise->getEtiquettes().size(); }, 5000);
+    if (!QTest::qWaitFor([exercise]() { return exercise->getListeEtiquettes().size() == exercise->getEtiquettes().size(); },
+                         5000))
+        return 1;
     QTest::qWait(1200);
 
     QGraphicsView *board = exercise->getVueEtiquettes();
