@@ -25,11 +25,14 @@
 #include <QAction>
 #include <QAudioRecorder>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -37,7 +40,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QStateMachine>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -118,7 +120,7 @@ bool sameColour(QRgb pixel, const QColor &colour)
            && qAbs(qBlue(pixel) - colour.blue()) <= 8;
 }
 
-// The exercise running on the home page: its child that announces its end.
+// The pictures-in-order exercise running on the home page.
 ExerciceImagesEnOrdre *runningInOrder(QWidget *page)
 {
     return page->findChild<ExerciceImagesEnOrdre *>(QString(), Qt::FindDirectChildrenOnly);
@@ -194,15 +196,25 @@ void TestVireloEditorRoad::choosePictures(const QStringList &paths)
     QCOMPARE(form()->swAssistant->currentWidget(), form()->pageEditorSelectPictures);
     form()->tw_loadPictures->setCurrentWidget(form()->tabLocalSearch);
     QFileDialog *dialog = m_editor->m_picturesDialog;
+    auto *files = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    auto *model = files ? qobject_cast<QFileSystemModel *>(files->model()) : nullptr;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(model && buttons && buttons->button(QDialogButtonBox::Open));
     for (const QString &path : paths) {
-        // What the dialog's "Ouvrir" hands over for the picture picked (the dialog's own
-        // selection model guesses from typed names and is left out of this road).
+        // As the teacher does: the picture picked in the dialog's list, then "Ouvrir".
         QVERIFY(dialog->isVisible());
-        emit dialog->fileSelected(path);
-        emit dialog->accepted();
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        const QModelIndex picked = model->index(path);
+        QVERIFY(picked.isValid());
+        files->selectionModel()->select(picked, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QCOMPARE(dialog->selectedFiles(), QStringList { path });
+        buttons->button(QDialogButtonBox::Open)->click();
         QVERIFY(dialog->isVisible());
     }
     QCOMPARE(form()->lwImages->count(), paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        QCOMPARE(QFileInfo(form()->lwImages->item(i)->data(Qt::UserRole + 1).toString()).completeBaseName(),
+                 QFileInfo(paths.at(i)).completeBaseName());
     QTest::mouseClick(form()->btnLeavePicturesChoice, Qt::LeftButton);
     QCOMPARE(form()->swAssistant->currentWidget(), form()->pageEditorExercises);
 }
