@@ -230,9 +230,8 @@ bool TestVireloEditorRoad::recordSelectedStep()
     record->click();
     QAudioRecorder *recorder = viewer->audioRecorder();
     // The recorder starts a while after the click, longer on a loaded machine.
-    if (!QTest::qWaitFor([recorder]() { return recorder->duration() >= 2000; }, 30000)) {
+    if (!QTest::qWaitFor([recorder]() { return recorder->duration() >= 2000; }, 30000))
         return false;
-    }
     m_editor->m_recorder->getControlAudio()->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioStop"))->click();
     return true;
 }
@@ -499,6 +498,12 @@ void TestVireloEditorRoad::checkTried()
     delete exercise.data();
     QTRY_COMPARE(activeStates(), QStringList({ "globalState", "homeState" }));
     QVERIFY(page->getZones().at(0)->isActif());
+    // Back in the editor, the teacher finds the module as it was tried.
+    QTest::mouseClick(page->getBoutonRetourEditeur(), Qt::LeftButton);
+    QCOMPARE(activeStates(), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(m_editor->vroEditorGetFile(), m_window->vroDMMWSMgetVireloFile());
+    QCOMPARE(form()->lwExercices->count(), kExercises.size());
+    QCOMPARE(form()->leTitreGeneral->text(), kTitle);
 }
 
 void TestVireloEditorRoad::builtSavedReopenedTriedAndPrinted()
