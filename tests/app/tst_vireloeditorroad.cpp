@@ -532,6 +532,13 @@ void TestVireloEditorRoad::builtSavedReopenedTriedAndPrinted()
     checkReopened();
     if (QTest::currentTestFailed())
         return;
+    // Saved again over the package it came from, the module keeps everything.
+    m_editor->slotVroEditorChangePageRequested(4);
+    QCOMPARE(saveThroughBox(QStringLiteral("la-foret")), path);
+    closeBoxes();
+    checkPackage(path);
+    if (QTest::currentTestFailed())
+        return;
     checkSummary();
     if (QTest::currentTestFailed())
         return;
