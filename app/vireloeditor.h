@@ -174,6 +174,7 @@ private:
     friend class TestVireloEditorSave;
     friend class TestVireloEditorSounds;
     friend class TestVireloEditorSoundsSound;
+    friend class TestVireloEditorRoad;
 
     void installEventFilters();
     QWidget *mainWindowWidget() const;
