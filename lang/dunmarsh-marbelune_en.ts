@@ -2551,8 +2551,8 @@ Click the arrow to listen to yourself.</translation>
     </message>
     <message numerus="yes">
         <source>%n autre(s) solution(s) acceptable(s)</source>
-        <translation>%n other acceptable solution(s)<numerusform />
-            <numerusform />
+        <translation><numerusform>%n other acceptable solution</numerusform>
+            <numerusform>%n other acceptable solutions</numerusform>
         </translation>
     </message>
     <message>

@@ -2,8 +2,10 @@
 """Fills the English translation file from lang/en.txt.
 
 lang/en.txt holds pairs of lines, the French source text then its English translation,
-pairs separated by a blank line ("\\n" stands for a line break inside a text). Sources not
-listed stay unfinished. Run after `cmake --build build --target update_translations`.
+pairs separated by a blank line ("\\n" stands for a line break inside a text). A plural
+text (tr() with a count) may give its English singular and plural forms separated by " || ";
+one form serves both. Sources not listed stay unfinished. Run after
+`cmake --build build --target update_translations`.
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -24,7 +26,14 @@ for message in tree.iter("message"):
     source = message.findtext("source")
     translation = message.find("translation")
     if source in pairs:
-        translation.text = pairs[source]
+        if message.get("numerus") == "yes":
+            forms = pairs[source].split(" || ")
+            numerus = translation.findall("numerusform") or [ET.SubElement(translation, "numerusform") for _ in range(2)]
+            translation.text = None
+            for i, form in enumerate(numerus):
+                form.text = forms[min(i, len(forms) - 1)]
+        else:
+            translation.text = pairs[source]
         translation.attrib.pop("type", None)
     elif translation.get("type") == "unfinished":
         missing += 1
