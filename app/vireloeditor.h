@@ -223,6 +223,9 @@ private:
 
     // Prepares the module object for packaging: its file list and its metadata.
     bool exportUnit();
+    // Saving and trying: the exercise on display into the maps, the configuration written,
+    // then the export; false when the export failed (traced only).
+    bool prepareForPackaging();
     // Writes the module's summary into the main window's print page.
     void writeAbstract();
 

@@ -107,17 +107,23 @@ bool VireloEditor::exportUnit()
 
 // --- Saving ------------------------------------------------------------------------------
 
+bool VireloEditor::prepareForPackaging()
+{
+    saveCurrentExercise();
+    writeTemporaryConfigFile();
+    if (exportUnit())
+        return true;
+    if (m_localDebug)
+        qDebug() << "      Export echoue";
+    return false;
+}
+
 void VireloEditor::on_btnSaveUnit_clicked()
 {
     if (m_localDebug)
         qDebug() << " ++++++++ " << Q_FUNC_INFO;
-    saveCurrentExercise();
-    writeTemporaryConfigFile();
-    if (!exportUnit()) {
-        if (m_localDebug)
-            qDebug() << "      Export echoue";
+    if (!prepareForPackaging())
         return;
-    }
     const QString unreadable = firstUnreadable(m_vireloFile->vroFileGetFileList(true));
     if (!unreadable.isEmpty()) {
         // Nothing is written: the previous package stays as it was.
@@ -189,13 +195,8 @@ void VireloEditor::on_btnTrySettings_clicked()
 {
     if (m_localDebug)
         qDebug() << " ++++++++ " << Q_FUNC_INFO;
-    saveCurrentExercise();
-    writeTemporaryConfigFile();
-    if (!exportUnit()) {
-        if (m_localDebug)
-            qDebug() << "      Export echoue";
+    if (!prepareForPackaging())
         return;
-    }
     QWidget *parent = mainWindowWidget();
     if (auto *window = qobject_cast<DunmarshMainWindowStateMachineV1 *>(m_mainWindow.data())) {
         if (QGraphicsView *home = window->vroDMMWSMgetVireloPageAccueil())
