@@ -46,11 +46,9 @@ private:
 
 void TestExerciceEnregistreSound::initTestCase()
 {
-    if (!SoundFixtures::haveSoundServer())
-        QSKIP("needs the test sound server (tests/support/with-pulseaudio.sh)");
-    if (!SoundFixtures::haveSoundTools() || !TestSupport::haveTool(QStringLiteral("ogginfo"))
-        || !TestSupport::haveTool(QStringLiteral("paplay")))
-        QSKIP("sox, oggenc, ogginfo and paplay are needed");
+    const QString missing = SoundFixtures::missingForRecording();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QVERIFY(m_dir.isValid());
     m_tone = m_dir.filePath(QStringLiteral("voix.wav"));
     QVERIFY(SoundFixtures::makeTone(m_tone, 44100, 2, 60.0));

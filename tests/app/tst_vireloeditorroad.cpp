@@ -130,12 +130,9 @@ ExerciceImagesEnOrdre *runningInOrder(QWidget *page)
 
 void TestVireloEditorRoad::initTestCase()
 {
-    if (!SoundFixtures::haveSoundServer())
-        QSKIP("needs the test sound server (tests/support/with-pulseaudio.sh)");
-    if (!SoundFixtures::haveSoundTools() || !TestSupport::haveTool(QStringLiteral("ogginfo"))
-        || !TestSupport::haveTool(QStringLiteral("paplay")) || !TestSupport::haveTool(QStringLiteral("unzip"))
-        || !TestSupport::haveTool(QStringLiteral("pdftotext")))
-        QSKIP("sox, oggenc, ogginfo, paplay, unzip and pdftotext are needed");
+    const QString missing = SoundFixtures::missingForRecording({ QStringLiteral("unzip"), QStringLiteral("pdftotext") });
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QVERIFY(m_dir.isValid());
     // The window quits the program when closed: not the test's.
     qApp->setQuitOnLastWindowClosed(false);

@@ -69,4 +69,18 @@ bool haveSoundServer()
     return !qEnvironmentVariableIsEmpty("VIRELO_TEST_PULSEAUDIO");
 }
 
+QString missingForRecording(const QStringList &extraTools)
+{
+    if (!haveSoundServer())
+        return QStringLiteral("needs the test sound server (tests/support/with-pulseaudio.sh)");
+    QStringList tools { QStringLiteral("ogginfo"), QStringLiteral("paplay") };
+    tools += extraTools;
+    bool missing = !haveSoundTools();
+    for (const QString &tool : qAsConst(tools))
+        missing = missing || !TestSupport::haveTool(tool);
+    if (missing)
+        return QStringLiteral("sox, oggenc, ") + tools.join(QStringLiteral(", ")) + QStringLiteral(" are needed");
+    return QString();
+}
+
 } // namespace SoundFixtures

@@ -21,6 +21,9 @@ double channelRms(const QString &path, int channel);
 double soundingLength(const QString &path);
 // True when a PulseAudio server of the test run is there (with-pulseaudio.sh).
 bool haveSoundServer();
+// Why a test that records on the test sound server cannot run here (the server, sox, oggenc,
+// ogginfo, paplay and the extra tools it names), or an empty text when it can.
+QString missingForRecording(const QStringList &extraTools = QStringList());
 
 } // namespace SoundFixtures
 
