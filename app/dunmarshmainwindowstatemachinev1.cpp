@@ -561,6 +561,10 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMchangeLang()
     const QString language = chosen ? chosen->objectName() : QStringLiteral("en");
     if (chosen)
         chosen->setChecked(true);
+    // From now on the chosen language alone speaks: the application object's translators of
+    // the desktop's language would otherwise still answer for French, which has no file.
+    if (VireloApplicationV1 *app = vroApp())
+        app->removeStartupTranslators();
     loadTranslators(language);
     ui->retranslateUi(this);
     m_pageAccueil->retraduireBulles();

@@ -217,6 +217,12 @@ void VireloApplicationV1::setUnitVersion(const QString &version) { d->unitVersio
 QString VireloApplicationV1::getInterfaceLanguage() const { return d->interfaceLanguage; }
 void VireloApplicationV1::setInterfaceLanguage(const QString &language) { d->interfaceLanguage = language; }
 QString VireloApplicationV1::getUserName() const { return d->userName; }
+
+void VireloApplicationV1::removeStartupTranslators()
+{
+    removeTranslator(&d->appTranslator);
+    removeTranslator(&d->qtTranslator);
+}
 QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multiMediaSettings; }
 QString VireloApplicationV1::getPackageFormat() const { return d->updateRequest->getPackageFormat(); }
 QString VireloApplicationV1::getDistributionCodename() const { return d->updateRequest->getDistributionCodename(); }

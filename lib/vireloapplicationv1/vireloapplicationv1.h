@@ -43,6 +43,11 @@ public:
     // The interface language code ("fr", "en", ...).
     QString getInterfaceLanguage() const;
     void setInterfaceLanguage(const QString &language);
+    // Takes the translators of the start-up language out of the application, for a window
+    // that installs those of a language the user chose: left in place they would answer for
+    // every text the chosen language's files leave untranslated (French, the source language,
+    // has none).
+    void removeStartupTranslators();
     // The user name kept at start-up (USER, else USERNAME).
     QString getUserName() const;
     // A copy of the shared pointer to the multimedia settings (empty before their creation).
