@@ -23,6 +23,21 @@ void vroSelectByText(QComboBox *box, const QString &text)
     vroSelectByText(box, text, box->count());
 }
 
+QComboBox *vroNewLanguageBox(const QMap<QString, QString> &vocabulary, const QString &objectName,
+                             const QString &label)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(objectName);
+    box->addItems(vocabulary.values());
+    if (label.isNull()) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(0);
+    } else {
+        vroSelectByText(box, label);
+    }
+    return box;
+}
+
 QString vroLanguageLabel(const QMap<QString, QString> &vocabulary, const QString &code)
 {
     if (code.isEmpty())

@@ -22,6 +22,12 @@ void vroSelectByText(QComboBox *box, const QString &text, int count);
 // The same, counting down from the box's number of entries.
 void vroSelectByText(QComboBox *box, const QString &text);
 
+// A new language combo box of a row added at run time: the object name, the vocabulary's
+// labels in key order, and the entry showing label current (the first entry when label is
+// null), signals blocked.
+QComboBox *vroNewLanguageBox(const QMap<QString, QString> &vocabulary, const QString &objectName,
+                             const QString &label);
+
 // The label of a language code: the empty code's label for a null or empty code, a null
 // text for a code the vocabulary lacks.
 QString vroLanguageLabel(const QMap<QString, QString> &vocabulary, const QString &code);

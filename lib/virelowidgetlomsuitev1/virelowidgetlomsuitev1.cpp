@@ -256,17 +256,9 @@ void VireloWidgetLOMSuiteV1::addEducationalTypicalAgeRange(QString lang, QString
     minus->setAlignment(Qt::AlignCenter);
     auto *maximum = new QSpinBox;
     maximum->setObjectName(tagMax + QString::number(n));
-    auto *box = new QComboBox;
-    box->setObjectName(tagRangeLanguage + QString::number(n));
-    box->addItems(vocabulary.values());
+    QComboBox *box = vroNewLanguageBox(vocabulary, tagRangeLanguage + QString::number(n), lang);
     minimum->setValue(bounds.first);
     maximum->setValue(bounds.second);
-    if (lang.isNull()) {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(0);
-    } else {
-        vroSelectByText(box, lang);
-    }
     ui->glTrancheAge->addWidget(box, c, 1);
     ui->glTrancheAge->addWidget(minimum, c, 2);
     ui->glTrancheAge->addWidget(minus, c, 3);
@@ -297,16 +289,9 @@ void VireloWidgetLOMSuiteV1::addEducationalDescription(QString lang, QString tex
     auto *edit = new QTextEdit;
     edit->setObjectName(tagDescriptionText + QString::number(n));
     edit->setMaximumHeight(60);
-    auto *box = new QComboBox;
-    box->setObjectName(tagDescriptionLanguage + QString::number(n));
-    box->addItems(vocabulary.values());
-    if (both) {
+    QComboBox *box = vroNewLanguageBox(vocabulary, tagDescriptionLanguage + QString::number(n), both ? lang : QString());
+    if (both)
         edit->setPlainText(text);
-        vroSelectByText(box, lang);
-    } else {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(0);
-    }
     ui->glLOM5_10->addWidget(edit, c, 2);
     ui->glLOM5_10->addWidget(box, c, 1, Qt::AlignTop);
     m_rows << qMakePair(tagDescriptionText, static_cast<QWidget *>(edit))
@@ -333,16 +318,9 @@ void VireloWidgetLOMSuiteV1::addEducationalValidation(QString lang, QString text
     }
     auto *edit = new QLineEdit;
     edit->setObjectName(tagValidationText + QString::number(n));
-    auto *box = new QComboBox;
-    box->setObjectName(tagValidationLanguage + QString::number(n));
-    box->addItems(vocabulary.values());
-    if (both) {
+    QComboBox *box = vroNewLanguageBox(vocabulary, tagValidationLanguage + QString::number(n), both ? lang : QString());
+    if (both)
         edit->setText(text);
-        vroSelectByText(box, lang);
-    } else {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(0);
-    }
     ui->glValidation->addWidget(edit, c, 2);
     ui->glValidation->addWidget(box, c, 1);
     m_rows << qMakePair(tagValidationText, static_cast<QWidget *>(edit))

@@ -63,16 +63,9 @@ void VireloWidgetLOMV1::addFreeKeyword(QString lang, QString keyword)
     }
     auto *edit = new QLineEdit;
     edit->setObjectName(tagKeywordText + QString::number(n));
-    auto *box = new QComboBox;
-    box->setObjectName(tagKeywordLanguage + QString::number(n));
-    box->addItems(vocabulary.values());
-    if (blank) {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(0);
-    } else {
+    QComboBox *box = vroNewLanguageBox(vocabulary, tagKeywordLanguage + QString::number(n), blank ? QString() : lang);
+    if (!blank)
         edit->setText(keyword);
-        vroSelectByText(box, lang);
-    }
     form->glLOM1_5->addWidget(box, n - 1, 1);
     form->glLOM1_5->addWidget(edit, n - 1, 2);
     m_rows << qMakePair(tagKeywordText, static_cast<QWidget *>(edit))

@@ -99,16 +99,9 @@ void VireloWidgetSCOLOMFrV1::addDescription(QString lang, QString text)
     auto *edit = new QTextEdit;
     edit->setObjectName(tagDescriptionText + QString::number(n));
     edit->setMaximumHeight(60);
-    auto *box = new QComboBox;
-    box->setObjectName(tagDescriptionLanguage + QString::number(n));
-    box->addItems(vocabulary.values());
-    if (blank) {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(0);
-    } else {
+    QComboBox *box = vroNewLanguageBox(vocabulary, tagDescriptionLanguage + QString::number(n), blank ? QString() : lang);
+    if (!blank)
         edit->setPlainText(text);
-        vroSelectByText(box, lang);
-    }
     form->glDescription->addWidget(box, n - 1, 1);
     form->glDescription->addWidget(edit, n - 1, 2);
     m_rows << qMakePair(tagDescriptionText, static_cast<QWidget *>(edit))
