@@ -266,8 +266,11 @@ void TestVireloSSOLoginV1::signInEmbedded()
     QCOMPARE(identity()->vroGetVille(), QString::fromUtf8("Saint-Brieuc"));
     QCOMPARE(identity()->vroGetGroupes(), (QStringList { "CP-A", QString::fromUtf8("Atelier théâtre") }));
     QCOMPARE(identity()->vroGetManager(), QStringList { QString::fromUtf8("Hélène Lefèvre") });
+    // The photo is compared after the same trip through a pixmap: turning its half-transparent
+    // pixels premultiplied and back rounds differently on different processors.
+    const QPixmap photo(TestSupport::sourcePath("tools/localplatform/avatars/eleve.png"));
     QCOMPARE(identity()->vroGetAvatar().toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(TestSupport::sourcePath("tools/localplatform/avatars/eleve.png")).convertToFormat(QImage::Format_ARGB32));
+             photo.toImage().convertToFormat(QImage::Format_ARGB32));
 
     // The embedded form stays, on its success message.
     QVERIFY(form->isVisible());
