@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The framework's component graph: prints it and checks it.
 
-Every folder lib/<component>/ declares, in its CMakeLists.txt, the components it uses:
+Every folder lib/<layer>/<component>/ declares, in its CMakeLists.txt, the components it uses:
 
     virelo_component(<component> DEPENDS <component...> [LIBS <target...>])
 
@@ -53,9 +53,15 @@ def read_declaration(folder):
     return name, depends
 
 
+def subfolders(folder):
+    return sorted(d for d in os.listdir(folder)
+                  if os.path.isdir(os.path.join(folder, d)) and not d.startswith("."))
+
+
 def component_folders(lib):
-    return sorted(d for d in os.listdir(lib)
-                  if os.path.isdir(os.path.join(lib, d)) and not d.startswith("."))
+    """Maps each component to its folder relative to lib/ ("<layer>/<component>")."""
+    return {comp: f"{layer}/{comp}" for layer in subfolders(lib)
+            for comp in subfolders(os.path.join(lib, layer))}
 
 
 def source_files(folder):
@@ -79,7 +85,7 @@ def header_owners(lib, components):
     """Maps a header's bare name to the components that hold a header of that name."""
     owners = {}
     for comp in components:
-        for path in source_files(os.path.join(lib, comp)):
+        for path in source_files(os.path.join(lib, components[comp])):
             if path.endswith(".h"):
                 owners.setdefault(os.path.basename(path), set()).add(comp)
     return owners
@@ -119,28 +125,28 @@ def scan(root):
     owners = header_owners(lib, components)
     declarations = {}
     problems = []
-    for comp in components:
-        decl = read_declaration(os.path.join(lib, comp))
+    for comp in sorted(components):
+        decl = read_declaration(os.path.join(lib, components[comp]))
         if decl is None:
-            problems.append(f"lib/{comp}: no virelo_component({comp} DEPENDS ...) in its CMakeLists.txt")
+            problems.append(f"lib/{components[comp]}: no virelo_component({comp} DEPENDS ...) in its CMakeLists.txt")
             continue
         name, depends = decl
         if name != comp:
-            problems.append(f"lib/{comp}/CMakeLists.txt: declares '{name}', the folder is '{comp}'")
+            problems.append(f"lib/{components[comp]}/CMakeLists.txt: declares '{name}', the folder is '{comp}'")
         declarations[comp] = depends
     for comp, depends in declarations.items():
         for dep in depends:
             if dep not in components:
-                problems.append(f"lib/{comp}: declares '{dep}', which is no component folder")
+                problems.append(f"lib/{components[comp]}: declares '{dep}', which is no component folder")
             elif dep == comp:
-                problems.append(f"lib/{comp}: declares itself")
+                problems.append(f"lib/{components[comp]}: declares itself")
     cycle = find_cycle({c: [d for d in deps if d != c] for c, deps in declarations.items()})
     if cycle:
         problems.append("declared graph has a cycle: " + " -> ".join(cycle))
 
     used = {comp: set() for comp in components}
-    for comp in components:
-        folder = os.path.join(lib, comp)
+    for comp in sorted(components):
+        folder = os.path.join(lib, components[comp])
         declared = set(declarations.get(comp, ()))
         for path in source_files(folder):
             rel = os.path.relpath(path, root)
@@ -150,14 +156,14 @@ def scan(root):
                 parts = inc.split("/")
                 if len(parts) >= 2 and parts[0] in components:
                     target = parts[0]
-                    if not os.path.isfile(os.path.join(lib, inc)):
+                    if not os.path.isfile(os.path.join(lib, components[target], *parts[1:])):
                         problems.append(f"{where}: includes \"{inc}\", which does not exist")
                         continue
                     if target == comp:
                         continue
                     used[comp].add(target)
                     if target not in declared:
-                        problems.append(f"{where}: includes \"{inc}\" but lib/{comp} does not declare {target}")
+                        problems.append(f"{where}: includes \"{inc}\" but lib/{components[comp]} does not declare {target}")
                     continue
                 if os.path.isfile(os.path.join(here, inc)) or inc.startswith("ui_") or inc.startswith("moc_"):
                     continue
