@@ -13,7 +13,7 @@ from http.server import BaseHTTPRequestHandler
 from xmlrpc.server import SimpleXMLRPCDispatcher
 
 # The shared serving side stands in tests/support.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "support"))
 import localhttppeer  # noqa: E402
 
 FIXTURES = {
