@@ -787,11 +787,8 @@ void ExerciceImagesEnOrdre::slotAfficheVerificationQuestionEntered()
 
 void ExerciceImagesEnOrdre::slotFinVerificationQuestionEntered()
 {
-    int evaluation = vro::EvalAttente;
-    if (m_resultatVerification == 0) {
-        static const int parVerifications[] = { 0, 0, 1, 2, 2 };
-        evaluation = m_nbVerifications >= 0 && m_nbVerifications < 5 ? parVerifications[m_nbVerifications] : 3;
-    }
+    const int evaluation =
+        m_resultatVerification == 0 ? vro::summaryCode(m_nbVerifications, false) : vro::EvalAttente;
     VireloCommonStatesV1::slotFinVerificationQuestionEntered();
 
     QStringList reponse;
@@ -889,8 +886,8 @@ void ExerciceImagesEnOrdre::slotBilanSequenceEntered()
             ligne = resultat.first;
         }
         const vro::VRO_EVAL code = vro::summaryCode(resultat.second, resultat.second == -1);
-        html += QStringLiteral("<td> ") + QStringLiteral(" <img src=\"") + QStringLiteral(":/bilan/")
-                + vro::evaluationName(code) + QStringLiteral("\"") + QStringLiteral(" width=%1/></td>").arg(largeur);
+        html += QStringLiteral("<td> ") + QStringLiteral(" <img src=\"") + vro::summaryPicture(code)
+                + QStringLiteral("\"") + QStringLiteral(" width=%1/></td>").arg(largeur);
     }
     html += QStringLiteral("</table>");
     montreMessage(tr("Images en ordre"), html);

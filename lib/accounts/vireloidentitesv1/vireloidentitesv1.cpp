@@ -1,9 +1,10 @@
 #include "vireloidentitesv1.h"
 
 #include "vireloidentitesv1/vireloidentitesnetworkv1.h"
-#include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelousernoticev1/virelousernoticev1.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <functional>
 #include <QDesktopServices>
 #include <QNetworkReply>
@@ -49,14 +50,34 @@ QPixmap pictureFromBase64(const QVariant &value)
 void showDownloadWarning(const QString &title, const QString &text, QObject *context,
                          std::function<void()> afterClose)
 {
-    auto *box = new VireloMessageBoxV1(title, text, true, nullptr);
-    box->setMode(VireloMessageBoxV1::vroOKButton);
-    if (afterClose)
-        QObject::connect(box, &QObject::destroyed, context, afterClose);
-    box->show();
+    VireloUserNoticeV1 notice;
+    notice.kind = VireloUserNoticeV1::Message;
+    notice.title = title;
+    notice.text = text;
+    notice.context = context;
+    notice.afterClose = afterClose;
+    // Nobody to show it: nothing to wait for either.
+    if (!VireloUserNotice::vroNotify(notice) && afterClose)
+        afterClose();
+}
+
+QPointer<VireloIdentitesV1> &sharedIdentities()
+{
+    static QPointer<VireloIdentitesV1> identities;
+    return identities;
 }
 
 } // namespace
+
+VireloIdentitesV1 *VireloIdentitesV1::vroShared()
+{
+    return sharedIdentities().data();
+}
+
+void VireloIdentitesV1::vroSetShared(VireloIdentitesV1 *identities)
+{
+    sharedIdentities() = identities;
+}
 
 VireloIdentitesV1::VireloIdentitesV1(QObject *parent)
     : QObject(parent)

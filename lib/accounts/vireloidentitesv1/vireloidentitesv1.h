@@ -72,6 +72,10 @@ public:
 
     // The picture of the anonymous avatar, loaded afresh.
     static QPixmap vroAnonymousAvatar();
+    // The signed-in user's identity of the process, registered by the application object
+    // (null when none is).
+    static VireloIdentitesV1 *vroShared();
+    static void vroSetShared(VireloIdentitesV1 *identities);
 
 signals:
     // After every sign-on reply that arrived without a network error.

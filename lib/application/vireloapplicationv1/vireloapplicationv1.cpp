@@ -2,15 +2,20 @@
 
 #include "virelologgerv1/virelologgerv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 #include "virelonetworkaccessmanagerv1/virelocredentialspromptv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloproxypassworddialog/vireloproxypassworddialog.h"
 #include "vireloscreenv1/vireloscreenv1.h"
 #include "virelossologinv1/virelossologinv1.h"
 #include "virelopluginloaderv1.h"
 #include "vireloupdaterequestv1/vireloupdaterequestv1.h"
+#include "virelousernoticev1/virelousernoticev1.h"
 
+#include <QMessageBox>
 #include <QCommandLineParser>
 #include <QDesktopWidget>
 #include <QDir>
@@ -39,6 +44,47 @@ namespace {
 // after its own transfer time-out, so this bound only guards against a manager that never
 // reports (the user then stays anonymous).
 const int SignInWaitLimitMs = 45000;
+
+// The boxes model code tells the user things with (see VireloUserNoticeV1).
+class UserNoticePresenter : public VireloUserNoticePresenterV1
+{
+public:
+    void present(const VireloUserNoticeV1 &notice) override
+    {
+        QWidget *box = nullptr;
+        switch (notice.kind) {
+        case VireloUserNoticeV1::OverLastWindow:
+            box = VireloMessageBoxV1::showOverLastWindow(notice.title, notice.text);
+            break;
+        case VireloUserNoticeV1::Warning: {
+            auto *warning = new QMessageBox(QMessageBox::Warning, notice.title, notice.text);
+            warning->setAttribute(Qt::WA_DeleteOnClose);
+            box = warning;
+            break;
+        }
+        case VireloUserNoticeV1::Hint: {
+            auto *hint = new VireloMessageBoxV1(notice.title, notice.text, true, nullptr);
+            hint->setWink(true);
+            box = hint;
+            break;
+        }
+        case VireloUserNoticeV1::Message: {
+            auto *message = new VireloMessageBoxV1(notice.title, notice.text, true, nullptr);
+            message->setMode(VireloMessageBoxV1::vroOKButton);
+            box = message;
+            break;
+        }
+        }
+        if (!box)
+            return;
+        if (!notice.objectName.isEmpty())
+            box->setObjectName(notice.objectName);
+        if (notice.afterClose && notice.context)
+            QObject::connect(box, &QObject::destroyed, notice.context.data(), notice.afterClose);
+        if (notice.kind != VireloUserNoticeV1::OverLastWindow)
+            box->show();
+    }
+};
 
 // The windows the network access manager asks the user's credentials with.
 class CredentialsPrompt : public VireloCredentialsPromptV1
@@ -86,11 +132,9 @@ public:
     VireloIdentitesV1 *identities = nullptr;
     QTranslator qtTranslator;
     QTranslator appTranslator;
-    QString title;
-    QString unitVersion;
+    // The ratio, home path, title and format version every layer reads (registered).
+    VireloProgramValuesV1 values;
     QString interfaceLanguage;
-    float displayRatio = 1.0f;
-    QString homePath;
     QString userName;
     // Owns the update memory "vroUpdateRequest-<application name>".
     VireloUpdateRequestV1 *updateRequest = nullptr;
@@ -102,6 +146,7 @@ public:
     QCommandLineParser *commandLineParser = nullptr;
     QSharedPointer<VireloMultiMediaSettingsV1> multiMediaSettings;
     CredentialsPrompt credentialsPrompt;
+    UserNoticePresenter userNotices;
 };
 
 VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applicationName,
@@ -119,8 +164,8 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     setOrganizationName(organisationName);
     setOrganizationDomain(organisationDomain);
 
-    d->unitVersion = unitVersion;
-    d->displayRatio = 1.0f;
+    d->values.setUnitVersion(unitVersion);
+    VireloProgramValuesV1::vroSetShared(&d->values);
     d->interfaceLanguage = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
     d->argc = argc;
     d->argv = argv;
@@ -132,9 +177,14 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     // Shared before the identities exist: their network side takes the manager when built.
     VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
     d->identities = new VireloIdentitesV1(this);
+    VireloIdentitesV1::vroSetShared(d->identities);
     // The manager knows neither windows nor identities: the application object gives it the
     // credential windows and hands its sign-on results to the identities.
     VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&d->credentialsPrompt);
+    // Model code shows no window: what it tells the user comes here, and the message box
+    // plays its sound through the multimedia player.
+    VireloUserNotice::vroSetPresenter(&d->userNotices);
+    VireloMessageBoxV1::vroSetSoundPlayerMaker(&VireloMultiMediaV1::vroMakeMessageBoxSoundPlayer);
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
             &VireloIdentitesV1::slotSetFromNetworkReply);
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
@@ -144,7 +194,7 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
             &VireloApplicationV1::signalApplicationMessageStart);
     connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, this,
             &VireloApplicationV1::signalApplicationMessageEnd);
-    d->homePath = QDir::homePath();
+    d->values.setHomePath(QDir::homePath());
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
     if (fontId >= 0 && QFontDatabase::applicationFontFamilies(fontId).contains(QStringLiteral("Andika")))
@@ -184,6 +234,8 @@ VireloApplicationV1::~VireloApplicationV1()
 
     d->identities->deleteLater();
     VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(nullptr);
+    VireloUserNotice::vroSetPresenter(nullptr);
+    VireloMessageBoxV1::vroSetSoundPlayerMaker(nullptr);
     VireloNetworkAccessManagerV1::vroSetShared(nullptr);
     d->networkAccessManager->deleteLater();
     delete d->commandLineParser;
@@ -207,13 +259,13 @@ VireloApplicationV1::~VireloApplicationV1()
 
 VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const { return d->networkAccessManager; }
 VireloIdentitesV1 *VireloApplicationV1::getIdentities() const { return d->identities; }
-QString VireloApplicationV1::getHomePath() const { return d->homePath; }
-QString VireloApplicationV1::getApplicationTitle() const { return d->title; }
-void VireloApplicationV1::setApplicationTitle(const QString &title) { d->title = title; }
-float VireloApplicationV1::getDisplayRatio() const { return d->displayRatio; }
-void VireloApplicationV1::setDisplayRatio(float ratio) { d->displayRatio = ratio; }
-QString VireloApplicationV1::getUnitVersion() const { return d->unitVersion; }
-void VireloApplicationV1::setUnitVersion(const QString &version) { d->unitVersion = version; }
+QString VireloApplicationV1::getHomePath() const { return d->values.homePath(); }
+QString VireloApplicationV1::getApplicationTitle() const { return d->values.applicationTitle(); }
+void VireloApplicationV1::setApplicationTitle(const QString &title) { d->values.setApplicationTitle(title); }
+float VireloApplicationV1::getDisplayRatio() const { return d->values.displayRatio(); }
+void VireloApplicationV1::setDisplayRatio(float ratio) { d->values.setDisplayRatio(ratio); }
+QString VireloApplicationV1::getUnitVersion() const { return d->values.unitVersion(); }
+void VireloApplicationV1::setUnitVersion(const QString &version) { d->values.setUnitVersion(version); }
 QString VireloApplicationV1::getInterfaceLanguage() const { return d->interfaceLanguage; }
 void VireloApplicationV1::setInterfaceLanguage(const QString &language) { d->interfaceLanguage = language; }
 QString VireloApplicationV1::getUserName() const { return d->userName; }
@@ -243,20 +295,7 @@ void VireloApplicationV1::centerWidgetOnScreen(QWidget *widget)
 
 QString VireloApplicationV1::normalizeFileName(QString name)
 {
-    name = name.toLower();
-    static const struct { const char *from; const char *to; } folds[] = {
-        { "à", "a" }, { "â", "a" }, { "ä", "a" },
-        { "é", "e" }, { "ê", "e" }, { "ë", "e" }, { "è", "e" },
-        { "ï", "i" }, { "î", "i" },
-        { "ö", "o" }, { "ô", "o" },
-        { "ù", "u" }, { "û", "u" }, { "ü", "u" },
-        { "ç", "c" }, { "œ", "oe" },
-    };
-    for (const auto &fold : folds)
-        name.replace(QString::fromUtf8(fold.from), QLatin1String(fold.to));
-    name.replace(QRegExp(QStringLiteral("[^a-z0-9]")), QStringLiteral("-"));
-    name.replace(QRegExp(QStringLiteral("\\-\\-+")), QStringLiteral("-"));
-    return name;
+    return VireloProgramValuesV1::normalizeFileName(name);
 }
 
 bool VireloApplicationV1::loadPlugins(const QString &directory)
@@ -436,7 +475,7 @@ void maskPasswordArguments(int argc, char **argv, const QString &password)
 void VireloApplicationV1::parseCommandLine()
 {
     QCommandLineParser *parser = getCommandLineParser();
-    const ApplicationOptions options = declareOptions(parser, d->title);
+    const ApplicationOptions options = declareOptions(parser, d->values.applicationTitle());
     parseOrEnd(parser, options);
 
     const QString user = parser->value(options.user);
@@ -479,7 +518,7 @@ void VireloApplicationV1::setUpLogging()
     logger.setLevel(TraceLevel);
     logger.addDestination(makeDebugOutputDestination());
 
-    const QFileInfo folder(d->homePath + QStringLiteral("/dunmarsh/virelo-tessaly/logs/"));
+    const QFileInfo folder(d->values.homePath() + QStringLiteral("/dunmarsh/virelo-tessaly/logs/"));
     if (folder.exists() && folder.isReadable()) {
         // The folder's path without its trailing "/", so the file name holds no "//".
         const QString path = QDir(folder.absoluteFilePath()).absolutePath() + QDir::separator()

@@ -1,7 +1,8 @@
 #include "vireloidentitesuiv1.h"
 #include "ui_vireloidentitesuiv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -29,8 +30,6 @@ const int messageMs = 3000;
 
 VireloNetworkAccessManagerV1 *networkAccessManager()
 {
-    if (VireloApplicationV1 *app = vroApp())
-        return app->getNetworkAccessManager();
     return VireloNetworkAccessManagerV1::vroShared();
 }
 
@@ -41,8 +40,7 @@ VireloIdentitesUIV1::VireloIdentitesUIV1(QWidget *parent)
     , ui(new Ui::VireloIdentitesUIV1)
 {
     ui->setupUi(this);
-    if (VireloApplicationV1 *app = vroApp())
-        m_identity = app->getIdentities();
+    m_identity = VireloIdentitesV1::vroShared();
     if (m_identity) {
         connect(m_identity, &VireloIdentitesV1::signalLoaded, this, &VireloIdentitesUIV1::slotIdentitieLoaded,
                 Qt::UniqueConnection);
@@ -120,7 +118,7 @@ void VireloIdentitesUIV1::slotIdentitieLoaded()
         ui->btnPhoto->setIconeNormale(QLatin1String(defaultAvatar));
         m_identity->vroSetAvatar(QPixmap(QLatin1String(defaultAvatar)));
     } else {
-        QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+        QString home = VireloProgramValuesV1::vroHomePath();
         home.replace(QLatin1Char('\\'), QLatin1Char('/'));
         QString path = avatarPath(home, signedIn);
         // A JPEG has no transparency: the picture's clear parts are kept white, not black.
@@ -170,7 +168,7 @@ void VireloIdentitesUIV1::on_btnUpdate_clicked()
 void VireloIdentitesUIV1::on_btnUnifier_clicked()
 {
     bool ok = false;
-    const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    const QString home = VireloProgramValuesV1::vroHomePath();
     const QString address = QInputDialog::getText(this, tr("Unification de compte"),
                                                   tr("Adresse email du compte principal:"), QLineEdit::Normal,
                                                   QFileInfo(home).fileName(), &ok);

@@ -12,7 +12,7 @@
 #include <QSize>
 #include <QString>
 
-#include "vireloexercicecommonv1/vireloexercicecommonv1.h"
+#include "vireloevaluationv1/vireloevaluationv1.h"
 
 class QTimer;
 class VireloPieceV1;

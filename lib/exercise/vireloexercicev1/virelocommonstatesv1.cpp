@@ -4,7 +4,7 @@
 #include "vireloexercicewidgettelecommandev1.h"
 #include "virelographicsteteswidgetv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -93,8 +93,7 @@ void VireloCommonStatesV1::setDimensionsWidgets()
 {
     if (!m_tetes)
         return;
-    VireloApplicationV1 *app = vroApp();
-    const float ratio = app ? app->getDisplayRatio() : 1.0f;
+    const float ratio = VireloProgramValuesV1::vroDisplayRatio();
     const float size = 120.0f * ratio;
     m_tetes->setTailleTetes(size > 70.0f ? static_cast<int>(size) : 70);
 }

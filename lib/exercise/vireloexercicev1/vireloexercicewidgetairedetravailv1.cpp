@@ -1,7 +1,8 @@
 #include "vireloexercicewidgetairedetravailv1.h"
+#include "ui_vireloexercicewidgetairedetravailv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
-#include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
+#include "vireloexercicedimensionsv1.h"
 
 #include <QEvent>
 #include <QGraphicsPixmapItem>
@@ -15,9 +16,7 @@ VireloExerciceWidgetAireDeTravailV1::VireloExerciceWidgetAireDeTravailV1(QWidget
 {
     setStyleSheet(QStringLiteral("background-color: transparent"));
     ui->setupUi(this);
-    if (VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(parent))
-        connect(page, &VireloPageAccueilV1::dimensionsChangees, this,
-                &VireloExerciceWidgetAireDeTravailV1::setDimensionsWidget, Qt::UniqueConnection);
+    vroFollowPageDimensions(parent, this, SLOT(setDimensionsWidget()));
     m_scene = new QGraphicsScene(ui->gvPrincipale);
     m_scene->setObjectName(QStringLiteral("gsPrincipale"));
     ui->gvPrincipale->setScene(m_scene);
@@ -49,8 +48,7 @@ void VireloExerciceWidgetAireDeTravailV1::setImageFond(QPixmap image)
 
 void VireloExerciceWidgetAireDeTravailV1::setDimensionsWidget()
 {
-    const VireloApplicationV1 *app = vroApp();
-    const float r = app ? app->getDisplayRatio() : 1.0f;
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
     const QPixmap fond = m_pixmapFond.scaled(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r),
                                              Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setFixedSize(fond.size());
@@ -63,4 +61,9 @@ void VireloExerciceWidgetAireDeTravailV1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
+}
+
+QGraphicsView *VireloExerciceWidgetAireDeTravailV1::vroView() const
+{
+    return ui->gvPrincipale;
 }

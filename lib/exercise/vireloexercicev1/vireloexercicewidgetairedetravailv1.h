@@ -5,11 +5,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_vireloexercicewidgetairedetravailv1.h"
-
 class QEvent;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
+class QGraphicsView;
+class Ui_VireloExerciceWidgetAireDeTravailV1;
 
 // The work area of an exercise: the large surface at the left of the screen, one graphics
 // view `gvPrincipale` whose scene "gsPrincipale" carries the background picture below every
@@ -29,6 +29,8 @@ public:
     void setImageFond(QPixmap image);
 
     Ui_VireloExerciceWidgetAireDeTravailV1 *ui;
+    // The work area's view, whose scene the exercises fill.
+    QGraphicsView *vroView() const;
 
 public slots:
     // Sizes the work area and its view to the background times the display ratio; moves

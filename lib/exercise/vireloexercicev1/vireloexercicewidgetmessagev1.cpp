@@ -1,9 +1,10 @@
 #include "vireloexercicewidgetmessagev1.h"
+#include "ui_vireloexercicewidgetmessagev1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
-#include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloexercicedimensionsv1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,8 +35,7 @@ const char kTransparent[] = "background-color: transparent;";
 
 float displayRatio()
 {
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
+    return VireloProgramValuesV1::vroDisplayRatio();
 }
 
 QTextEdit *texteSansInteraction(const QString &nom, QWidget *parent)
@@ -75,9 +75,7 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
 {
     ui->setupUi(this);
     m_scene = new QGraphicsScene(ui->gvPrincipale);
-    if (VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(parent))
-        connect(page, &VireloPageAccueilV1::dimensionsChangees, this,
-                &VireloExerciceWidgetMessageV1::setDimensionsWidget, Qt::UniqueConnection);
+    vroFollowPageDimensions(parent, this, SLOT(setDimensionsWidget()));
     setParent(parent);
     setStyleSheet(QLatin1String(kTransparent));
     setObjectName(QStringLiteral("message"));

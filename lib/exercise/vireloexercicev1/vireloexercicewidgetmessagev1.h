@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_vireloexercicewidgetmessagev1.h"
 #include "virelomultimediav1/virelomediamedias.h"
 
 class QEvent;
@@ -19,6 +18,7 @@ class QShowEvent;
 class QSpacerItem;
 class QTextEdit;
 class QVBoxLayout;
+class Ui_VireloExerciceWidgetMessageV1;
 class VireloMultiMediaV1;
 
 // The message pop-up of an exercise: a title, an instruction in rich text, an optional

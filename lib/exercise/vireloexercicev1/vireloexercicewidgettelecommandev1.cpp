@@ -1,8 +1,9 @@
 #include "vireloexercicewidgettelecommandev1.h"
+#include "ui_vireloexercicewidgettelecommandev1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
-#include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloexercicedimensionsv1.h"
 
 #include <QApplication>
 #include <QColor>
@@ -29,8 +30,7 @@ const int kPositionX = 1550;
 
 float displayRatio()
 {
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
+    return VireloProgramValuesV1::vroDisplayRatio();
 }
 
 // One entry of the column, as the configuration gives it.
@@ -97,9 +97,7 @@ VireloExerciceWidgetTelecommandeV1::VireloExerciceWidgetTelecommandeV1(QWidget *
     m_popupQuitter = ui->framePopupQuitter;
     // Closed until Sortie opens it, whether or not a layout moves it out of the control.
     m_popupQuitter->hide();
-    if (VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(parent))
-        connect(page, &VireloPageAccueilV1::dimensionsChangees, this,
-                &VireloExerciceWidgetTelecommandeV1::setDimensionsWidget, Qt::UniqueConnection);
+    vroFollowPageDimensions(parent, this, SLOT(setDimensionsWidget()));
     raise();
     setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);"));
     setPixmapFond(QStringLiteral(":/vireloexercicev1/fonds/telecommande"));

@@ -6,11 +6,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_vireloexercicewidgettelecommandev1.h"
-
 class QEvent;
 class QFrame;
 class QKeyEvent;
+class Ui_VireloExerciceWidgetTelecommandeV1;
 
 // The remote control of every exercise: the column of picture buttons at the right of the
 // work area (top picture, level picture, Vérification, Suivant, Début, Aide, Solution,

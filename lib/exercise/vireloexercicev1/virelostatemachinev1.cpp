@@ -5,8 +5,9 @@
 #include "vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicewidgetmessagev1.h"
 #include "vireloexercicewidgettelecommandev1.h"
+#include "ui_vireloexercicewidgettelecommandev1.h"
 
-#include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelousernoticev1/virelousernoticev1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -452,9 +453,7 @@ void VireloStateMachineV1::slotQuitterAccueil()
 
 void VireloStateMachineV1::slotAide()
 {
-    auto *box = new VireloMessageBoxV1(tr("Un petit coup de pouce ?"), m_aideText, true, nullptr);
-    box->setWink(true);
-    box->show();
+    VireloUserNotice::vroNotify(VireloUserNoticeV1::Hint, tr("Un petit coup de pouce ?"), m_aideText);
 }
 
 void VireloStateMachineV1::slotAfficheCorrectionQuestionEntered()

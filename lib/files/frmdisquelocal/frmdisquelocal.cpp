@@ -1,7 +1,7 @@
 #include "frmdisquelocal.h"
 #include "ui_frmdisquelocal.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,7 +38,7 @@ QString frmDisqueLocal::thumbnailPath(const QString &file)
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded();
     const QString name = QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex())
                          + QStringLiteral(".png");
-    const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    const QString home = VireloProgramValuesV1::vroHomePath();
     QString cache = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
     if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
         cache = home + QStringLiteral("/.cache");

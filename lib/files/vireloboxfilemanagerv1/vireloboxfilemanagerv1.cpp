@@ -1,7 +1,7 @@
 #include "vireloboxfilemanagerv1.h"
 #include "ui_vireloboxfilemanagerv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelofilemanagertablewidgetitemv1/virelofilemanagertablewidgetitemv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
@@ -67,7 +67,7 @@ QString applicationName()
 
 QString homePath()
 {
-    return vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    return VireloProgramValuesV1::vroHomePath();
 }
 
 QString ownLocalBoxPath()

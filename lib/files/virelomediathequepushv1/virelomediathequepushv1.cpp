@@ -3,7 +3,7 @@
 #include "ui_virelomediathequepushv1.h"
 
 #include "vcard/vcard.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelolomv1/vrolangstring.h"
@@ -515,8 +515,7 @@ void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
     // The publishing teacher is the initiator of the publication.
     if (QSharedPointer<VireloLOMV1> moduleRecord = m_file->vroFileGetLOM()) {
         vCard me;
-        if (VireloApplicationV1 *app = vroApp())
-            if (VireloIdentitesV1 *identity = app->getIdentities())
+        if (VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared())
                 me = identity->vroGetVCard();
         moduleRecord->vroLOMaddLifeCycleContribution(QStringLiteral("initiator"), me, QDate::currentDate());
     }
@@ -1038,7 +1037,7 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
         return;
     }
     const QString address = QStringLiteral("http://") + serviceHost() + QStringLiteral("/URI/") + identifier
-        + QLatin1Char('-') + VireloApplicationV1::normalizeFileName(frenchTitle().toLower());
+        + QLatin1Char('-') + VireloProgramValuesV1::normalizeFileName(frenchTitle().toLower());
     m_file->uri = address;
     if (QSharedPointer<VireloSCOLOMFrV1> record = qSharedPointerDynamicCast<VireloSCOLOMFrV1>(m_file->vroFileGetLOM()))
         m_lom = record;
@@ -1065,8 +1064,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     }
     if (!m_lom->vroLOMgetLifeCycleContributionRoles().contains(QStringLiteral("initiator"))) {
         vCard me;
-        if (VireloApplicationV1 *app = vroApp())
-            if (VireloIdentitesV1 *identity = app->getIdentities())
+        if (VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared())
                 me = identity->vroGetVCard();
         m_lom->vroLOMaddLifeCycleContribution(QStringLiteral("initiator"), me, QDate::currentDate());
     }
@@ -1126,10 +1124,10 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
             base = m_file->m_suggestedName;
         if (base.isEmpty())
             base = frenchTitle();
-        fileName = VireloApplicationV1::normalizeFileName(base) + QLatin1Char('-') + identifier + QLatin1Char('.')
+        fileName = VireloProgramValuesV1::normalizeFileName(base) + QLatin1Char('-') + identifier + QLatin1Char('.')
             + written.suffix();
     } else {
-        fileName = VireloApplicationV1::normalizeFileName(written.completeBaseName()) + QLatin1Char('.') + written.suffix();
+        fileName = VireloProgramValuesV1::normalizeFileName(written.completeBaseName()) + QLatin1Char('.') + written.suffix();
     }
     upload.insert(QStringLiteral("DOCUMENT_FICHIER_NOM"), fileName);
     upload.insert(QStringLiteral("DOCUMENT_MIME"), m_mimeType);
@@ -1196,8 +1194,7 @@ void VireloMediathequePushV1::vroModerationAccept(QString uri)
 {
     if (!m_lom->vroLOMgetLifeCycleContributionRoles().contains(QStringLiteral("terminator"))) {
         vCard me;
-        if (VireloApplicationV1 *app = vroApp())
-            if (VireloIdentitesV1 *identity = app->getIdentities())
+        if (VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared())
                 me = identity->vroGetVCard();
         m_lom->vroLOMaddLifeCycleContribution(QStringLiteral("terminator"), me, QDate::currentDate());
     }

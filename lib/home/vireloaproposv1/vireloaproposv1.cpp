@@ -1,7 +1,7 @@
 #include "vireloaproposv1.h"
 #include "ui_vireloaproposv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
@@ -78,8 +78,8 @@ VireloAproposV1::VireloAproposV1(QWidget *parent)
 {
     ui->setupUi(this);
 
-    VireloApplicationV1 *app = vroApp();
-    const QString title = app ? app->getApplicationTitle() : QCoreApplication::applicationName();
+    const VireloProgramValuesV1 *values = VireloProgramValuesV1::vroShared();
+    const QString title = values ? values->applicationTitle() : QCoreApplication::applicationName();
     setWindowTitle(tr("A propos de") + QLatin1Char(' ') + title + QLatin1Char(' ')
                    + QCoreApplication::applicationVersion());
 
@@ -91,8 +91,8 @@ VireloAproposV1::VireloAproposV1(QWidget *parent)
                                        + tr("Posez votre question sur le forum des utilisateurs ...")
                                        + QStringLiteral("</a>"));
 
-    m_networkAccessManager = app ? static_cast<QNetworkAccessManager *>(app->getNetworkAccessManager())
-                                 : static_cast<QNetworkAccessManager *>(VireloNetworkAccessManagerV1::vroShared());
+    // The process's manager (the application object's, which it registers).
+    m_networkAccessManager = VireloNetworkAccessManagerV1::vroShared();
 
     // Every zone hands its links to openLink(), which opens only web addresses: a page or a
     // feed can never make the program open a local file, a script or another scheme.

@@ -1,7 +1,7 @@
 #include "virelographicmenuv1.h"
 #include "ui_virelographicmenuv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelolabelv1/virelolabelv1.h"
 
@@ -23,8 +23,7 @@ QString image(const QString &nom)
 
 float ratioAffichage()
 {
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
+    return VireloProgramValuesV1::vroDisplayRatio();
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "vireloflechev1.h"
 #include "virelozonev1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 
 #include <QGraphicsProxyWidget>
@@ -134,8 +134,7 @@ void VireloPageAccueilV1::setDimensionsWidget()
     setBackgroundBrush(m_fond.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     for (VireloZoneV1 *zone : qAsConst(m_zones))
         zone->setRatio(m_ratio);
-    if (VireloApplicationV1 *app = vroApp())
-        app->setDisplayRatio(m_ratio);
+    VireloProgramValuesV1::vroSetDisplayRatio(m_ratio);
     if (m_btnRetourEditeur && m_btnRetourEditeur->graphicsProxyWidget())
         m_btnRetourEditeur->graphicsProxyWidget()->setPos(0, height() - m_btnRetourEditeur->height());
     if (m_graphicMenu)

@@ -1,10 +1,11 @@
 #include "virelosplashscreenv1.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloscreenv1/vireloscreenv1.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,8 +33,7 @@ VireloNetworkAccessManagerV1 *reseau()
 
 VireloIdentitesV1 *identite()
 {
-    VireloApplicationV1 *app = vroApp();
-    return app ? app->getIdentities() : nullptr;
+    return VireloIdentitesV1::vroShared();
 }
 } // namespace
 
@@ -68,8 +68,7 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(m_pixmap.size());
     setMask(m_pixmap.mask());
-    if (VireloApplicationV1 *app = vroApp())
-        app->centerWidgetOnScreen(this);
+    vroCenterWidgetOnScreen(this);
 
     setStyleSheet(QStringLiteral("QPushButton{border-radius:10px;}"));
     setWindowTitle(QCoreApplication::applicationName());

@@ -1,6 +1,8 @@
 #include "virelomultimediav1.h"
 #include "ui_virelomultimediav1.h"
 
+#include <QFile>
+#include <QLayout>
 #include <QPainter>
 #include <QState>
 #include <QStateMachine>
@@ -703,4 +705,23 @@ void VireloMultiMediaV1::paintEvent(QPaintEvent *)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void VireloMultiMediaV1::vroMakeMessageBoxSoundPlayer(QWidget *frame, QLayout *layout, const QString &path,
+                                                      const QString &text)
+{
+    auto *media = new VireloMultiMediaV1(VireloMultiMediaV1::Sound, frame);
+    media->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(248), false);
+    media->vroMultiMediaSetTextVisible(false);
+    media->slotVroViewerPlayingMediaFinished();
+    layout->addWidget(media->getControlAudio());
+
+    if (path.isNull()) {
+        // No sound given: the box's own text is spoken.
+        media->vroMultiMediaSetTTS(4);
+        media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), QString(), text));
+    } else if (QFile::exists(path)) {
+        media->vroMultiMediaSetTTS(-1);
+        media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), path, QStringLiteral("")));
+    }
 }

@@ -13,6 +13,7 @@
 #include "virelomediamedias.h"
 #include "virelomediaviewerinterface.h"
 
+class QLayout;
 class QPaintEvent;
 class QState;
 class QStateMachine;
@@ -36,6 +37,11 @@ public:
     // The buttons of the control bar, one enumeration for the bar and the façade.
     using enumControlButton = VireloControlAudioV1::enumControlButton;
     using flagControlButtons = VireloControlAudioV1::flagControlButtons;
+    // The message box's sound player (VireloMessageBoxV1::SoundPlayerMaker): a player in
+    // frame whose bar, added to layout, keeps only play, pause and stop, stopped at first; it
+    // plays the file at path when it exists, or speaks text when path is null.
+    static void vroMakeMessageBoxSoundPlayer(QWidget *frame, QLayout *layout, const QString &path,
+                                             const QString &text);
     static constexpr enumControlButton BtnPlay = VireloControlAudioV1::BtnPlay;
     static constexpr enumControlButton BtnPause = VireloControlAudioV1::BtnPause;
     static constexpr enumControlButton BtnStop = VireloControlAudioV1::BtnStop;

@@ -13,11 +13,12 @@
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
 #include "virelonetworksettingsv1/vireloproxysettingsfile.h"
+#include "virelousernoticev1/virelousernoticev1.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QSettings>
@@ -214,13 +215,14 @@ void VireloNetworkAccessManagerV1::proxyTestFinished(QNetworkReply *reply)
     // Only the cursor the test set is restored: another one may still be wanted.
     restoreOneCursor(this);
     if (reply->error() == QNetworkReply::NoError) {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Configuration enregistrée"),
-                                    tr("La configuration du proxy est enregistrée \n Host : %1 \n Port : %2")
-                                        .arg(proxy().hostName())
-                                        .arg(proxy().port()));
-        box->setObjectName(QStringLiteral("vroProxySavedBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
+        VireloUserNoticeV1 notice;
+        notice.kind = VireloUserNoticeV1::Warning;
+        notice.title = tr("Configuration enregistrée");
+        notice.text = tr("La configuration du proxy est enregistrée \n Host : %1 \n Port : %2")
+                          .arg(proxy().hostName())
+                          .arg(proxy().port());
+        notice.objectName = QStringLiteral("vroProxySavedBox");
+        VireloUserNotice::vroNotify(notice);
         saveProxySettings();
     }
     reply->deleteLater();

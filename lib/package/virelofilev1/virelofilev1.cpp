@@ -30,12 +30,12 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelolomv1/virelolomv1.h"
 #include "virelologgerv1/virelologgerv1.h"
-#include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomimetypesv1/virelomimetypesv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
+#include "virelousernoticev1/virelousernoticev1.h"
 
 namespace {
 
@@ -288,8 +288,7 @@ bool VireloFileV1::vroFileInit()
     baseDirectory.clear();
     producer.clear();
     formatVersion.clear();
-    if (VireloApplicationV1 *app = vroApp())
-        formatVersion = app->getUnitVersion();
+    formatVersion = VireloProgramValuesV1::vroUnitVersion();
     ownsDirectory = false;
     d->pendingName = vroFileTemporaryDirectoryName();
     directory.setPath(d->pendingName);
@@ -380,7 +379,7 @@ QSharedPointer<VireloLOMV1> VireloFileV1::vroFileGetLOM()
 
 bool VireloFileV1::vroFileDeleteDirectory(QString path, int count)
 {
-    const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    const QString home = VireloProgramValuesV1::vroHomePath();
     // The home directory itself is never removed, even when it looks empty.
     if (QDir(path).absolutePath() == QDir(home).absolutePath())
         return false;
@@ -635,7 +634,7 @@ QByteArray VireloFileV1::refreshedMetaXml()
 
     const QString generator = QCoreApplication::applicationName() + QLatin1Char('/')
             + QCoreApplication::applicationVersion() + QStringLiteral("$Unix ")
-            + (vroApp() ? vroApp()->getApplicationTitle() : QString());
+            + VireloProgramValuesV1::vroApplicationTitle();
     const QDate today = QDate::currentDate();
     const QList<vCard> authors = lom->vroLOMgetLifeCycleContributionEntities(QStringLiteral("author"), today);
     creator = authors.isEmpty() ? QString() : authors.first().formattedName();
@@ -700,7 +699,8 @@ void VireloFileV1::writeListedFiles(VireloPackageWriter &writer, const QStringLi
 bool VireloFileV1::exportFailed(const QString &message)
 {
     d->lastError = message;
-    VireloMessageBoxV1::showOverLastWindow(tr("Erreur de création du fichier d'export !"), d->lastError);
+    VireloUserNotice::vroNotify(VireloUserNoticeV1::OverLastWindow, tr("Erreur de création du fichier d'export !"),
+                                d->lastError);
     return false;
 }
 
@@ -1102,7 +1102,7 @@ QPixmap VireloFileV1::vroFileGetThumbnail()
 {
     const QFileInfo info(fileName);
     const QString suffix = info.suffix();
-    const QString home = vroApp() ? vroApp()->getHomePath() : QDir::homePath();
+    const QString home = VireloProgramValuesV1::vroHomePath();
     QString name = info.fileName();
     QString path;
     if (suffix == QLatin1String("vrb")) {
@@ -1125,7 +1125,7 @@ void VireloFileV1::vroFileCheckThumbnail(QString name, QString destPath)
 {
     VireloFileV1 *package = new VireloFileV1(nullptr);
     if (!package->vroFileExtractEntry(name, QStringLiteral("Thumbnails/thumbnail.png"), destPath)) {
-        VireloMessageBoxV1::showOverLastWindow(tr("Fichier VRO non conforme"),
+        VireloUserNotice::vroNotify(VireloUserNoticeV1::OverLastWindow, tr("Fichier VRO non conforme"),
                     tr("Votre fichier vro ne respecte pas la norme, il ne contient pas de vignette.\n\nNom du fichier:\n%1").arg(name));
     }
     delete package;

@@ -13,8 +13,6 @@
 #include <QPixmap>
 #include <QSettings>
 
-#include "virelomultimediav1/virelocontrolaudiov1.h"
-#include "virelomultimediav1/virelomultimediav1.h"
 
 namespace {
 
@@ -289,26 +287,28 @@ void VireloMessageBoxV1::setIcon(QString chemin)
         ui->lblIcone->setPixmap(QPixmap(chemin));
 }
 
+namespace {
+VireloMessageBoxV1::SoundPlayerMaker &soundPlayerMaker()
+{
+    static VireloMessageBoxV1::SoundPlayerMaker maker = nullptr;
+    return maker;
+}
+} // namespace
+
+void VireloMessageBoxV1::vroSetSoundPlayerMaker(SoundPlayerMaker maker)
+{
+    soundPlayerMaker() = maker;
+}
+
 void VireloMessageBoxV1::setMultimediaSound(QString chemin)
 {
-    // A sound player whose bar keeps only play, pause and stop, stopped at first.
-    auto *media = new VireloMultiMediaV1(VireloMultiMediaV1::Sound, ui->frm_multimedia);
-    media->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(248), false);
-    media->vroMultiMediaSetTextVisible(false);
-    media->slotVroViewerPlayingMediaFinished();
+    const SoundPlayerMaker maker = soundPlayerMaker();
+    if (!maker)
+        return;
     QLayout *layout = ui->frm_multimedia->layout();
     if (!layout)
         layout = new QHBoxLayout(ui->frm_multimedia);
-    layout->addWidget(media->getControlAudio());
-
-    if (chemin.isNull()) {
-        // No sound given: the box's own text is spoken.
-        media->vroMultiMediaSetTTS(4);
-        media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), QString(), ui->lblTexte->text()));
-    } else if (QFile::exists(chemin)) {
-        media->vroMultiMediaSetTTS(-1);
-        media->vroMultiMediaSetMedia(VireloMediaMedias(QString(), chemin, QStringLiteral("")));
-    }
+    maker(ui->frm_multimedia, layout, chemin, ui->lblTexte->text());
     move(x(), y() - ui->frm_multimedia->height());
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLayout;
+
 class QSettings;
 class VireloFlatBoutonV1;
 namespace Ui {
@@ -73,8 +75,14 @@ public:
     void setTitleFontSize(int taille);
     // Shows that picture as the icon when the file exists.
     void setIcon(QString chemin);
-    // Lets the box be heard: a sound file, or the box's text spoken when none is given.
+    // Lets the box be heard: a sound file, or the box's text spoken when none is given, through
+    // the registered sound player (nothing without one).
     void setMultimediaSound(QString chemin = QString());
+    // Builds a box's sound player in frame, its control bar added to layout: the sound file
+    // (a null path: the given text is spoken). The application object registers the
+    // multimedia one; the box itself knows no sound.
+    using SoundPlayerMaker = void (*)(QWidget *frame, QLayout *layout, const QString &path, const QString &text);
+    static void vroSetSoundPlayerMaker(SoundPlayerMaker maker);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
