@@ -1,8 +1,7 @@
 #include "vireloeditor.h"
 #include "vireloeditorsteps.h"
 
-#include "dunmarshmainwindow.h"
-#include "dunmarshmainwindowstatemachinev1.h"
+#include "vireloeditorhost.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 
 #include "vireloeditorform.h"
@@ -307,13 +306,14 @@ void VireloEditor::slotVroEditorSomethingHasChanged()
     mainWindowWidget()->setWindowModified(true);
 }
 
-void VireloEditor::vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *window)
+void VireloEditor::vroEditorSetMainWindow(QWidget *window)
 {
-    if (!window)
+    auto *host = dynamic_cast<VireloEditorHost *>(window);
+    if (!host)
         return;
     m_mainWindow = window;
-    vroEditorBindModule(window->vroDMMWSMgetVireloFile());
-    if (VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager()) {
+    vroEditorBindModule(host->editorHostModule());
+    if (VireloBoxFileManagerV1 *box = host->editorHostBox()) {
         connect(box, &VireloBoxFileManagerV1::signalVroFileSelected, this, &VireloEditor::slotVroEditorOpenUnit,
                 Qt::UniqueConnection);
         connect(box, &VireloBoxFileManagerV1::signalVroFileSaved, this, &VireloEditor::slotVroEditorFileBoxSaved,
@@ -324,8 +324,8 @@ void VireloEditor::vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *wind
 void VireloEditor::slotVroEditorLeaveVireloEditor()
 {
     if (m_mainWindow) {
-        auto *window = qobject_cast<DunmarshMainWindowStateMachineV1 *>(m_mainWindow.data());
-        if (VireloBoxFileManagerV1 *box = window ? window->vroDMMWSMgetVireloBoxFileManager() : nullptr)
+        auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data());
+        if (VireloBoxFileManagerV1 *box = host ? host->editorHostBox() : nullptr)
             disconnect(box, &VireloBoxFileManagerV1::signalVroFileSelected, this, &VireloEditor::slotVroEditorOpenUnit);
     }
     emit signalVroEditorLeaveEditor();
@@ -759,8 +759,9 @@ void VireloEditor::initNewProject()
     if (!m_repertoireTemporaire.isEmpty())
         QDir().mkpath(m_repertoireTemporaire + QStringLiteral("/data/sounds"));
     resetModuleFolder(QStringLiteral("conf"));
-    if (auto *window = qobject_cast<DunmarshMainWindow *>(m_mainWindow.data()))
-        window->vroDMMWgetPrintAction()->setEnabled(false);
+    if (auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data()))
+        if (QAction *print = host->editorHostPrintAction())
+            print->setEnabled(false);
 
     m_titreGeneral.clear();
     ui->leTitreGeneral->clear();

@@ -31,7 +31,6 @@ class VireloEditor;
 // exercises in maps keyed by exercise index (the row in the exercise list) and writes the
 // module's pictures, sounds and "conf/modules.conf" into the module's unpacked folder; it
 // never writes a package itself.
-class DunmarshMainWindowStateMachineV1;
 
 class VireloEditor : public QWidget
 {
@@ -55,7 +54,7 @@ public:
     void vroEditorBindModule(QSharedPointer<VireloFileV1> file);
     // Binds the editor to the main window: its current module, its title and modified mark,
     // and the modules its box file manager opens.
-    void vroEditorSetMainWindow(DunmarshMainWindowStateMachineV1 *window);
+    void vroEditorSetMainWindow(QWidget *window);
     // The module the editor works on (null before the first binding).
     QSharedPointer<VireloFileV1> vroEditorGetFile() const;
 

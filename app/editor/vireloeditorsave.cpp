@@ -1,7 +1,6 @@
 #include "vireloeditor.h"
 
-#include "dunmarshmainwindow.h"
-#include "dunmarshmainwindowstatemachinev1.h"
+#include "vireloeditorhost.h"
 #include "vireloeditorform.h"
 
 #include "vcard/vcard.h"
@@ -198,8 +197,8 @@ void VireloEditor::on_btnTrySettings_clicked()
     if (!prepareForPackaging())
         return;
     QWidget *parent = mainWindowWidget();
-    if (auto *window = qobject_cast<DunmarshMainWindowStateMachineV1 *>(m_mainWindow.data())) {
-        if (QGraphicsView *home = window->vroDMMWSMgetVireloPageAccueil())
+    if (auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data())) {
+        if (QGraphicsView *home = host->editorHostHomePage())
             parent = home;
     }
     auto *box = new VireloMessageBoxV1(tr("Passage en mode essai..."),
@@ -262,8 +261,8 @@ void VireloEditor::on_btnShowAbstract_clicked()
 
 void VireloEditor::writeAbstract()
 {
-    auto *window = qobject_cast<DunmarshMainWindow *>(m_mainWindow.data());
-    VireloTexteV1 *page = window ? window->vroDMMWgetTexte() : nullptr;
+    auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data());
+    VireloTexteV1 *page = host ? host->editorHostTextPage() : nullptr;
     if (!page || !m_settings)
         return;
     writeTemporaryConfigFile();

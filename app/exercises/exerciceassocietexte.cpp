@@ -98,7 +98,7 @@ ExerciceAssocieTexte::ExerciceAssocieTexte(QWidget *parent, QString moduleDir)
     m_police = QFont(QStringLiteral("Andika"));
     m_police.setPixelSize(int(28 * ratioAffichage()));
 
-    m_aireDeTravail->ui->gvPrincipale->setAcceptDrops(true);
+    m_aireDeTravail->vroView()->setAcceptDrops(true);
     setVroTeteTelecommande(QStringLiteral("attente"));
     // The home page says when it changed size; the direct road's view has no such signal.
     if (parent && parent->metaObject()->indexOfSignal("dimensionsChangees()") >= 0)
@@ -177,7 +177,7 @@ void ExerciceAssocieTexte::slotSequenceEntered()
     setVroExerciceName(tr("Associe images et textes") + QLatin1Char(' ')
                        + m_settings->value(QStringLiteral("titre")).toString());
     m_message->setParent(nullptr);
-    if (QGraphicsScene *scene = m_aireDeTravail->ui->gvPrincipale->scene())
+    if (QGraphicsScene *scene = m_aireDeTravail->vroView()->scene())
         scene->addWidget(m_message);
     m_jouePresentationSequence = true;
     m_jouePresentationExercice = false;
@@ -260,7 +260,7 @@ void ExerciceAssocieTexte::setDimensionsWidgets()
     m_telecommande->move(int(1550 * r), 0);
     VireloCommonStatesV1::setDimensionsWidgets();
 
-    const QSize vue = m_aireDeTravail->ui->gvPrincipale->size();
+    const QSize vue = m_aireDeTravail->vroView()->size();
     const double y0 = m_tetes ? m_tetes->pos().y() : 0.0;
     const int largeurAire = int(vue.width() - 250 * r);
     const double hauteurAire = y0 - 100.0 * double(r);
@@ -287,7 +287,7 @@ void ExerciceAssocieTexte::createEtiquetteImage()
     m_etiquetteImage->vroGraphicsEtiquetteAutoriseGraphicsDropEffect(true);
     m_etiquetteImage->vroGraphicsEtiquetteAdapteFondToChildren();
     m_etiquetteImage->setFlag(QGraphicsItem::ItemIsMovable, false);
-    if (QGraphicsScene *scene = m_aireDeTravail->ui->gvPrincipale->scene())
+    if (QGraphicsScene *scene = m_aireDeTravail->vroView()->scene())
         scene->addItem(m_etiquetteImage);
     m_etiquetteImage->setZValue(90);
 }

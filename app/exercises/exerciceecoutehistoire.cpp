@@ -142,7 +142,7 @@ void ExerciceEcouteHistoire::slotSequenceEntered()
     if (ecouteDebug)
         qDebug() << "virtual void ExerciceEcouteHistoire::slotSequenceEntered()";
     m_message->setParent(nullptr);
-    if (QGraphicsScene *scene = m_aireDeTravail->ui->gvPrincipale->scene())
+    if (QGraphicsScene *scene = m_aireDeTravail->vroView()->scene())
         scene->addWidget(m_message);
     m_jouePresentationSequence = true;
     m_jouePresentationExercice = false;
@@ -163,7 +163,7 @@ void ExerciceEcouteHistoire::setDimensionsWidgets(float r)
         qDebug() << "largeur" << largeur << "hauteur" << hauteur;
     m_lecteur->setFixedSize(int(largeur - 250 * r), int(hauteur - 100 * r));
     m_lecteur->move(int(125 * r), int(100 * r));
-    const QGraphicsView *vue = m_aireDeTravail->ui->gvPrincipale;
+    const QGraphicsView *vue = m_aireDeTravail->vroView();
     if (m_tetes)
         m_tetes->setPos((vue->width() - tetes.width()) * 0.5, vue->height() - tetes.height() - 60 * r);
     VireloCommonStatesV1::setDimensionsWidgets();

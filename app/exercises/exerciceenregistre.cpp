@@ -125,7 +125,7 @@ void ExerciceEnregistre::slotSequenceEntered()
     }
 
     m_message->setParent(nullptr);
-    if (QGraphicsScene *scene = m_aireDeTravail->ui->gvPrincipale->scene())
+    if (QGraphicsScene *scene = m_aireDeTravail->vroView()->scene())
         scene->addWidget(m_message);
 
     m_jouePresentationSequence = true;
@@ -172,7 +172,7 @@ void ExerciceEnregistre::setDimensionsWidgets(float r)
     TRACE_ENREGISTRE("setDimensionsWidgets");
     m_aireDeTravail->move(0, 0);
     m_telecommande->move(int(1550 * r), 0);
-    const QGraphicsView *vue = m_aireDeTravail->ui->gvPrincipale;
+    const QGraphicsView *vue = m_aireDeTravail->vroView();
     const QSizeF tetes = m_tetes ? m_tetes->geometry().size() : QSizeF();
     const int largeur = int(vue->width() - 50 * r);
     const int hauteur = int(vue->height() - tetes.height() - 60 * r);

@@ -26,6 +26,9 @@ public:
     // The File menu's print action.
     QAction *vroDMMWgetPrintAction() const;
 
+    QAction *editorHostPrintAction() const override { return vroDMMWgetPrintAction(); }
+    VireloTexteV1 *editorHostTextPage() const override { return vroDMMWgetTexte(); }
+
 public slots:
     void slotVroDMMWSMlaunchExercise(int n = 0) override;
     void slotVroDMMWSMbackFromExercise() override;

@@ -1,6 +1,8 @@
 #ifndef DUNMARSHMAINWINDOWSTATEMACHINEV1_H
 #define DUNMARSHMAINWINDOWSTATEMACHINEV1_H
 
+#include "vireloeditorhost.h"
+
 #include <QMainWindow>
 #include <QSharedPointer>
 #include <QStateMachine>
@@ -30,7 +32,7 @@ class DunmarshMainWindowStateMachineV1;
 // return-to-editor button, the box file manager, the editor, the exercises and one posted
 // event. The window also owns the language menu, the title and the idle hint. It is created
 // hidden, without parent; closing it deletes it.
-class DunmarshMainWindowStateMachineV1 : public QMainWindow
+class DunmarshMainWindowStateMachineV1 : public QMainWindow, public VireloEditorHost
 {
     Q_OBJECT
 public:
@@ -46,6 +48,11 @@ public:
     void vroDMMWSMsetVireloFile(QSharedPointer<VireloFileV1> file);
     // The window's machine, for whoever follows its states (the tests).
     const QStateMachine *vroDMMWSMgetStateMachine() const;
+
+    // What the editor asks of its window.
+    QSharedPointer<VireloFileV1> editorHostModule() const override { return vroDMMWSMgetVireloFile(); }
+    VireloBoxFileManagerV1 *editorHostBox() const override { return vroDMMWSMgetVireloBoxFileManager(); }
+    QGraphicsView *editorHostHomePage() const override { return vroDMMWSMgetVireloPageAccueil(); }
 
 signals:
     // An exercise has ended: the machine goes back home.

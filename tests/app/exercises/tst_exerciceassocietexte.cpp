@@ -209,7 +209,7 @@ void TestExerciceAssocieTexte::layoutAtRatioOne()
     QTRY_VERIFY(inState("presentationSequence"));
     button(QStringLiteral("btnSuivant"))->click();
     QTRY_VERIFY(inState("Question"));
-    const QGraphicsView *view = m_exercise->getVroExerciceAireDeTravail()->ui->gvPrincipale;
+    const QGraphicsView *view = m_exercise->getVroExerciceAireDeTravail()->vroView();
     QTableWidget *area = table("aireDeJeu");
     QTableWidget *list = table("listePhrases");
     QCOMPARE(area->pos(), QPoint(125, 100));

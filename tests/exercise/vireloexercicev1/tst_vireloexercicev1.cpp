@@ -8,6 +8,9 @@
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
+// The widgets' forms, which these checks look into.
+#include "ui_vireloexercicewidgettelecommandev1.h"
+
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPointer>

@@ -9,6 +9,10 @@
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 
+// The widgets' forms, which these checks look into.
+#include "ui_vireloexercicewidgetairedetravailv1.h"
+#include "ui_vireloexercicewidgettelecommandev1.h"
+
 class TestVireloExerciceWidgetAireDeTravailV1 : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>

@@ -10,6 +10,9 @@
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 
+// The widgets' forms, which these checks look into.
+#include "ui_vireloexercicewidgettelecommandev1.h"
+
 class TestVireloExerciceWidgetTelecommandeV1 : public QObject
 {
     Q_OBJECT
