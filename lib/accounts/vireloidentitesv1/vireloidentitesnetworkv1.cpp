@@ -85,8 +85,7 @@ void VireloIdentitesNetworkV1::slotSSOStatusChanged(int status)
 {
     if (status != 1 || !m_manager)
         return;
-    const QString domain = VireloNetworkSettingsV1::schoolServerDomain();
-    if (!domain.isEmpty() && m_manager->vroGetLogin().contains(QLatin1Char('@') + domain, Qt::CaseSensitive))
+    if (VireloNetworkSettingsV1::isSchoolLogin(m_manager->vroGetLogin()))
         m_client->setUrl(QUrl(VireloNetworkSettingsV1::schoolWebadminXml() + QStringLiteral("login.php")));
 }
 

@@ -1,6 +1,8 @@
 #include "virelonetworksettingsv1.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace {
@@ -22,7 +24,49 @@ qint64 positiveNumber(const QString &key, qint64 defaultValue)
     return ok && number > 0 ? number : defaultValue;
 }
 
+QString hostOf(const QString &address)
+{
+    return QUrl(address).host();
+}
+
 } // namespace
+
+QList<VireloNetworkSettingsV1::Key> VireloNetworkSettingsV1::keys()
+{
+    static const QList<Key> list = [] {
+        QList<Key> read;
+        QFile file(QStringLiteral(":/virelonetworksettingsv1/settings.keys"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return read;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = line.split(QLatin1Char('|'));
+            read << Key { fields.value(0).trimmed(), fields.value(1).trimmed(), fields.value(2).trimmed(),
+                          fields.value(3).trimmed() };
+        }
+        return read;
+    }();
+    return list;
+}
+
+qint64 VireloNetworkSettingsV1::packageMaxUnpackedBytes()
+{
+    return positiveNumber(QStringLiteral("VireloFileV1/tailleMaximaleDecompressee"), Q_INT64_C(2147483648));
+}
+
+QStringList VireloNetworkSettingsV1::mediaLibraryHosts()
+{
+    return { value(QStringLiteral("VireloFileV1/hoteDonneesMediatheque"), hostOf(dataServer())).toString(),
+             value(QStringLiteral("VireloFileV1/hoteMediatheque"), hostOf(mediathequeServer())).toString(),
+             value(QStringLiteral("VireloFileV1/hoteServiceFichiers"), hostOf(fichiersServer())).toString() };
+}
+
+int VireloNetworkSettingsV1::lomMaxAttributesPerElement()
+{
+    return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("VireloFileV1/attributsMaximauxParElement"), 64), 4096));
+}
 
 QByteArray VireloNetworkSettingsV1::environmentName(const QString &key)
 {
@@ -55,6 +99,12 @@ QString VireloNetworkSettingsV1::webadminFiles()
 QString VireloNetworkSettingsV1::schoolServerDomain()
 {
     return value(QStringLiteral("network/schoolServerDomain"), QStringLiteral("solvane.lan")).toString().trimmed();
+}
+
+bool VireloNetworkSettingsV1::isSchoolLogin(const QString &login)
+{
+    const QString domain = schoolServerDomain();
+    return !domain.isEmpty() && login.contains(QLatin1Char('@') + domain, Qt::CaseSensitive);
 }
 
 QString VireloNetworkSettingsV1::schoolServerHost()

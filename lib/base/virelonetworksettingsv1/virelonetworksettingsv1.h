@@ -1,7 +1,9 @@
 #ifndef VIRELONETWORKSETTINGSV1_H
 #define VIRELONETWORKSETTINGSV1_H
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The one place the program reads its service addresses and network limits from.
@@ -45,15 +47,32 @@
 //   network/maxXmlAttributes     most attributes one element of an XML-RPC document may have (64)
 //   network/maxXmlElements       most elements an XML-RPC document may have (100000): bounds
 //                                the tree a reply or request is read into
+//
+// Every key the program reads, this component's and the others', stands with its default,
+// its value in the tests and its reader in settings.keys beside this file (keys()); the
+// tests' environment is made from the same list.
 class VireloNetworkSettingsV1
 {
 public:
+    // One line of settings.keys.
+    struct Key {
+        QString key;
+        QString defaultValue;
+        QString testValue;
+        QString readBy;
+    };
+    // Every key of the list, in its order.
+    static QList<Key> keys();
+
     // The value of a key (environment, then settings, then the default).
     static QVariant value(const QString &key, const QVariant &defaultValue);
 
     static QString webadminXml();
     static QString webadminFiles();
     static QString schoolServerDomain();
+    // True when the login names the school server: it holds "@" and the school server's
+    // domain (compared as typed, letter case included).
+    static bool isSchoolLogin(const QString &login);
     static QString schoolServerHost();
     static QString schoolWebadminXml();
     static QString schoolWebadminFiles();
@@ -78,6 +97,14 @@ public:
     static int maxXmlDepth();
     static int maxXmlAttributes();
     static int maxXmlElements();
+
+    // The package model's settings: the bound on what one package may unpack to, the host
+    // names a module's location must hold to be taken as its address in the media library
+    // (by default the hosts of the document services' addresses), and the most attributes
+    // one element of a module's metadata may have.
+    static qint64 packageMaxUnpackedBytes();
+    static QStringList mediaLibraryHosts();
+    static int lomMaxAttributesPerElement();
 
     // The environment variable that overrides a key.
     static QByteArray environmentName(const QString &key);

@@ -1062,8 +1062,7 @@ void VireloBoxFileManagerV1::slotSSOStatusChanged(int status)
 {
     if (status != 1 || !m_manager)
         return;
-    const QString domain = VireloNetworkSettingsV1::schoolServerDomain();
-    if (!domain.isEmpty() && m_manager->vroGetLogin().contains(QLatin1Char('@') + domain, Qt::CaseSensitive))
+    if (VireloNetworkSettingsV1::isSchoolLogin(m_manager->vroGetLogin()))
         m_client->setUrl(QUrl(VireloNetworkSettingsV1::schoolWebadminFiles() + QStringLiteral("index.php")));
 }
 

@@ -14,6 +14,7 @@
 #include "virelovisionneuseimagev1/virelovisionneuseimagev1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
 #include "xmlrpcv1/xmlrpctext.h"
+#include "vireloscreenv1/virelowaitcursorv1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -131,10 +132,7 @@ VireloMediathequeGetV1::~VireloMediathequeGetV1()
     delete m_viewer;
     delete ui;
     delete m_client;
-    while (m_cursors > 0) {
-        --m_cursors;
-        QApplication::restoreOverrideCursor();
-    }
+    VireloWaitCursorV1::vroRestoreAll(this);
     m_file.reset();
     m_lom.reset();
 }
@@ -395,8 +393,7 @@ bool VireloMediathequeGetV1::writePrivateFile(const QString &path, const QByteAr
 QNetworkReply *VireloMediathequeGetV1::sendCall(const QString &method, const QVariantList &args, const char *resultSlot,
                                                bool processEvents)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++m_cursors;
+    VireloWaitCursorV1::vroSet(this);
     QNetworkReply *reply = m_client->call(method, args, this, resultSlot, this, SLOT(rpcFault(int, QString)));
     if (processEvents)
         QCoreApplication::processEvents();
@@ -407,10 +404,7 @@ void VireloMediathequeGetV1::endWaiting()
 {
     VireloLoadingAnimationV1::instance()->stop(ui->VireloMediathequeGetV1WaitingWidget);
     ui->VireloMediathequeGetV1InfoPanel->setCurrentWidget(ui->VireloMediathequeGetV1ThumbnailPage);
-    if (m_cursors > 0) {
-        --m_cursors;
-        QApplication::restoreOverrideCursor();
-    }
+    VireloWaitCursorV1::vroRestoreOne(this);
 }
 
 void VireloMediathequeGetV1::rpcFault(int code, QString message)

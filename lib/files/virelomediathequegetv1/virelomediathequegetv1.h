@@ -191,8 +191,6 @@ private:
     QDir m_fichiersThumbnailsFolder;
     QSharedPointer<VireloLOMV1> m_lom;
     VireloVisionneuseImageV1 *m_viewer = nullptr;
-    // Wait cursors pushed for calls still out, so that each is taken back once.
-    int m_cursors = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VireloMediathequeGetV1::enumMediathequeSearchFileMimes)

@@ -157,8 +157,7 @@ void VireloNetworkAccessManagerV1::setSSOFailureCallback(QObject *receiver, cons
 
 bool VireloNetworkAccessManagerV1::loginNamesSchoolServer(const QString &login) const
 {
-    const QString domain = VireloNetworkSettingsV1::schoolServerDomain();
-    return !domain.isEmpty() && login.contains(QLatin1Char('@') + domain, Qt::CaseSensitive);
+    return VireloNetworkSettingsV1::isSchoolLogin(login);
 }
 
 bool VireloNetworkAccessManagerV1::vroIsSSOEndpoint(const QUrl &url) const

@@ -14,6 +14,7 @@
 #include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
 #include "virelonetworksettingsv1/vireloproxysettingsfile.h"
 #include "virelousernoticev1/virelousernoticev1.h"
+#include "vireloscreenv1/virelowaitcursorv1.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -28,7 +29,6 @@ namespace {
 // Dynamic properties of the manager (the detection state needs no member of the class).
 const char detectingProperty[] = "vroProxyDetecting";
 const char noDetectionProperty[] = "vroProxyNoDetection";
-const char overrideCursorProperty[] = "vroProxyTestCursors";
 
 void useProxy(QNetworkAccessManager *manager, const QNetworkProxy &proxy)
 {
@@ -92,14 +92,6 @@ private:
     int m_index = 0;
 };
 
-void restoreOneCursor(QObject *manager)
-{
-    const int pending = manager->property(overrideCursorProperty).toInt();
-    if (pending > 0 && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QGuiApplication::restoreOverrideCursor();
-        manager->setProperty(overrideCursorProperty, pending - 1);
-    }
-}
 
 } // namespace
 
@@ -194,10 +186,7 @@ void VireloNetworkAccessManagerV1::vroSetHttpProxy(const QString &host, const QS
 
 void VireloNetworkAccessManagerV1::vroProxyConfigTest(QString contexte)
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        setProperty(overrideCursorProperty, property(overrideCursorProperty).toInt() + 1);
-    }
+    VireloWaitCursorV1::vroSet(this);
     const QString page = VireloNetworkSettingsV1::value(QStringLiteral("network/proxyTestPage"),
                                                         QStringLiteral("http://www.example.com/"))
                              .toString()
@@ -213,7 +202,7 @@ void VireloNetworkAccessManagerV1::vroProxyConfigTest(QString contexte)
 void VireloNetworkAccessManagerV1::proxyTestFinished(QNetworkReply *reply)
 {
     // Only the cursor the test set is restored: another one may still be wanted.
-    restoreOneCursor(this);
+    VireloWaitCursorV1::vroRestoreOne(this);
     if (reply->error() == QNetworkReply::NoError) {
         VireloUserNoticeV1 notice;
         notice.kind = VireloUserNoticeV1::Warning;

@@ -34,6 +34,7 @@
 #include "virelolomv1/virelolomv1.h"
 #include "virelologgerv1/virelologgerv1.h"
 #include "virelomimetypesv1/virelomimetypesv1.h"
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "virelousernoticev1/virelousernoticev1.h"
 
@@ -41,17 +42,6 @@ namespace {
 
 // Entries are copied through a buffer of this size: memory does not grow with the entry.
 const qint64 kChunkSize = 256 * 1024;
-// Default bound on what one package may unpack to, all entries together.
-const qint64 kDefaultMaxUnpackedSize = Q_INT64_C(2147483648);
-
-QString settingsGroup() { return QStringLiteral("VireloFileV1/"); }
-
-QVariant setting(const QString &key, const QVariant &defaultValue)
-{
-    QSettings settings;
-    return settings.value(settingsGroup() + key, defaultValue);
-}
-
 // The deleter every shared QObject of the framework uses.
 void deleteLaterDeleter(QObject *object)
 {
@@ -65,9 +55,7 @@ QString systemTempPath() { return QDir::tempPath(); }
 // positive number of bytes gives the default.
 qint64 maxUnpackedSize()
 {
-    bool ok = false;
-    const qint64 limit = setting(QStringLiteral("tailleMaximaleDecompressee"), kDefaultMaxUnpackedSize).toLongLong(&ok);
-    return ok && limit > 0 ? limit : kDefaultMaxUnpackedSize;
+    return VireloNetworkSettingsV1::packageMaxUnpackedBytes();
 }
 
 // The text up to the first NUL byte.
@@ -1025,11 +1013,7 @@ void VireloFileV1::vroFileReadReservedEntry(QString name, QString path)
 
     lom->vroLOMimportFromFile(path);
 
-    const QStringList hosts {
-        setting(QStringLiteral("hoteDonneesMediatheque"), QStringLiteral("data.mediatheque.dovrik.example")).toString(),
-        setting(QStringLiteral("hoteMediatheque"), QStringLiteral("mediatheque.dovrik.example")).toString(),
-        setting(QStringLiteral("hoteServiceFichiers"), QStringLiteral("fichiers.dovrik.example")).toString(),
-    };
+    const QStringList hosts = VireloNetworkSettingsV1::mediaLibraryHosts();
     bool found = false;
     for (const QString &location : lom->vroLOMgetTechnicalLocations()) {
         for (const QString &host : hosts) {

@@ -1,5 +1,6 @@
 #include "virelolomv1.h"
 
+#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "xmlattributescreen/xmlattributescreen.h"
 
 #include <QDebug>
@@ -25,14 +26,9 @@ const qint64 MAX_DOCUMENT_BYTES = 16 * 1024 * 1024;
 const int MAX_DOCUMENT_DEPTH = 256;
 // Most attributes one element may carry, from the package settings (a LOM element carries
 // two or three).
-const int DEFAULT_MAX_ATTRIBUTES = 64;
-
 int maxAttributesPerElement()
 {
-    bool ok = false;
-    const int limit = QSettings().value(QStringLiteral("VireloFileV1/attributsMaximauxParElement"),
-                                        DEFAULT_MAX_ATTRIBUTES).toInt(&ok);
-    return ok && limit > 0 ? qMin(limit, 4096) : DEFAULT_MAX_ATTRIBUTES;
+    return VireloNetworkSettingsV1::lomMaxAttributesPerElement();
 }
 
 QString fromUtf8UpToNul(const QByteArray &data)

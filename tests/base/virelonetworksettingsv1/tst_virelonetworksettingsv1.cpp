@@ -8,13 +8,41 @@ class TestVireloNetworkSettingsV1 : public QObject
 {
     Q_OBJECT
 private slots:
+    // First: the other checks change the environment.
+    void testEnvironmentComesFromTheList();
     void environmentOverrides();
     void documentServicesAreBaseAddresses_data();
     void documentServicesAreBaseAddresses();
     void numbersFallBackToDefaults_data();
     void numbersFallBackToDefaults();
     void shopLinkIsAPage();
+    void schoolLogin_data();
+    void schoolLogin();
+    void mediaLibraryHostsFollowTheServers();
 };
+
+// The list names each key once, and the tests' environment is the list's: every key of the
+// program's own settings with a value for the tests has its variable set to that value.
+void TestVireloNetworkSettingsV1::testEnvironmentComesFromTheList()
+{
+    const QList<VireloNetworkSettingsV1::Key> keys = VireloNetworkSettingsV1::keys();
+    QVERIFY(keys.size() > 30);
+    QSet<QString> seen;
+    int withTestValue = 0;
+    for (const VireloNetworkSettingsV1::Key &key : keys) {
+        QVERIFY2(!seen.contains(key.key), qPrintable(key.key));
+        seen.insert(key.key);
+        QVERIFY2(!key.readBy.isEmpty(), qPrintable(key.key));
+        if (key.testValue.isEmpty() || key.key.startsWith(QLatin1Char('[')))
+            continue;
+        ++withTestValue;
+        QCOMPARE(qEnvironmentVariable(VireloNetworkSettingsV1::environmentName(key.key).constData()), key.testValue);
+    }
+    QCOMPARE(withTestValue, 16);
+    for (const char *key : { "network/wpadUrl", "network/updateServer", "xmlrpc/requestTimeout",
+                             "VireloFileV1/hoteMediatheque", "[virelo/ssologin] LastLogins" })
+        QVERIFY2(seen.contains(QLatin1String(key)), key);
+}
 
 void TestVireloNetworkSettingsV1::environmentOverrides()
 {
@@ -115,6 +143,44 @@ void TestVireloNetworkSettingsV1::shopLinkIsAPage()
     QVERIFY(VireloNetworkSettingsV1::shopStorage().startsWith(QLatin1String("https://")));
     qunsetenv("VIRELO_NETWORK_SHOPSTORAGE");
     QVERIFY(VireloNetworkSettingsV1::shopStorage().startsWith(QLatin1String("https://")));
+}
+
+void TestVireloNetworkSettingsV1::schoolLogin_data()
+{
+    QTest::addColumn<QByteArray>("domain");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<bool>("school");
+    QTest::newRow("school") << QByteArray("ecole.lan") << "zoe@ecole.lan" << true;
+    QTest::newRow("other domain") << QByteArray("ecole.lan") << "zoe@ecole.example" << false;
+    QTest::newRow("case differs") << QByteArray("ecole.lan") << "zoe@ECOLE.lan" << false;
+    QTest::newRow("no at sign") << QByteArray("ecole.lan") << "ecole.lan" << false;
+    QTest::newRow("no school domain") << QByteArray(" ") << "zoe@" << false;
+}
+
+// One switch for every sign-on client: a login names the school server by "@" and its domain.
+void TestVireloNetworkSettingsV1::schoolLogin()
+{
+    QFETCH(QByteArray, domain);
+    QFETCH(QString, login);
+    QFETCH(bool, school);
+    qputenv("VIRELO_NETWORK_SCHOOLSERVERDOMAIN", domain);
+    QCOMPARE(VireloNetworkSettingsV1::isSchoolLogin(login), school);
+    qunsetenv("VIRELO_NETWORK_SCHOOLSERVERDOMAIN");
+}
+
+// A module's location is taken as its media-library address when it names the host of one
+// of the document services, unless a host of its own is set.
+void TestVireloNetworkSettingsV1::mediaLibraryHostsFollowTheServers()
+{
+    qputenv("VIRELO_NETWORK_MEDIATHEQUESERVER", "http://mediatheque.ecole.test:8080/base");
+    qputenv("VIRELO_NETWORK_DATASERVER", "https://data.ecole.test/");
+    QCOMPARE(VireloNetworkSettingsV1::mediaLibraryHosts(),
+             (QStringList { "data.ecole.test", "mediatheque.ecole.test", QStringLiteral("127.0.0.1") }));
+    qputenv("VIRELO_VIRELOFILEV1_HOTEMEDIATHEQUE", "autre.ecole.test");
+    QCOMPARE(VireloNetworkSettingsV1::mediaLibraryHosts().at(1), QStringLiteral("autre.ecole.test"));
+    qunsetenv("VIRELO_VIRELOFILEV1_HOTEMEDIATHEQUE");
+    qunsetenv("VIRELO_NETWORK_MEDIATHEQUESERVER");
+    qunsetenv("VIRELO_NETWORK_DATASERVER");
 }
 
 VIRELO_TEST_MAIN(TestVireloNetworkSettingsV1)
