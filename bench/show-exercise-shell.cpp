@@ -16,7 +16,7 @@
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 
-// The widgets' forms, which these checks look into.
+// The widgets' forms, which this program reaches into.
 #include "ui_vireloexercicewidgetairedetravailv1.h"
 #include "ui_vireloexercicewidgettelecommandev1.h"
 
