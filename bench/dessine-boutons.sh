@@ -1,7 +1,9 @@
 #!/bin/sh
 # Draws the exercises' button pictures (ImageMagick), four times larger then reduced so
-# that the edges come out smooth. Run from this folder; the PNGs are committed.
+# that the edges come out smooth, into app/exercises/images/ (run from anywhere); the PNGs
+# are committed.
 set -eu
+cd "$(dirname "$0")/../app/exercises/images"
 
 round() { # name fill ring shape-colour shape-draw size
   convert -size 320x320 xc:none -fill "$3" -draw "circle 160,160 160,8" \

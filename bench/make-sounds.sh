@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Speaks the editor's four default instructions in French (espeak-ng) and encodes them as
-# Ogg Vorbis (oggenc) beside this script. Run from anywhere; the results are committed.
+# Ogg Vorbis (oggenc) into app/editor/instructions/. Run from anywhere; the results are
+# committed.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "$0")/../app/editor/instructions" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 speak() {
