@@ -25,8 +25,8 @@ void fonds()
         p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 2));
         p.drawRect(QRectF(1, 1, 248, 248));
     }
-    savePicture(fond, QStringLiteral("lib/virelographicsetiquettev1/fond/fond.png"));
-    savePicture(canvas(100, 100), QStringLiteral("lib/virelographicsetiquettev1/fond/fond_transparent.png"));
+    savePicture(fond, QStringLiteral("lib/widgets/virelographicsetiquettev1/fond/fond.png"));
+    savePicture(canvas(100, 100), QStringLiteral("lib/widgets/virelographicsetiquettev1/fond/fond_transparent.png"));
 }
 
 void marque(bool ok)
@@ -53,8 +53,8 @@ void marque(bool ok)
         p.drawLine(QPointF(22, 22), QPointF(58, 58));
         p.drawLine(QPointF(58, 22), QPointF(22, 58));
     }
-    savePicture(image, ok ? QStringLiteral("lib/virelographicsetiquettev1/marques/ok.png")
-                          : QStringLiteral("lib/virelographicsetiquettev1/marques/false.png"));
+    savePicture(image, ok ? QStringLiteral("lib/widgets/virelographicsetiquettev1/marques/ok.png")
+                          : QStringLiteral("lib/widgets/virelographicsetiquettev1/marques/false.png"));
 }
 
 // --- summaries --------------------------------------------------------------------------
@@ -107,7 +107,7 @@ void bilan(const QString &nom, const QColor &couleur)
         p.setBrush(QColor(0x7b, 0x24, 0x1c));
     }
     p.drawPath(bouche);
-    savePicture(image, QStringLiteral("lib/vireloexercicev1/bilan/%1.png").arg(nom));
+    savePicture(image, QStringLiteral("lib/exercise/vireloexercicev1/bilan/%1.png").arg(nom));
 }
 
 // --- the pictures-in-order board --------------------------------------------------------
@@ -120,7 +120,7 @@ void contourZone()
     p.setBrush(QColor(0xff, 0xc9, 0x3c, 60));
     p.setPen(QPen(kOrange, 8, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawRoundedRect(QRectF(6, 6, 188, 288), 18, 18);
-    savePicture(image, QStringLiteral("app/images/contour_zone.png"));
+    savePicture(image, QStringLiteral("app/exercises/images/contour_zone.png"));
 }
 
 void bouton(const QString &nom)
@@ -147,7 +147,7 @@ void bouton(const QString &nom)
     } else {
         p.drawRoundedRect(QRectF(19, 19, 26, 26), 3, 3);
     }
-    savePicture(image, QStringLiteral("app/images/%1.png").arg(nom));
+    savePicture(image, QStringLiteral("app/exercises/images/%1.png").arg(nom));
 }
 
 // A little running cat, the story's hero, facing right.
@@ -191,7 +191,7 @@ void sprite()
     p.drawLine(QPointF(76, 43), QPointF(92, 40));
     p.drawLine(QPointF(76, 45), QPointF(92, 47));
     p.drawLine(QPointF(64, 43), QPointF(48, 40));
-    savePicture(image, QStringLiteral("app/images/sprite.png"));
+    savePicture(image, QStringLiteral("app/exercises/images/sprite.png"));
 }
 
 } // namespace

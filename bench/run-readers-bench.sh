@@ -43,7 +43,7 @@ PY
   row "module of $n MiB ($n entries)" open "$work/module-$n.vro"
 done
 for n in 60 120 240; do
-  python3 "$top/tests/virelofilev1/ziptool.py" overlap "$work/overlap-$n.vro" same "$n" $((30 * 1024 * 1024))
+  python3 "$top/tests/package/virelofilev1/ziptool.py" overlap "$work/overlap-$n.vro" same "$n" $((30 * 1024 * 1024))
   row "$n entries on one 30 MiB block ($(( $(stat -c %s "$work/overlap-$n.vro") / 1024 )) KiB)" open "$work/overlap-$n.vro"
 done
 
@@ -77,10 +77,10 @@ echo "== Ogg to wave"
 sox -n -r 192000 -c 2 -b 16 "$work/short.wav" trim 0 1
 oggenc -Q -o "$work/short.ogg" "$work/short.wav"
 for n in 12500 25000 50000; do
-  python3 "$top/tests/vireloaudiov1/oggtool.py" stretch "$work/short.ogg" "$work/long-$n.ogg" "$n"
+  python3 "$top/tests/multimedia/vireloaudiov1/oggtool.py" stretch "$work/short.ogg" "$work/long-$n.ogg" "$n"
   row "$(( n * 1024 / 192000 )) s of 192 kHz stereo ($(( $(stat -c %s "$work/long-$n.ogg") / 1024 )) KiB)" \
       oggtowave "$work/long-$n.ogg" "$work/out.wav"
   rm -f "$work/out.wav"
 done
-python3 "$top/tests/vireloaudiov1/oggtool.py" stretch "$work/short.ogg" "$work/fifty.ogg" 562500
+python3 "$top/tests/multimedia/vireloaudiov1/oggtool.py" stretch "$work/short.ogg" "$work/fifty.ogg" 562500
 row "50 min of 192 kHz stereo ($(( $(stat -c %s "$work/fifty.ogg") / 1024 )) KiB)" oggtowave "$work/fifty.ogg" "$work/out.wav"

@@ -16,6 +16,10 @@
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 
+// The widgets' forms, which this program reaches into.
+#include "ui_vireloexercicewidgetairedetravailv1.h"
+#include "ui_vireloexercicewidgettelecommandev1.h"
+
 int main(int argc, char *argv[])
 {
     VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),

@@ -1,4 +1,4 @@
-# One framework component: the folder lib/<name>/ built as an object library of the same
+# One framework component: the folder lib/<layer>/<name>/ built as an object library of the same
 # name, whose objects go into the one shared library virelo.
 #
 #   virelo_component(<name> [DEPENDS <component...>] [LIBS <target...>])
@@ -17,7 +17,7 @@ function(virelo_component name)
   cmake_parse_arguments(C "" "" "DEPENDS;LIBS" ${ARGN})
   get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(NOT _folder STREQUAL name)
-    message(FATAL_ERROR "lib/${_folder}/CMakeLists.txt declares the component '${name}'")
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt declares the component '${name}'")
   endif()
   file(GLOB _files CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -35,4 +35,5 @@ function(virelo_component name)
   target_compile_definitions(${name} PUBLIC QT_DEPRECATED_WARNINGS)
   target_link_libraries(${name} PUBLIC ${VIRELO_COMPONENT_QT_LIBS} ${C_DEPENDS} ${C_LIBS})
   set_property(GLOBAL APPEND PROPERTY VIRELO_COMPONENTS ${name})
+  set_property(GLOBAL PROPERTY VIRELO_COMPONENT_SOURCE_${name} ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The framework's component graph: prints it and checks it.
 
-Every folder lib/<component>/ declares, in its CMakeLists.txt, the components it uses:
+Every folder lib/<layer>/<component>/ declares, in its CMakeLists.txt, the components it uses:
 
     virelo_component(<component> DEPENDS <component...> [LIBS <target...>])
 
@@ -11,6 +11,13 @@ Every folder lib/<component>/ declares, in its CMakeLists.txt, the components it
                                         graph has a cycle, or a file includes a header of
                                         another component that its component did not declare,
                                         or by its bare name instead of "<component>/<header>.h"
+                                        a component declares or includes one of a higher layer
+                                        (the order of VIRELO_LAYERS in lib/CMakeLists.txt), or
+                                        an app room (app/<room>/, declared with
+                                        virelo_app_room(<room> DEPENDS <room...>)) includes a
+                                        header of a room it does not declare
+  components.py --layers [--root DIR]   prints the layer table: each layer, from the ground up,
+                                        with its components and their longest dependency path
   components.py --used [--root DIR]     prints, per component, the components its includes use
                                         (a starting point for a new declaration)
   components.py --fix-includes [--root DIR]
@@ -28,17 +35,31 @@ SOURCE_SUFFIXES = (".h", ".cpp", ".ui")
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 UI_HEADER_RE = re.compile(r"<header>([^<]+)</header>")
 DECLARATION_RE = re.compile(r"virelo_component\s*\(([^)]*)\)", re.DOTALL)
+ROOM_RE = re.compile(r"virelo_app_room\s*\(([^)]*)\)", re.DOTALL)
+LAYERS_RE = re.compile(r"set\s*\(\s*VIRELO_LAYERS\b([^)]*)\)", re.DOTALL)
 COMMENT_RE = re.compile(r"#[^\n]*")
 
 
-def read_declaration(folder):
-    """Returns (name, depends) from folder/CMakeLists.txt, or None when there is none."""
-    path = os.path.join(folder, "CMakeLists.txt")
+def read_cmake(path):
     if not os.path.isfile(path):
         return None
     with open(path, encoding="utf-8") as f:
-        text = COMMENT_RE.sub("", f.read())
-    match = DECLARATION_RE.search(text)
+        return COMMENT_RE.sub("", f.read())
+
+
+def read_layers(lib):
+    """The layer folders of lib/, from the ground up, as lib/CMakeLists.txt lists them."""
+    text = read_cmake(os.path.join(lib, "CMakeLists.txt"))
+    match = LAYERS_RE.search(text or "")
+    return match.group(1).split() if match else []
+
+
+def read_declaration(folder, regex=DECLARATION_RE):
+    """Returns (name, depends) from folder/CMakeLists.txt, or None when there is none."""
+    text = read_cmake(os.path.join(folder, "CMakeLists.txt"))
+    if text is None:
+        return None
+    match = regex.search(text)
     if not match:
         return None
     words = match.group(1).split()
@@ -53,9 +74,15 @@ def read_declaration(folder):
     return name, depends
 
 
+def subfolders(folder):
+    return sorted(d for d in os.listdir(folder)
+                  if os.path.isdir(os.path.join(folder, d)) and not d.startswith("."))
+
+
 def component_folders(lib):
-    return sorted(d for d in os.listdir(lib)
-                  if os.path.isdir(os.path.join(lib, d)) and not d.startswith("."))
+    """Maps each component to its folder relative to lib/ ("<layer>/<component>")."""
+    return {comp: f"{layer}/{comp}" for layer in subfolders(lib)
+            for comp in subfolders(os.path.join(lib, layer))}
 
 
 def source_files(folder):
@@ -79,7 +106,7 @@ def header_owners(lib, components):
     """Maps a header's bare name to the components that hold a header of that name."""
     owners = {}
     for comp in components:
-        for path in source_files(os.path.join(lib, comp)):
+        for path in source_files(os.path.join(lib, components[comp])):
             if path.endswith(".h"):
                 owners.setdefault(os.path.basename(path), set()).add(comp)
     return owners
@@ -112,6 +139,63 @@ def find_cycle(graph):
     return None
 
 
+def longest_paths(graph):
+    """Each node's longest dependency path (0 for a node that depends on nothing)."""
+    levels = {}
+
+    def level(node, seen=()):
+        if node not in levels:
+            deps = [d for d in graph.get(node, ()) if d in graph and d not in seen]
+            levels[node] = 1 + max((level(d, seen + (node,)) for d in deps), default=-1)
+        return levels[node]
+
+    for node in graph:
+        level(node)
+    return levels
+
+
+def check_rooms(root, problems):
+    """The program's rooms app/<room>/: declared, without cycle, each including only the
+    headers of the rooms it declares."""
+    app = os.path.join(root, "app")
+    if not os.path.isdir(app):
+        return {}
+    rooms = subfolders(app)
+    declared = {}
+    for room in rooms:
+        decl = read_declaration(os.path.join(app, room), ROOM_RE)
+        if decl is None:
+            problems.append(f"app/{room}: no virelo_app_room({room} DEPENDS ...) in its CMakeLists.txt")
+            continue
+        name, depends = decl
+        if name != room:
+            problems.append(f"app/{room}/CMakeLists.txt: declares '{name}', the folder is '{room}'")
+        for dep in depends:
+            if dep not in rooms:
+                problems.append(f"app/{room}: declares '{dep}', which is no room folder")
+        declared[room] = depends
+    cycle = find_cycle({r: [d for d in deps if d != r] for r, deps in declared.items()})
+    if cycle:
+        problems.append("declared rooms have a cycle: " + " -> ".join(cycle))
+    owner = {}
+    for room in rooms:
+        for path in source_files(os.path.join(app, room)):
+            if path.endswith(".h"):
+                owner.setdefault(os.path.basename(path), set()).add(room)
+    for room in rooms:
+        allowed = set(declared.get(room, ())) | {room}
+        for path in source_files(os.path.join(app, room)):
+            rel = os.path.relpath(path, root)
+            for line, inc in includes_of(path):
+                if "/" in inc:
+                    continue
+                holders = owner.get(inc, set())
+                if holders and not holders & allowed:
+                    problems.append(f"{rel}:{line}: includes \"{inc}\" of the room "
+                                    + " or ".join(sorted(holders)) + f", which app/{room} does not declare")
+    return declared
+
+
 def scan(root):
     """Returns (declarations, problems, used) for the tree at root."""
     lib = os.path.join(root, "lib")
@@ -119,28 +203,40 @@ def scan(root):
     owners = header_owners(lib, components)
     declarations = {}
     problems = []
-    for comp in components:
-        decl = read_declaration(os.path.join(lib, comp))
+    layers = read_layers(lib)
+    for layer in subfolders(lib):
+        if layer not in layers:
+            problems.append(f"lib/{layer}: a layer folder that VIRELO_LAYERS in lib/CMakeLists.txt does not list")
+    rank = {comp: layers.index(folder.split("/")[0]) for comp, folder in components.items()
+            if folder.split("/")[0] in layers}
+
+    def higher(comp, target):
+        return comp in rank and target in rank and rank[target] > rank[comp]
+    for comp in sorted(components):
+        decl = read_declaration(os.path.join(lib, components[comp]))
         if decl is None:
-            problems.append(f"lib/{comp}: no virelo_component({comp} DEPENDS ...) in its CMakeLists.txt")
+            problems.append(f"lib/{components[comp]}: no virelo_component({comp} DEPENDS ...) in its CMakeLists.txt")
             continue
         name, depends = decl
         if name != comp:
-            problems.append(f"lib/{comp}/CMakeLists.txt: declares '{name}', the folder is '{comp}'")
+            problems.append(f"lib/{components[comp]}/CMakeLists.txt: declares '{name}', the folder is '{comp}'")
         declarations[comp] = depends
     for comp, depends in declarations.items():
         for dep in depends:
             if dep not in components:
-                problems.append(f"lib/{comp}: declares '{dep}', which is no component folder")
+                problems.append(f"lib/{components[comp]}: declares '{dep}', which is no component folder")
             elif dep == comp:
-                problems.append(f"lib/{comp}: declares itself")
+                problems.append(f"lib/{components[comp]}: declares itself")
+            elif higher(comp, dep):
+                problems.append(f"lib/{components[comp]}: declares {dep}, of the higher layer "
+                                f"{components[dep].split('/')[0]}")
     cycle = find_cycle({c: [d for d in deps if d != c] for c, deps in declarations.items()})
     if cycle:
         problems.append("declared graph has a cycle: " + " -> ".join(cycle))
 
     used = {comp: set() for comp in components}
-    for comp in components:
-        folder = os.path.join(lib, comp)
+    for comp in sorted(components):
+        folder = os.path.join(lib, components[comp])
         declared = set(declarations.get(comp, ()))
         for path in source_files(folder):
             rel = os.path.relpath(path, root)
@@ -150,14 +246,17 @@ def scan(root):
                 parts = inc.split("/")
                 if len(parts) >= 2 and parts[0] in components:
                     target = parts[0]
-                    if not os.path.isfile(os.path.join(lib, inc)):
+                    if not os.path.isfile(os.path.join(lib, components[target], *parts[1:])):
                         problems.append(f"{where}: includes \"{inc}\", which does not exist")
                         continue
                     if target == comp:
                         continue
                     used[comp].add(target)
+                    if higher(comp, target):
+                        problems.append(f"{where}: includes \"{inc}\" of the higher layer "
+                                        f"{components[target].split('/')[0]} (lib/{components[comp]})")
                     if target not in declared:
-                        problems.append(f"{where}: includes \"{inc}\" but lib/{comp} does not declare {target}")
+                        problems.append(f"{where}: includes \"{inc}\" but lib/{components[comp]} does not declare {target}")
                     continue
                 if os.path.isfile(os.path.join(here, inc)) or inc.startswith("ui_") or inc.startswith("moc_"):
                     continue
@@ -180,7 +279,22 @@ def scan(root):
                 if others:
                     problems.append(f"{rel}:{line}: includes \"{inc}\" by its bare name; write "
                                     + " or ".join(f"\"{t}/{inc}\"" for t in sorted(others)))
+    check_rooms(root, problems)
     return declarations, problems, used
+
+
+def layer_table(root, declarations):
+    """Lines of the layer table: each layer from the ground up, its components with the
+    longest dependency path of each."""
+    lib = os.path.join(root, "lib")
+    components = component_folders(lib)
+    levels = longest_paths(declarations)
+    lines = []
+    for layer in read_layers(lib):
+        members = sorted((c for c, f in components.items() if f.split("/")[0] == layer),
+                         key=lambda c: (levels.get(c, 0), c))
+        lines.append(f"{layer}: " + " ".join(f"{c}({levels.get(c, 0)})" for c in members))
+    return lines
 
 
 def fix_includes(root):
@@ -217,6 +331,7 @@ def main():
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--check", action="store_true")
     mode.add_argument("--used", action="store_true")
+    mode.add_argument("--layers", action="store_true")
     mode.add_argument("--fix-includes", action="store_true")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
@@ -231,7 +346,12 @@ def main():
         if problems:
             print(f"component check: {len(problems)} problem(s)", file=sys.stderr)
             return 1
-        print(f"component check: {len(declarations)} components, graph without cycle, every include declared")
+        print(f"component check: {len(declarations)} components, graph without cycle, every include declared,"
+              " no include of a higher layer, every room's include declared")
+        return 0
+    if args.layers:
+        for line in layer_table(root, declarations):
+            print(line)
         return 0
     table = used if args.used else declarations
     for comp in sorted(table):

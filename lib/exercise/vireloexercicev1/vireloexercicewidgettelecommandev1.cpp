@@ -1,0 +1,358 @@
+#include "vireloexercicewidgettelecommandev1.h"
+#include "ui_vireloexercicewidgettelecommandev1.h"
+
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
+#include "vireloexercicedimensionsv1.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QSettings>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+const char kConfiguration[] = ":/vireloexercicev1/conf/vireloexercicev1.conf";
+const char kBoutons[] = ":/vireloexercicev1/boutons/";
+// Object name shared by every work area; the quit pop-up disables them by it.
+const char kAireDeTravail[] = "VireloExerciceWidgetAireDeTravailV1";
+// Design width of the control and its x position on the 2048-pixel design surface.
+const int kLargeur = 498;
+const int kPositionX = 1550;
+
+float displayRatio()
+{
+    return VireloProgramValuesV1::vroDisplayRatio();
+}
+
+// One entry of the column, as the configuration gives it.
+struct Entree {
+    QString name;
+    int gap = 0;
+    int padding = 0;
+    int width = 0;
+    int height = 0;
+    QString image;
+    int pointSize = 0;
+    QString text;
+    QString textColor;
+    QString style;
+};
+
+Entree readEntree(const QSettings &settings)
+{
+    Entree e;
+    e.name = settings.value(QStringLiteral("name")).toString();
+    e.gap = settings.value(QStringLiteral("gap"), 0).toInt();
+    e.padding = settings.value(QStringLiteral("padding"), 0).toInt();
+    e.width = settings.value(QStringLiteral("width"), 0).toInt();
+    e.height = settings.value(QStringLiteral("height"), 0).toInt();
+    e.image = settings.value(QStringLiteral("image")).toString();
+    e.pointSize = settings.value(QStringLiteral("pointSize"), 0).toInt();
+    e.text = settings.value(QStringLiteral("text")).toString();
+    e.textColor = settings.value(QStringLiteral("textColor")).toString();
+    e.style = settings.value(QStringLiteral("style")).toString();
+    return e;
+}
+
+// The style sheet of a progress bar or line edit: the font follows the entry's height.
+QString styleAvecPolice(QString style, double hauteur)
+{
+    const QString taille = QString::number(std::round(hauteur / 1.8), 'g', 6);
+    if (style.contains(QLatin1String("FONTSIZE")))
+        style.replace(QLatin1String("FONTSIZE"), taille);
+    else if (!style.contains(QLatin1String("font-size")))
+        style += QStringLiteral(" font-size: %1px;").arg(taille);
+    if (!style.contains(QLatin1String("text-align")))
+        style += QStringLiteral("text-align: center;");
+    return style;
+}
+
+void applyProperties(QSettings &settings, const QString &group, QObject *target)
+{
+    settings.beginGroup(group);
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys)
+        target->setProperty(key.toLatin1().constData(), settings.value(key));
+    settings.endGroup();
+}
+
+} // namespace
+
+VireloExerciceWidgetTelecommandeV1::VireloExerciceWidgetTelecommandeV1(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui_VireloExerciceWidgetTelecommandeV1)
+    , m_niveauEnCours(0)
+    , m_tete(QStringLiteral("attente"))
+{
+    ui->setupUi(this);
+    m_popupQuitter = ui->framePopupQuitter;
+    // Closed until Sortie opens it, whether or not a layout moves it out of the control.
+    m_popupQuitter->hide();
+    vroFollowPageDimensions(parent, this, SLOT(setDimensionsWidget()));
+    raise();
+    setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);"));
+    setPixmapFond(QStringLiteral(":/vireloexercicev1/fonds/telecommande"));
+    // Only the column's buttons are still descendants here: the layout has already moved
+    // the quit pop-up (whose buttons show captions only) beside the control.
+    const QList<VireloFlatBoutonV1 *> boutons = findChildren<VireloFlatBoutonV1 *>();
+    for (VireloFlatBoutonV1 *bouton : boutons) {
+        if (m_popupQuitter && m_popupQuitter->isAncestorOf(bouton))
+            continue;
+        const QString nom = bouton->objectName();
+        bouton->setIconeNormale(QLatin1String(kBoutons) + nom);
+        bouton->setIconeSurvol(QLatin1String(kBoutons) + nom + QLatin1String("Over"));
+        bouton->setIconeDisabled(QLatin1String(kBoutons) + nom + QLatin1String("Disabled"));
+        bouton->setTexteAlignement(Qt::AlignLeft);
+    }
+    setDimensionsWidget();
+}
+
+VireloExerciceWidgetTelecommandeV1::~VireloExerciceWidgetTelecommandeV1()
+{
+    // Take the pop-up back so that it goes with the control, unless its host went first.
+    if (m_popupQuitter && m_popupQuitter->parentWidget() != this)
+        m_popupQuitter->setParent(this);
+    delete ui;
+}
+
+void VireloExerciceWidgetTelecommandeV1::setNiveauEnCours(QString niveau)
+{
+    bool ok = false;
+    m_niveauEnCours = niveau.toInt(&ok, 10);
+    if (!ok)
+        m_niveauEnCours = 0;
+    const QPixmap image = QPixmap(QStringLiteral(":/vireloexercicev1/niveaux/%1").arg(m_niveauEnCours + 1))
+                              .scaledToWidth(int(displayRatio() * kLargeur), Qt::SmoothTransformation);
+    ui->lblNiveauEnCours->setPixmap(image);
+    ui->lblNiveauEnCours->repaint();
+}
+
+void VireloExerciceWidgetTelecommandeV1::setNiveauEnCours(int niveau)
+{
+    m_niveauEnCours = niveau;
+    setDimensionsWidget();
+}
+
+void VireloExerciceWidgetTelecommandeV1::setTete(QString tete)
+{
+    m_tete = tete;
+    setDimensionsWidget();
+}
+
+void VireloExerciceWidgetTelecommandeV1::setPixmapFond(QString chemin)
+{
+    m_pixmapFond = QPixmap(chemin);
+    setDimensionsWidget();
+}
+
+void VireloExerciceWidgetTelecommandeV1::relayout()
+{
+    setDimensionsWidget();
+}
+
+void VireloExerciceWidgetTelecommandeV1::on_btnQuitterRetourMenuPrincipal_clicked()
+{
+    if (m_popupQuitter)
+        m_popupQuitter->hide();
+    emit btnTelecommandeQuitterFermerClicked();
+}
+
+void VireloExerciceWidgetTelecommandeV1::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+void VireloExerciceWidgetTelecommandeV1::keyReleaseEvent(QKeyEvent *event)
+{
+    QWidget::keyReleaseEvent(event);
+}
+
+void VireloExerciceWidgetTelecommandeV1::on_btnQuitter_clicked()
+{
+    setWorkAreasEnabled(false);
+    setEnabled(false);
+    if (m_popupQuitter)
+        m_popupQuitter->show();
+    emit btnTelecommandeQuitterClicked();
+}
+
+void VireloExerciceWidgetTelecommandeV1::on_btnQuitterAnnuler_clicked()
+{
+    setWorkAreasEnabled(true);
+    setEnabled(true);
+    if (m_popupQuitter)
+        m_popupQuitter->hide();
+    emit btnTelecommandeQuitterAnnulerClicked();
+}
+
+void VireloExerciceWidgetTelecommandeV1::on_btnAide_clicked()
+{
+    emit btnTelecommandeAideClicked();
+}
+
+void VireloExerciceWidgetTelecommandeV1::setWorkAreasEnabled(bool enabled)
+{
+    QWidget *host = parentWidget();
+    if (!host)
+        return;
+    const QList<QWidget *> aires = host->findChildren<QWidget *>(QLatin1String(kAireDeTravail));
+    for (QWidget *aire : aires)
+        aire->setEnabled(enabled);
+}
+
+void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
+{
+    const float r = displayRatio();
+
+    const QPixmap fond = m_pixmapFond.scaled(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r),
+                                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    setFixedSize(fond.size());
+    move(int(r * kPositionX), 0);
+    ui->lbImageFond->setPixmap(fond);
+    ui->lbImageFond->setFixedSize(fond.size());
+
+    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const float facteur = settings.value(QStringLiteral("resizeHeightFactor"), 0).toFloat();
+    const float hf = facteur > 0 ? facteur * r : r;
+    const int generalGap = settings.value(QStringLiteral("generalGap"), 0).toInt();
+
+    ui->lblImageTop->move(generalGap, 0);
+    const QPixmap top = QPixmap(QLatin1String(kBoutons) + QLatin1String("top"))
+                            .scaledToWidth(int(r * kLargeur), Qt::SmoothTransformation);
+    ui->lblImageTop->setPixmap(top);
+    ui->lblImageTop->resize(top.size());
+
+    const QPixmap niveau = QPixmap(QStringLiteral(":/vireloexercicev1/niveaux/%1").arg(m_niveauEnCours + 1))
+                               .scaledToWidth(int(r * kLargeur), Qt::SmoothTransformation);
+    ui->lblNiveauEnCours->setPixmap(niveau);
+    ui->lblNiveauEnCours->resize(niveau.size());
+
+    layoutColumn(r, hf, ui->lblImageTop->height());
+    layoutQuitPopup(r);
+}
+
+// Stacks the widgets that the configuration's array names, from y down; returns the y
+// below the last one.
+int VireloExerciceWidgetTelecommandeV1::layoutColumn(float r, float hf, int y)
+{
+    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString normale = settings.value(QStringLiteral("CouleurTexteNormale")).toString();
+    const QString survol = settings.value(QStringLiteral("CouleurTexteSurvol")).toString();
+    const QString pressed = settings.value(QStringLiteral("CouleurTextePressed")).toString();
+    const int generalGap = settings.value(QStringLiteral("generalGap"), 0).toInt();
+
+    const int n = settings.beginReadArray(QStringLiteral("telecommande"));
+    for (int i = 0; i < n; ++i) {
+        settings.setArrayIndex(i);
+        const Entree e = readEntree(settings);
+        if (e.name.isEmpty())
+            continue;
+        if (VireloFlatBoutonV1 *bouton = findChild<VireloFlatBoutonV1 *>(e.name)) {
+            const int gap = e.gap > 0 ? e.gap : 0;
+            if (!normale.isEmpty())
+                bouton->setCouleurTexteNormale(QColor(normale));
+            if (!survol.isEmpty()) {
+                bouton->setCouleurTexteSurvol(QColor(survol));
+                bouton->setCouleurTextePressed(QColor(pressed.isEmpty() ? survol : pressed));
+            }
+            bouton->setTextePaddingLeft(e.padding * r);
+            const QPixmap image(QLatin1String(kBoutons) + e.name);
+            bouton->resize(qRound(float(image.width()) * hf), qRound(float(image.height()) * hf));
+            bouton->move(int((gap + generalGap) * r), y);
+            y += bouton->height();
+        } else if (QLabel *label = findChild<QLabel *>(e.name)) {
+            if (!e.name.contains(QLatin1String("custom"), Qt::CaseInsensitive)) {
+                label->move(generalGap, y);
+                y += label->height();
+                continue;
+            }
+            const int g = e.gap != 0 ? e.gap : 100;
+            label->move(int((g + generalGap) * r), y);
+            if (e.width < 1)
+                label->resize(int(width() * 0.6), int(e.height * hf));
+            else
+                label->resize(int(e.width * r), int(e.height * hf));
+            if (!e.image.isEmpty()) {
+                const QPixmap ligne = QPixmap(QStringLiteral(":/vireloexercicev1/fonds/imageLblCustom%1").arg(e.name.right(1)))
+                                          .scaledToWidth(label->width(), Qt::SmoothTransformation);
+                label->setPixmap(ligne);
+            } else {
+                label->setStyleSheet(QStringLiteral("background-image:url(:/vireloexercicev1/fonds/lblCustom);"
+                                                    "background-repeat: repeat-x;background-position: top right;"));
+            }
+            QFont police = QApplication::font();
+            if (e.pointSize > 0)
+                police.setPointSize(int(e.pointSize * r));
+            label->setAlignment(Qt::AlignCenter);
+            label->setFont(police);
+            if (!e.text.isEmpty())
+                label->setText(e.text);
+            if (!e.textColor.isEmpty()) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::All, QPalette::WindowText, QColor(e.textColor));
+                label->setPalette(palette);
+            }
+            y += label->height();
+        } else if (QProgressBar *barre = findChild<QProgressBar *>(e.name)) {
+            barre->move(int(e.padding * r), y);
+            barre->resize(int(e.width * r), int(e.height * hf));
+            barre->setStyleSheet(styleAvecPolice(e.style, e.height * hf));
+            y = int(roundf(5 * hf) + float(barre->height()) + float(y));
+        } else if (QLineEdit *ligne = findChild<QLineEdit *>(e.name)) {
+            ligne->move(int(e.padding * r), y);
+            ligne->resize(int(e.width * r), int(e.height * hf));
+            ligne->setStyleSheet(styleAvecPolice(e.style, e.height * r));
+            y = int(roundf(5 * r) + float(ligne->height()) + float(y));
+        }
+    }
+    settings.endArray();
+    return y;
+}
+
+// Gives the quit pop-up's buttons their colours and places the pop-up in the host, its
+// right edge just past the control's left edge and its bottom above the bottom of Sortie,
+// so that it stays usable while the control is disabled.
+void VireloExerciceWidgetTelecommandeV1::layoutQuitPopup(float r)
+{
+    if (!m_popupQuitter)
+        return;
+    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.beginGroup(QStringLiteral("popupQuitter"));
+    const int gap = settings.value(QStringLiteral("gap"), 0).toInt();
+    applyProperties(settings, QStringLiteral("btnQuitterRetourMenuPrincipal"), ui->btnQuitterRetourMenuPrincipal);
+    applyProperties(settings, QStringLiteral("btnQuitterAnnuler"), ui->btnQuitterAnnuler);
+    settings.endGroup();
+
+    QWidget *host = parentWidget();
+    if (!host)
+        return; // a control without host keeps its pop-up inside itself
+    if (m_popupQuitter->parentWidget() != host) {
+        // Changing parents hides a widget: keep an open pop-up open.
+        const bool ouvert = !m_popupQuitter->isHidden();
+        m_popupQuitter->setParent(host);
+        m_popupQuitter->setVisible(ouvert);
+    }
+    const QWidget *sortie = ui->btnQuitter;
+    m_popupQuitter->move(x() + gap - m_popupQuitter->width(),
+                         int(sortie->y() + sortie->height() - m_popupQuitter->height() - r * 25));
+    m_popupQuitter->raise();
+}
+
+void VireloExerciceWidgetTelecommandeV1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

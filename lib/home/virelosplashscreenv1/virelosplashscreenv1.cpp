@@ -1,0 +1,362 @@
+#include "virelosplashscreenv1.h"
+
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloscreenv1/vireloscreenv1.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QSettings>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+const QString kImage = QStringLiteral(":/virelosplashscreenv1/splashscreen");
+const QString kReglages = QStringLiteral(":/virelosplashscreenv1/conf");
+const int kLimiteChargement = 10000;
+const int kIntervalleMessage = 1000;
+const int kLargeurTexteBouton = 299;
+const QString kRevision = QStringLiteral("~revno297");
+
+VireloNetworkAccessManagerV1 *reseau()
+{
+    return VireloNetworkAccessManagerV1::vroShared();
+}
+
+VireloIdentitesV1 *identite()
+{
+    return VireloIdentitesV1::vroShared();
+}
+} // namespace
+
+VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification, Qt::WindowStates etat)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , btnAuthenticated(nullptr)
+    , btnAnonymous(nullptr)
+    , m_pixmap(kImage)
+    , m_avatar(new QLabel(this))
+    , m_etatFenetre(etat)
+    , m_alignement(0)
+    , m_identification(identification)
+    , m_chargementTermine(false)
+    , m_dispositionCentree(false)
+    , m_dureeChargement(0)
+    , m_timer(nullptr)
+    , m_progression(0)
+    , m_choixRelaye(false)
+{
+    m_avatar->hide();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QTimer::singleShot(kLimiteChargement, this, &VireloSplashScreenV1::slotFinChargement);
+    if (VireloIdentitesV1 *id = identite())
+        connect(id, &VireloIdentitesV1::signalLoaded, this, &VireloSplashScreenV1::slotFinChargement,
+                Qt::UniqueConnection);
+
+    m_police = QFont(QApplication::font().family(), 22, QFont::DemiBold, false);
+    m_police.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(m_pixmap.size());
+    setMask(m_pixmap.mask());
+    vroCenterWidgetOnScreen(this);
+
+    setStyleSheet(QStringLiteral("QPushButton{border-radius:10px;}"));
+    setWindowTitle(QCoreApplication::applicationName());
+    connect(this, &VireloSplashScreenV1::signalSessionAuthenticated, this, &VireloSplashScreenV1::finish,
+            Qt::UniqueConnection);
+}
+
+VireloSplashScreenV1::~VireloSplashScreenV1() = default;
+
+void VireloSplashScreenV1::setDureeChargement(int ms)
+{
+    m_dureeChargement = ms;
+    QTimer::singleShot(ms, this, &VireloSplashScreenV1::slotFinChargement);
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        connect(m_timer, &QTimer::timeout, this, &VireloSplashScreenV1::updateLoadingMessage);
+    }
+    m_timer->start(kIntervalleMessage);
+}
+
+void VireloSplashScreenV1::setMainWindow(QWidget *w)
+{
+    m_mainWindow = w;
+    m_choixRelaye = w && w->metaObject()->indexOfSlot("slotSessionAuthenticated(bool)") >= 0;
+    if (m_choixRelaye)
+        connect(this, SIGNAL(signalSessionAuthenticated(bool)), w, SLOT(slotSessionAuthenticated(bool)),
+                Qt::UniqueConnection);
+}
+
+void VireloSplashScreenV1::setDispositionCentree(bool centree)
+{
+    m_dispositionCentree = centree;
+}
+
+void VireloSplashScreenV1::showMessage(QString message, int alignement, QColor couleur)
+{
+    m_message = message;
+    m_alignement = alignement;
+    m_couleurMessage = couleur;
+    repaint();
+}
+
+void VireloSplashScreenV1::clearMessage()
+{
+    m_message.clear();
+    repaint();
+}
+
+void VireloSplashScreenV1::show()
+{
+    QWidget::show();
+}
+
+void VireloSplashScreenV1::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_pixmap);
+    if (!m_dispositionCentree) {
+        QSettings reglages(kReglages, QSettings::IniFormat);
+        reglages.setIniCodec("UTF-8");
+        const QFont ancienne = painter.font();
+        QFont police(QApplication::font());
+        police.setPointSize(reglages.value(QStringLiteral("pointsize"), 20).toInt());
+        police.setWeight(QFont::Bold);
+        police.setFamily(reglages.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString());
+        police.setLetterSpacing(QFont::PercentageSpacing, reglages.value(QStringLiteral("percentagespacing"), 100).toDouble());
+        painter.setFont(police);
+        painter.setPen(QColor(reglages.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()));
+        QString version = QCoreApplication::applicationVersion();
+        const int point = version.lastIndexOf(QLatin1Char('.'));
+        if (point >= 0)
+            version = version.left(point);
+        painter.drawText(QRect(reglages.value(QStringLiteral("abscissa"), 100).toInt(),
+                               reglages.value(QStringLiteral("ordinate"), 50).toInt(), 220, 80),
+                         version, QTextOption());
+        painter.setFont(ancienne);
+    }
+    painter.setPen(m_couleurMessage);
+    painter.setFont(font());
+    painter.drawText(QRect(0, 5, width() - 10, height() - 10), m_alignement, m_message);
+}
+
+void VireloSplashScreenV1::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    deleteLater();
+}
+
+void VireloSplashScreenV1::updateLoadingMessage()
+{
+    if (m_dureeChargement > 0 && m_timer)
+        m_progression += double(m_timer->interval()) / double(m_dureeChargement) * 100.0;
+    else
+        m_progression = 101;
+    const int alignement = Qt::AlignHCenter | Qt::AlignBottom;
+    if (m_progression <= 100) {
+        showMessage(QObject::tr("Chargement en cours, merci de patienter ... %1%")
+                        .arg(int(std::ceil(m_progression))),
+                    alignement, Qt::black);
+    } else {
+        if (m_timer)
+            m_timer->stop();
+        showMessage(QObject::tr("Chargement terminé.")
+                        + QObject::tr(" Version : %1").arg(QCoreApplication::applicationVersion()) + kRevision,
+                    alignement, Qt::black);
+    }
+}
+
+void VireloSplashScreenV1::slotFinChargement()
+{
+    if (m_chargementTermine)
+        return;
+    m_chargementTermine = true;
+    finish();
+}
+
+bool VireloSplashScreenV1::estAuthentifie() const
+{
+    const VireloNetworkAccessManagerV1 *nam = reseau();
+    return nam && nam->vroGetSSOStatus() == 1;
+}
+
+void VireloSplashScreenV1::finish()
+{
+    emit signalVroSplashScreenLaunched();
+    if (!m_identification) {
+        if (m_mainWindow) {
+            m_mainWindow->show();
+            m_mainWindow->setWindowState(m_etatFenetre);
+        }
+        close();
+        return;
+    }
+    offrirLeChoix();
+}
+
+void VireloSplashScreenV1::offrirLeChoix()
+{
+    btnAuthenticated = new VireloFlatBoutonV1(this);
+    btnAuthenticated->stackUnder(m_avatar);
+    connect(btnAuthenticated, &VireloFlatBoutonV1::signalSurvolIn, this, &VireloSplashScreenV1::slotGrandAvatar,
+            Qt::UniqueConnection);
+    connect(btnAuthenticated, &VireloFlatBoutonV1::signalSurvolOut, this, &VireloSplashScreenV1::slotPetitAvatar,
+            Qt::UniqueConnection);
+    btnAuthenticated->setObjectName(QStringLiteral("btnAuthenticated"));
+    btnAuthenticated->setCouleursTexte(QColor(QStringLiteral("#ecf2f4")), Qt::white, Qt::white, Qt::lightGray);
+    btnAuthenticated->setTextePaddingRight(15);
+
+    if (estAuthentifie()) {
+        const VireloIdentitesV1 *id = identite();
+        const QString prenom = id ? id->vroGetPrenom() : QString();
+        const QString nom = id ? id->vroGetNom() : QString();
+        QString texte;
+        if (!prenom.isEmpty())
+            texte = nom.isEmpty() ? prenom : prenom + QLatin1Char(' ') + nom;
+        else
+            texte = reseau()->vroGetLogin().section(QLatin1Char('@'), 0, 0);
+        btnAuthenticated->setText(texte);
+        btnAuthenticated->setIcones(QStringLiteral(":/button/id"), QStringLiteral(":/button/id-over"),
+                                    QStringLiteral(":/button/id-pressed"), QString());
+        placerAvatar(56, 482, 210);
+        m_avatar->show();
+        slotPetitAvatar();
+    } else {
+        btnAuthenticated->setEnabled(true);
+        btnAuthenticated->setText(tr("Authentification"));
+        btnAuthenticated->setIcones(QStringLiteral(":/button/authenticate"), QStringLiteral(":/button/authenticate-over"),
+                                    QStringLiteral(":/button/authenticate-pressed"), QString());
+    }
+
+    // The text fits in 299 pixels: the font shrinks one point at a time, at least once.
+    QFont police(m_police);
+    do {
+        police.setPointSize(police.pointSize() - 1);
+    } while (police.pointSize() > 1 && QFontMetrics(police).horizontalAdvance(btnAuthenticated->text()) > kLargeurTexteBouton);
+    m_police = police;
+    btnAuthenticated->setFont(m_police);
+    btnAuthenticated->setFixedSize(QPixmap(QStringLiteral(":/button/authenticate")).size());
+
+    const QColor fondNormal(QStringLiteral("#99d2ff"));
+    const QColor fondPresse(QStringLiteral("#328aec"));
+    if (!m_dispositionCentree) {
+        btnAuthenticated->move(482, 210);
+        btnAuthenticated->setTexteAlignement(Qt::AlignRight);
+    } else {
+        btnAuthenticated->move((width() - btnAuthenticated->width()) / 2, 155);
+        btnAuthenticated->setCouleursFond(fondNormal, fondNormal, fondPresse, Qt::lightGray);
+        btnAuthenticated->setTexteAlignement(Qt::AlignLeft);
+        btnAuthenticated->setTextePaddingLeft(120);
+    }
+    btnAuthenticated->show();
+
+    btnAnonymous = new VireloFlatBoutonV1(this);
+    btnAnonymous->setObjectName(QStringLiteral("btnAnonymous"));
+    btnAnonymous->setFont(m_police);
+    btnAnonymous->setCouleursTexte(QColor(QStringLiteral("#ecf2f4")), Qt::white, Qt::white, Qt::lightGray);
+    btnAnonymous->setTexteAlignement(Qt::AlignRight);
+    btnAnonymous->setText(tr("Anonyme"));
+    btnAnonymous->setIcones(QStringLiteral(":/button/anonymous"), QStringLiteral(":/button/anonymous-over"),
+                            QStringLiteral(":/button/anonymous-pressed"), QString());
+    btnAnonymous->setFixedSize(QPixmap(QStringLiteral(":/button/anonymous")).size());
+    if (!m_dispositionCentree) {
+        btnAnonymous->move(482, 215 + btnAuthenticated->height());
+        btnAnonymous->setTextePaddingRight(15);
+    } else {
+        btnAnonymous->move((width() - btnAnonymous->width()) / 2, 195 + btnAuthenticated->height());
+        btnAnonymous->setCouleursFond(fondNormal, fondNormal, fondPresse, Qt::lightGray);
+        btnAnonymous->setTexteAlignement(Qt::AlignLeft);
+        btnAnonymous->setTextePaddingLeft(120);
+        btnAnonymous->show();
+        btnAnonymous->applyStyleSheet(btnAnonymous->styleSheet().replace(
+            QStringLiteral("border: none"), QStringLiteral("border: 6px solid red;border-radius:5px")));
+    }
+    btnAnonymous->show();
+    btnAnonymous->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    btnAuthenticated->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+
+    QMetaObject::connectSlotsByName(this);
+    m_identification = false;
+    // The shortcuts need the keyboard: without a window manager nothing else gives it.
+    raise();
+    activateWindow();
+    repaint();
+}
+
+void VireloSplashScreenV1::on_btnAuthenticated_clicked()
+{
+    setEnabled(false);
+    const bool fenetre = m_mainWindow && m_choixRelaye;
+    emit signalSessionAuthenticated(true);
+    // The main window signs in when it takes the choice; asking here as well would send a
+    // second sign-on request for the one click.
+    if (!fenetre)
+        if (VireloNetworkAccessManagerV1 *nam = reseau())
+            nam->vroSSOLogin();
+    if (m_mainWindow)
+        m_mainWindow->setWindowState(m_etatFenetre);
+}
+
+void VireloSplashScreenV1::on_btnAnonymous_clicked()
+{
+    setEnabled(false);
+    emit signalSessionAuthenticated(false);
+    if (m_mainWindow)
+        m_mainWindow->setWindowState(m_etatFenetre);
+}
+
+void VireloSplashScreenV1::slotChangeLogin()
+{
+    if (VireloNetworkAccessManagerV1 *nam = reseau()) {
+        nam->vroSSOLogout();
+        nam->vroSSOLogin();
+    }
+    finish();
+}
+
+void VireloSplashScreenV1::slotAfficheIdentite()
+{
+}
+
+void VireloSplashScreenV1::placerAvatar(int largeur, int x, int y)
+{
+    const VireloIdentitesV1 *id = identite();
+    const QPixmap avatar = id ? id->vroGetAvatar() : QPixmap();
+    if (!avatar.isNull())
+        m_avatar->setPixmap(avatar.scaledToWidth(largeur, Qt::SmoothTransformation));
+    m_avatar->resize(largeur, largeur);
+    m_avatar->move(x, y);
+}
+
+void VireloSplashScreenV1::slotGrandAvatar()
+{
+    if (!estAuthentifie())
+        return;
+    m_avatar->setStyleSheet(QStringLiteral("QLabel { background-color : transparent; }"));
+    if (m_dispositionCentree)
+        placerAvatar(70, 219, 156);
+    else
+        placerAvatar(60, 520, 209);
+}
+
+void VireloSplashScreenV1::slotPetitAvatar()
+{
+    if (!estAuthentifie())
+        return;
+    if (m_dispositionCentree)
+        placerAvatar(64, 222, 159);
+    else
+        placerAvatar(54, 523, 213);
+}
