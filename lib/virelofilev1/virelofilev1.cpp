@@ -1,5 +1,7 @@
 #include "virelofilev1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -154,11 +156,9 @@ qint64 copyEntry(QuaZipFile &entry, QIODevice &out, qint64 budget)
 // The picture painted on a 128 x 128 background, fitting in 124 x 124, as PNG bytes.
 QByteArray thumbnailFromPicture(const QString &path)
 {
-    QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture = VireloPictureV1::read(path, QSize(124, 124));
     if (picture.isNull())
         return QByteArray();
-    picture = picture.scaled(124, 124, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage background(QStringLiteral(":/virelofilev1/fond-vide"));
     background = background.convertToFormat(QImage::Format_ARGB32);
     {
@@ -1117,7 +1117,7 @@ QPixmap VireloFileV1::vroFileGetThumbnail()
     }
     QPixmap picture;
     if (QFileInfo::exists(path))
-        picture.load(path);
+        picture = VireloPictureV1::pixmap(path);
     return picture;
 }
 
@@ -1312,44 +1312,26 @@ bool VireloFileV1::vroFileMakeMiniature(QFileInfo file, int size, QString destDi
     static const QStringList plain { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
                                      QStringLiteral("ppm"), QStringLiteral("xbm"), QStringLiteral("xpm") };
     if (plain.contains(suffix)) {
-        QImage picture(file.absoluteFilePath());
+        const QImage picture = VireloPictureV1::read(file.absoluteFilePath(), QSize(size, VireloPictureV1::MaxSide));
         if (picture.isNull())
             return false;
         return picture.scaledToWidth(size, Qt::SmoothTransformation).save(target, "JPG");
     }
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return false;
-    QSize natural;
-    QImage png;
-    if (suffix == QLatin1String("svg")) {
-        delete svgRenderer;
-        svgRenderer = new QSvgRenderer(file.absoluteFilePath());
-        if (!svgRenderer->isValid()) {
-            delete svgRenderer;
-            svgRenderer = nullptr;
-            return false;
-        }
-        natural = svgRenderer->defaultSize();
-    } else {
-        png.load(file.absoluteFilePath());
-        natural = png.size();
-    }
-    const double ratio = (natural.width() == 0 || natural.height() == 0)
-            ? 1.0 : double(natural.width()) / double(natural.height());
-    QImage canvas(size, int(size / ratio), QImage::Format_RGB32);
+    // The picture is decoded at the miniature's width (an SVG drawn without its outside
+    // references), never at the size it claims.
+    const QImage png = VireloPictureV1::read(file.absoluteFilePath(), QSize(size, 8 * size));
+    if (png.isNull())
+        return false;
+    QImage canvas(size, qBound(1, int(double(size) * png.height() / png.width()), 8 * size), QImage::Format_RGB32);
     if (canvas.isNull())
         return false;
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
-        if (svgRenderer) {
-            svgRenderer->render(&painter, QRectF(canvas.rect()));
-        } else {
-            painter.drawImage(canvas.rect(), png);
-        }
+        painter.drawImage(canvas.rect(), png);
     }
-    delete svgRenderer;
-    svgRenderer = nullptr;
     return canvas.save(target, "JPG");
 }
 

@@ -1,5 +1,7 @@
 #include "vireloidentitesv1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include "vireloidentitesv1/vireloidentitesnetworkv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
@@ -41,8 +43,9 @@ QPixmap pictureFromBase64(const QVariant &value)
     if (encoded.isEmpty())
         return picture;
     const QByteArray bytes = QByteArray::fromBase64(encoded);
+    // A photo from the sign-on service is shown small: never decoded at the size it claims.
     if (!bytes.isEmpty())
-        picture.loadFromData(bytes);
+        picture = VireloPictureV1::pixmapData(bytes, QSize(256, 256));
     return picture;
 }
 

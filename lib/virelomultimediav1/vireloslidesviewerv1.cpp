@@ -1,5 +1,7 @@
 #include "vireloslidesviewerv1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 
 #include <QPixmap>
 
@@ -130,11 +132,11 @@ void VireloSlidesViewerV1::vroMediaViewerRefreshPicture()
         m_label->clear();
         return;
     }
-    const QPixmap pixmap(m_picture);
+    // Decoded at the size shown; a refused or unreadable picture shows as a missing one.
+    QPixmap pixmap = VireloPictureV1::pixmap(m_picture, r.size());
     if (pixmap.isNull())
-        m_label->setPixmap(QPixmap());
-    else
-        m_label->setPixmap(pixmap.scaled(r.width(), r.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pixmap = VireloPictureV1::pixmap(VireloPictureV1::missingPicturePath(), r.size(), Qt::IgnoreAspectRatio);
+    m_label->setPixmap(pixmap);
 }
 
 Qt::Alignment VireloSlidesViewerV1::vroMediaViewerGetTextAlignment()
