@@ -364,7 +364,9 @@ bool ExerciceImagesEnOrdre::createImages(QSize tailleEtiquette)
         const QString texte = textes.value(i);
         if (m_avecTexte && !texte.isEmpty()) {
             const QSizeF image = label->getItemImage()->pixmap().size();
-            label->vroGraphicsEtiquetteSetTexte(texte, m, image.height() + m);
+            // The step's text is plain text: markup in it is shown as typed, never drawn.
+            label->vroGraphicsEtiquetteSetTexte(texte.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")), m,
+                                                image.height() + m);
             label->vroGraphicsEtiquetteSetTexteLargeur(int(image.width()));
             label->getItemTexte()->setFont(police);
         }

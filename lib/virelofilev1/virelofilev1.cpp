@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
+#include <QMutex>
+#include <QSet>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
@@ -29,6 +31,7 @@
 #include <quazip/unzip.h>
 
 #include <algorithm>
+#include <exception>
 
 #include <exiv2/exiv2.hpp>
 
@@ -183,6 +186,83 @@ QByteArray pngBytes(const QImage &image)
 
 } // namespace
 
+namespace {
+
+bool removeTreeNow(const QString &path)
+{
+    return QDir(path).removeRecursively();
+}
+
+class Leftovers;
+Leftovers &leftovers();
+
+// The unpack directories of every VireloFileV1 alive. An object that is never destroyed
+// (a window kept to the end of the process) or a process that ends on a fatal error
+// would leave its unpacked module in the temporary folder: they are removed when the
+// application quits and, as a last resort, when the process terminates on an uncaught
+// exception (std::bad_alloc from a hostile file, say).
+class Leftovers
+{
+public:
+    void add(const QString &path)
+    {
+        if (path.isEmpty())
+            return;
+        QMutexLocker lock(&m_mutex);
+        m_paths.insert(path);
+        installHooks();
+    }
+    void remove(const QString &path)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_paths.remove(path);
+    }
+    void removeAll()
+    {
+        QSet<QString> paths;
+        {
+            QMutexLocker lock(&m_mutex);
+            paths.swap(m_paths);
+        }
+        for (const QString &path : qAsConst(paths))
+            if (path.startsWith(systemTempPath() + QLatin1Char('/')) && QFileInfo(path).isDir()
+                && !QFileInfo(path).isSymLink())
+                removeTreeNow(path);
+    }
+
+private:
+    void installHooks()
+    {
+        if (m_hooked)
+            return;
+        m_hooked = true;
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { leftovers().removeAll(); });
+        s_previousTerminate = std::set_terminate([] {
+            leftovers().removeAll();
+            if (s_previousTerminate)
+                s_previousTerminate();
+            std::abort();
+        });
+    }
+
+    QMutex m_mutex;
+    QSet<QString> m_paths;
+    bool m_hooked = false;
+    static std::terminate_handler s_previousTerminate;
+    friend Leftovers &leftovers();
+};
+
+std::terminate_handler Leftovers::s_previousTerminate = nullptr;
+
+Leftovers &leftovers()
+{
+    static Leftovers instance;
+    return instance;
+}
+
+} // namespace
+
 class VireloFileV1::Private
 {
 public:
@@ -204,10 +284,21 @@ public:
         return QDir(dir.path()).absolutePath();
     }
 
+    // Takes `path` as this object's own unpack directory, and registers it so that the
+    // process removes it on any way out (see leftovers()).
+    void own(const QString &path)
+    {
+        if (!ownedPath.isEmpty() && ownedPath != path)
+            leftovers().remove(ownedPath);
+        ownedPath = path;
+        leftovers().add(path);
+    }
+
     void removeOwned()
     {
         const QString path = ownedPath;
         ownedPath.clear();
+        leftovers().remove(path);
         if (path.isEmpty() || path == QLatin1String("/") || path == QDir::currentPath())
             return;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
@@ -328,7 +419,7 @@ QDir VireloFileV1::vroFileGetDirectory()
             const QString fresh = Private::createPrivateDirectory();
             if (!fresh.isEmpty()) {
                 d->removeOwned();
-                d->ownedPath = fresh;
+                d->own(fresh);
                 d->pendingName.clear();
                 directory.setPath(fresh);
             }
@@ -885,7 +976,7 @@ bool VireloFileV1::vroFileOpen(QString name, QString ext)
         return false;
     }
     // The fresh directory is ours from the start: extraction below sees it as existing.
-    d->ownedPath = fresh;
+    d->own(fresh);
     const bool ok = vroFileExtractAll(name, QDir(fresh), ext);
     ownsDirectory = true;
     return ok;
@@ -907,7 +998,7 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
             d->lastError = tr("Impossible de créer le dossier %1.").arg(destPath);
             return false;
         }
-        d->ownedPath = destPath;
+        d->own(destPath);
     }
 
     auto fail = [&](const QString &message) {

@@ -57,7 +57,7 @@ VireloSlidesViewerV1::~VireloSlidesViewerV1()
 void VireloSlidesViewerV1::showMedia(const QString &picture, const QString &sound, const QString &text)
 {
     if (!text.isEmpty() || !m_textEdit->isReadOnly()) {
-        m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+        m_textEdit->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
         if (text.isEmpty())
             m_textEdit->setAlignment(vroMediaViewerGetTextAlignment());
         m_textEdit->setVisible(m_textVisible);
@@ -92,7 +92,7 @@ void VireloSlidesViewerV1::vroMediaViewerSetPicture(QString picture)
 void VireloSlidesViewerV1::vroMediaViewerSetText(QString text)
 {
     m_text = text;
-    m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+    m_textEdit->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
 }
 
 void VireloSlidesViewerV1::vroMediaViewerSetSound(QString sound)

@@ -156,6 +156,10 @@ void VireloSplashScreenV1::paintEvent(QPaintEvent *event)
 void VireloSplashScreenV1::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
+    // Closed before anything was chosen: the main window would stay hidden and the
+    // program run on with no window at all. It ends instead (and cleans up as it quits).
+    if (!m_choixFait && m_mainWindow && !m_mainWindow->isVisible())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     deleteLater();
 }
 
@@ -197,6 +201,7 @@ void VireloSplashScreenV1::finish()
 {
     emit signalVroSplashScreenLaunched();
     if (!m_identification) {
+        m_choixFait = true;
         if (m_mainWindow) {
             m_mainWindow->show();
             m_mainWindow->setWindowState(m_etatFenetre);
@@ -298,6 +303,7 @@ void VireloSplashScreenV1::offrirLeChoix()
 
 void VireloSplashScreenV1::on_btnAuthenticated_clicked()
 {
+    m_choixFait = true;
     setEnabled(false);
     const bool fenetre = m_mainWindow && m_choixRelaye;
     emit signalSessionAuthenticated(true);
@@ -312,6 +318,7 @@ void VireloSplashScreenV1::on_btnAuthenticated_clicked()
 
 void VireloSplashScreenV1::on_btnAnonymous_clicked()
 {
+    m_choixFait = true;
     setEnabled(false);
     emit signalSessionAuthenticated(false);
     if (m_mainWindow)

@@ -81,6 +81,8 @@ private:
     QColor m_couleurMessage;
     QFont m_police;
     QPointer<QWidget> m_mainWindow;
+    // A session was chosen (or none was to be): closing the splash no longer ends the program.
+    bool m_choixFait = false;
     QLabel *m_avatar;
     Qt::WindowStates m_etatFenetre;
     int m_alignement;
