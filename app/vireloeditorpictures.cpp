@@ -130,7 +130,10 @@ QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *creat
     const QString data = m_repertoireTemporaire + QStringLiteral("/data/");
     const QString own = data + name + QStringLiteral(".png");
     // Decoded straight at the stored size: a picture claiming an enormous size costs nothing.
-    const QImage fitted = VireloPictureV1::read(source, QSize(kStoredPictureSide, kStoredPictureSide));
+    // A small picture is then enlarged to the stored size, as before.
+    QImage fitted = VireloPictureV1::read(source, QSize(kStoredPictureSide, kStoredPictureSide));
+    if (!fitted.isNull())
+        fitted = fitted.scaled(kStoredPictureSide, kStoredPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // A module being reopened hands over its own files: each is fitted again in place.
     if (sameFile(source, own)) {
         if (!fitted.isNull())

@@ -162,6 +162,7 @@ QByteArray thumbnailFromPicture(const QString &path)
     QImage picture = VireloPictureV1::read(path, QSize(124, 124));
     if (picture.isNull())
         return QByteArray();
+    picture = picture.scaled(124, 124, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage background(QStringLiteral(":/virelofilev1/fond-vide"));
     background = background.convertToFormat(QImage::Format_ARGB32);
     {

@@ -45,7 +45,7 @@ QPixmap pictureFromBase64(const QVariant &value)
     const QByteArray bytes = QByteArray::fromBase64(encoded);
     // A photo from the sign-on service is shown small: never decoded at the size it claims.
     if (!bytes.isEmpty())
-        picture = VireloPictureV1::pixmapData(bytes, QSize(256, 256));
+        picture = VireloPictureV1::pixmapData(bytes, VireloPictureV1::ScreenFit);
     return picture;
 }
 

@@ -36,8 +36,9 @@ public:
     // exercise or a step past the ceiling) or cuts the text (an over-long text).
     static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
     static constexpr int MaxExercices = 300;
-    // The board deals nine pictures at most (the editor keeps eight per exercise).
-    static constexpr int MaxEtapes = 9;
+    // The editor keeps eight pictures per exercise and the board deals nine; hand-made
+    // modules with a few more still open (the exercises deal what they can).
+    static constexpr int MaxEtapes = 64;
     static constexpr int MaxTitre = 500;       // the module's title, author, language, an exercise's title
     static constexpr int MaxTexte = 4000;      // a step's text
     static constexpr int MaxConsigne = 64000;  // an instruction (an HTML document)

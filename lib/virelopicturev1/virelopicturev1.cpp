@@ -55,7 +55,8 @@ QImage decode(QIODevice *device, const QByteArray &format, const QSize &fit, Qt:
     const QSize size = target(declared, fit, mode, vector);
     // Formats that decode scaled (JPEG, SVG) never hold the whole picture; the others are
     // bounded by the declared size checked above.
-    reader.setScaledSize(size);
+    if (size != declared)
+        reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull()) {
         setError(error, reader.errorString());
