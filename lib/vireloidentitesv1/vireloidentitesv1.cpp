@@ -43,10 +43,10 @@ QPixmap pictureFromBase64(const QVariant &value)
     if (encoded.isEmpty())
         return picture;
     const QByteArray bytes = QByteArray::fromBase64(encoded);
-    // A photo from the sign-on service is checked (declared size, format) by the picture
-    // reader before it is decoded: a few bytes claiming 23000 x 23000 pixels are refused.
-    if (!bytes.isEmpty() && !VireloPictureV1::readData(bytes, QSize(64, 64)).isNull())
-        picture.loadFromData(bytes);
+    // A photo from the sign-on service is read through the picture reader: a few bytes
+    // claiming 23000 x 23000 pixels are refused before anything is decoded.
+    if (!bytes.isEmpty())
+        picture = VireloPictureV1::pixmapData(bytes, VireloPictureV1::ScreenFit);
     return picture;
 }
 

@@ -157,9 +157,9 @@ void VireloSplashScreenV1::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     // Closed before anything was chosen: the main window would stay hidden and the
-    // program run on with no window at all. It ends instead (and cleans up as it quits).
+    // program run on with no window at all. The program ends instead.
     if (!m_choixFait && m_mainWindow && !m_mainWindow->isVisible())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        emit signalVroSplashScreenClosedWithoutChoice();
     deleteLater();
 }
 

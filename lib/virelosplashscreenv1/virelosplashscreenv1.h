@@ -45,6 +45,9 @@ signals:
     void signalSessionAuthenticated(bool authentifie);
     // The loading's end was reached (at each finish()).
     void signalVroSplashScreenLaunched();
+    // The splash was closed before a session was chosen, while its main window is hidden:
+    // nothing is left for the user, the program ends (the program's entry point quits).
+    void signalVroSplashScreenClosedWithoutChoice();
 
 public slots:
     void show();
