@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopedPointer>
+#include <QTimer>
 
 namespace ExerciceModule {
 
@@ -43,9 +44,12 @@ const VireloModuleConfigV1 *ouvreReglages(const QString &moduleDir, VireloModule
     }
     if (config->textesCoupes) {
         // The exercise goes on with the shortened texts; the box only tells why they end short.
-        auto *boite = new VireloMessageBoxV1(QCoreApplication::translate("QMessageBox", "Attention"),
-                                             config->problemMessage(), true, nullptr);
-        boite->show();
+        // Shown once the exercise's window is up, over it: a box shown before would end
+        // up behind the exercise, holding its keyboard and mouse.
+        const QString texte = config->problemMessage();
+        QTimer::singleShot(0, exercice, [texte] {
+            VireloMessageBoxV1::showOverLastWindow(QCoreApplication::translate("QMessageBox", "Attention"), texte);
+        });
     }
     return config.take();
 }
