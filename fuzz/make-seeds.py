@@ -150,6 +150,28 @@ def package():
          zipfile.ZIP_STORED)
 
 
+def module_config():
+    put("module_config", "shipped.conf", "[General]\nversion=1.2\ntitre=Le chat\nconsigneOrdre=<b>Observe</b>\n"
+        "[sequence]\nexercice\\size=1\nexercice\\1\\titre=Un\nexercice\\1\\etape\\size=2\n"
+        "exercice\\1\\etape\\1\\image=a.png\nexercice\\1\\etape\\1\\texte=Le chat dort.\n"
+        "exercice\\1\\etape\\2\\image=../b.png\n")
+    put("module_config", "sparse.conf", "[sequence]\nexercice\\size=2147483647\nexercice\\300\\etape\\size=9\n"
+        "exercice\\300\\etape\\64\\texte=x\n")
+
+
+def picture():
+    import struct, zlib
+    raw = b"\x00\xff\x00\x00" * 2
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 2, 8, 2, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+    put("picture", "small.png", png)
+    put("picture", "external.svg", '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        'width="23000" height="10"><image xlink:href="file:///etc/passwd" width="5" height="5"/>'
+        '<rect width="5" height="5" fill="red"/></svg>')
+
+
 def main():
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
@@ -162,6 +184,8 @@ def main():
         ogg(tmp)
         http()
         package()
+        module_config()
+        picture()
 
 
 main()

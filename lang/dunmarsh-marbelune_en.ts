@@ -418,6 +418,10 @@ Do you want to save?</translation>
         <source>Impossible d'ouvrir le fichier spécifié !</source>
         <translation>Unable to open the specified file!</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3589,6 +3593,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Oui</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>VireloModuleConfigV1</name>
+    <message>
+        <source>Certains textes de ce module sont trop longs : ils ont été raccourcis.</source>
+        <translation>Some texts of this module are too long: they have been shortened.</translation>
+    </message>
+    <message>
+        <source>Le fichier de configuration de ce module est trop grand (%1 Mo, au plus %2 Mo) : ce module ne peut pas être ouvert.</source>
+        <translation>This module's configuration file is too large (%1 MB, at most %2 MB): this module cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Ce module annonce %1 exercices, au plus %2 sont possibles : ce module ne peut pas être ouvert.</source>
+        <translation>This module announces %1 exercises, at most %2 are possible: this module cannot be opened.</translation>
+    </message>
+    <message>
+        <source>L'exercice %1 de ce module annonce %2 images, au plus %3 sont possibles : ce module ne peut pas être ouvert.</source>
+        <translation>Exercise %1 of this module announces %2 pictures, at most %3 are possible: this module cannot be opened.</translation>
     </message>
 </context>
 <context>

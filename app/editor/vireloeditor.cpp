@@ -13,6 +13,7 @@
 #include "virelolomv1/virelolomv1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
@@ -951,6 +952,12 @@ void VireloEditor::updateEditorGUI()
     ui->lwImagesExercice->clear();
 
     const VireloModuleConfigV1 config = VireloModuleConfigV1::read(*m_settings, VireloModuleConfigV1::Editor);
+    // A refused module opens as an empty one; cut texts are edited as they were cut.
+    if (!config.problemMessage().isEmpty())
+        VireloMessageBoxV1::showMessage(config.problemMessage(), this,
+                                        config.refus.isEmpty() ? QCoreApplication::translate("QMessageBox", "Attention")
+                                                               : QCoreApplication::translate("QMessageBox", "Échec"),
+                                        true);
     m_titreGeneral = config.titre;
     ui->cbLangueRessource->setCurrentIndex(
         ui->cbLangueRessource->findText(config.langage, Qt::MatchExactly | Qt::MatchCaseSensitive));

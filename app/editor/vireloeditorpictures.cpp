@@ -3,6 +3,8 @@
 // other accepted orders of an exercise.
 
 #include "vireloeditor.h"
+
+#include "virelopicturev1/virelopicturev1.h"
 #include "vireloeditorsteps.h"
 
 #include "vireloeditorform.h"
@@ -127,10 +129,11 @@ QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *creat
         return QString();
     const QString data = m_repertoireTemporaire + QStringLiteral("/data/");
     const QString own = data + name + QStringLiteral(".png");
-    const QImage picture(source);
-    const QImage fitted = picture.isNull() ? QImage()
-                                           : picture.scaled(kStoredPictureSide, kStoredPictureSide, Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation);
+    // Decoded straight at the stored size: a picture claiming an enormous size costs nothing.
+    // A small picture is then enlarged to the stored size, as before.
+    QImage fitted = VireloPictureV1::read(source, QSize(kStoredPictureSide, kStoredPictureSide));
+    if (!fitted.isNull())
+        fitted = fitted.scaled(kStoredPictureSide, kStoredPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // A module being reopened hands over its own files: each is fitted again in place.
     if (sameFile(source, own)) {
         if (!fitted.isNull())

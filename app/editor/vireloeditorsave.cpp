@@ -1,6 +1,7 @@
 #include "vireloeditor.h"
 
 #include "vireloeditorhost.h"
+#include "virelopicturev1/virelopicturev1.h"
 #include "vireloeditorform.h"
 
 #include "vcard/vcard.h"
@@ -362,9 +363,9 @@ void VireloEditor::writeAbstract()
             QTextCursor cell = table->cellAt(j, 0).firstCursorPosition();
             // A name that would lead out of the module's "data/" gives no picture.
             const QString path = VireloModuleConfigV1::dataFilePath(m_repertoireTemporaire, etape.image);
-            const QImage picture = path.isEmpty() ? QImage() : QImage(path);
+            const QImage picture = path.isEmpty() ? QImage() : VireloPictureV1::read(path, QSize(64, 64));
             if (!picture.isNull())
-                cell.insertImage(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation), QString());
+                cell.insertImage(picture, QString());
             cell = table->cellAt(j, 1).firstCursorPosition();
             if (etape.texte.isEmpty() && associate)
                 cell.insertText(tr("Il manque le texte pour pouvoir réaliser l'exercice \"Associe textes et images\"")

@@ -1,4 +1,6 @@
 #include "vireloeditor.h"
+
+#include "virelopicturev1/virelopicturev1.h"
 #include "vireloeditorsteps.h"
 
 #include "vireloeditorform.h"
@@ -72,8 +74,7 @@ void VireloEditor::on_lwImagesExercice_currentRowChanged(int row)
         const QSignalBlocker block(ui->teTexteImage);
         ui->teTexteImage->setPlainText(item->data(kRoleText).toString());
     }
-    ui->lbImage->setPixmap(QPixmap(item->data(kRolePicture).toString())
-                               .scaled(ui->lbImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->lbImage->setPixmap(VireloPictureV1::pixmap(item->data(kRolePicture).toString(), ui->lbImage->size()));
     ui->leCheminSon->setText(lastPart(item->data(kRoleSound).toString()));
     ui->btnChoisirSon->setEnabled(true);
     ui->btnEnregistrer->setEnabled(true);

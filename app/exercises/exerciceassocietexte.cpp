@@ -1,5 +1,7 @@
 #include "exerciceassocietexte.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include "boutonsexercices.h"
 #include "exercicemodule.h"
 
@@ -142,7 +144,7 @@ ExerciceAssocieTexte::ExerciceAssocieTexte(QWidget *parent, QString moduleDir)
             Qt::UniqueConnection);
     m_listePhrases->installEventFilter(this);
 
-    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, this);
+    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, VireloModuleConfigV1::AssocieTexte, this);
     if (!m_settings)
         return;
     m_machine->start();
@@ -167,51 +169,44 @@ void ExerciceAssocieTexte::trace(const char *operation) const
 
 QString ExerciceAssocieTexte::titreExercice() const
 {
-    return m_settings ? m_settings->value(QStringLiteral("sequence/exercice/%1/titre").arg(m_numExercice + 1)).toString()
-                      : QString();
+    return m_settings ? m_settings->exercices.value(m_numExercice).titre : QString();
 }
 
 void ExerciceAssocieTexte::slotSequenceEntered()
 {
     trace("slotSequenceEntered");
     setVroExerciceName(tr("Associe images et textes") + QLatin1Char(' ')
-                       + m_settings->value(QStringLiteral("titre")).toString());
+                       + m_settings->titre);
     m_message->setParent(nullptr);
     if (QGraphicsScene *scene = m_aireDeTravail->vroView()->scene())
         scene->addWidget(m_message);
     m_jouePresentationSequence = true;
     m_jouePresentationExercice = false;
     m_joueBilanExercice = true;
-    m_lireTexte = m_settings->value(QStringLiteral("associeliretexte"), true).toBool();
+    m_lireTexte = m_settings->associeLireTexte;
     m_images.clear();
 
-    m_settings->beginGroup(QStringLiteral("sequence"));
-    const int nbExercices = m_settings->beginReadArray(QStringLiteral("exercice"));
+    // The module's names are resolved inside its "data" folder only; a refused name is an
+    // empty path, which the table shows as a missing picture.
+    const int nbExercices = m_settings->exercices.size();
     setVroNbExercices(nbExercices);
     for (int i = 0; i < nbExercices; ++i) {
-        m_settings->setArrayIndex(i);
         QStringList images, textes, sons;
-        const int nbEtapes = m_settings->beginReadArray(QStringLiteral("etape"));
-        for (int j = 0; j < nbEtapes; ++j) {
-            m_settings->setArrayIndex(j);
-            images << QStringLiteral("%1/data/%2").arg(m_moduleDir, m_settings->value(QStringLiteral("image")).toString());
-            textes << m_settings->value(QStringLiteral("texte")).toString();
-            const QString son = m_settings->value(QStringLiteral("son")).toString();
-            sons << (son.isEmpty() ? QString() : QStringLiteral("%1/data/%2").arg(m_moduleDir, son));
+        for (const VireloModuleConfigV1::Etape &etape : m_settings->exercices.at(i).etapes) {
+            images << VireloModuleConfigV1::dataFilePath(m_moduleDir, etape.image);
+            textes << etape.texte;
+            sons << VireloModuleConfigV1::dataFilePath(m_moduleDir, etape.son);
         }
-        m_settings->endArray();
         m_images.insert(i, images);
         m_textes.insert(i, textes);
         m_sons.insert(i, sons);
     }
-    m_settings->endArray();
-    m_settings->endGroup();
     if (m_debug)
         for (int i = 0; i < nbExercices; ++i)
             qDebug() << m_images.value(i) << m_textes.value(i) << m_sons.value(i);
 
     VireloCommonStatesV1::slotSequenceEntered();
-    setVroLevel(m_settings->value(QStringLiteral("niveauDifficulte")).toString());
+    setVroLevel(m_settings->niveauDifficulteTexte);
 }
 
 void ExerciceAssocieTexte::placePopup()
@@ -228,11 +223,11 @@ void ExerciceAssocieTexte::slotPresenteSequenceEntered()
     VireloCommonStatesV1::slotPresenteSequenceEntered();
     if (QAbstractButton *suivant = remoteButton("btnSuivant"))
         suivant->setEnabled(true);
-    QString titre = m_settings->value(QStringLiteral("titre"), tr("Associer Textes et Images")).toString();
+    QString titre = m_settings->titre;
     if (titre.isEmpty())
         titre = tr("Associer Textes et Images");
     m_message->setTitre(titre);
-    QString consigne = m_settings->value(QStringLiteral("consigneAssocie")).toString();
+    QString consigne = m_settings->consigneAssocie;
     if (consigne.isEmpty())
         consigne = tr("<b>Observe</b> bien les images et retrouve le <b>texte qui correspond</b> à chacune.");
     m_message->setConsigne(consigneAvecTete(consigne));
@@ -375,7 +370,11 @@ void ExerciceAssocieTexte::twAireDeJeuShowPictures()
 
         auto *image = new QLabel;
         image->setFixedSize(130, 130);
-        image->setPixmap(QPixmap(images.at(a)).scaled(130, 130, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // Decoded at the size shown; a refused or missing picture shows as the missing-picture one.
+        QPixmap vignette = VireloPictureV1::pixmap(images.at(a), QSize(130, 130));
+        if (vignette.isNull())
+            vignette = VireloPictureV1::missingPicture(QSize(130, 130));
+        image->setPixmap(vignette);
         m_aireDeJeu->setCellWidget(a, 0, image);
         const QList<VireloMediaMedias> medias { m_lireTexte ? VireloMediaMedias(images.at(a), sons.value(a), textes.value(a))
                                                             : VireloMediaMedias(images.at(a), QString(), QString()) };

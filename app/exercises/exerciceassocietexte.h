@@ -14,7 +14,7 @@
 
 class QEvent;
 class QResizeEvent;
-class QSettings;
+class VireloModuleConfigV1;
 class QShowEvent;
 class QTableWidget;
 class QTableWidgetItem;
@@ -103,7 +103,7 @@ private:
     QMap<int, QStringList> m_textes;
     QMap<int, QStringList> m_sons;
     QMap<int, QStringList> m_images;
-    QSettings *m_settings = nullptr;
+    const VireloModuleConfigV1 *m_settings = nullptr;
     bool m_lireTexte = true;
     QList<QPair<int, int>> m_resultats;
     QTableWidget *m_aireDeJeu = nullptr;

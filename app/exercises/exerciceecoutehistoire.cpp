@@ -74,7 +74,7 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
     setVroEvaluation(vro::EvalAttente);
     m_nbVerifications = 0;
 
-    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, this);
+    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, VireloModuleConfigV1::Ecoute, this);
     if (!m_settings)
         return;
 
@@ -192,7 +192,7 @@ void ExerciceEcouteHistoire::slotPresenteSequenceEntered()
         if (QAbstractButton *suivant = remoteButton("btnSuivant"))
             suivant->setEnabled(false);
     }
-    m_message->setConsigne(consigneAvecTete(m_settings->value(QStringLiteral("consigneEcoute")).toString()));
+    m_message->setConsigne(consigneAvecTete(m_settings->consigneEcoute));
     m_message->setTexteExerciceVisible(false);
     const float r = ratioAffichage();
     m_message->move((m_aireDeTravail->width() - m_message->width()) / 2,
@@ -217,7 +217,7 @@ void ExerciceEcouteHistoire::slotQuestionEntered()
     if (!histoireEnregistree())
         slotPlayOriginalSound();
     m_lecteur->show();
-    setVroExerciceName(m_settings->value(QStringLiteral("titre")).toString());
+    setVroExerciceName(m_settings->titre);
     setVroNbTotalQuestions(1);
     VireloCommonStatesV1::slotQuestionEntered();
     for (const char *nom : { "btnVerifier", "btnCorriger" })
@@ -234,29 +234,20 @@ void ExerciceEcouteHistoire::slotQuitter()
 
 QList<VireloMediaMedias> ExerciceEcouteHistoire::diapositives(bool enregistrements)
 {
-    const bool texteVisible =
-            !enregistrements || m_settings->value(QStringLiteral("enregistreaffichertexte"), true).toBool();
-    const QString data = m_moduleDir + QStringLiteral("/data/");
+    const bool texteVisible = !enregistrements || m_settings->enregistreAfficherTexte;
     QList<VireloMediaMedias> liste;
-    m_settings->beginGroup(QStringLiteral("sequence"));
-    const int nbExercices = m_settings->beginReadArray(QStringLiteral("exercice"));
-    qDebug() << "nbExo" << nbExercices;
-    for (int e = 0; e < nbExercices; ++e) {
-        m_settings->setArrayIndex(e);
-        const int nbImages = m_settings->beginReadArray(QStringLiteral("etape"));
-        qDebug() << "nbImages" << nbImages;
-        for (int j = 0; j < nbImages; ++j) {
-            m_settings->setArrayIndex(j);
-            const QString texte = m_settings->value(QStringLiteral("texte")).toString();
-            const QString son = enregistrements ? QStringLiteral("sound_%1_%2.ogg").arg(e).arg(j + 1)
-                                                : m_settings->value(QStringLiteral("son")).toString();
-            const QString image = m_settings->value(QStringLiteral("image")).toString();
-            liste << VireloMediaMedias(data + image, data + son, texteVisible ? texte : QString());
+    for (int e = 0; e < m_settings->exercices.size(); ++e) {
+        const QList<VireloModuleConfigV1::Etape> &etapes = m_settings->exercices.at(e).etapes;
+        for (int j = 0; j < etapes.size(); ++j) {
+            const VireloModuleConfigV1::Etape &etape = etapes.at(j);
+            const QString son = enregistrements ? QStringLiteral("sound_%1_%2.ogg").arg(e).arg(j + 1) : etape.son;
+            // Names are resolved inside the module's "data" folder only: a refused picture
+            // shows as missing, a refused sound is not played.
+            liste << VireloMediaMedias(VireloModuleConfigV1::dataFilePath(m_moduleDir, etape.image),
+                                       VireloModuleConfigV1::dataFilePath(m_moduleDir, son),
+                                       texteVisible ? etape.texte : QString());
         }
-        m_settings->endArray();
     }
-    m_settings->endArray();
-    m_settings->endGroup();
     return liste;
 }
 

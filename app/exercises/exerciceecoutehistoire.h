@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QString>
 
-class QSettings;
+class VireloModuleConfigV1;
 class QWidget;
 class VireloFlatBoutonV1;
 class VireloMultiMediaV1;
@@ -58,7 +58,7 @@ private:
 
     QWidget *m_parent;
     QString m_moduleDir;
-    QSettings *m_settings = nullptr;
+    const VireloModuleConfigV1 *m_settings = nullptr;
     QString m_className;
     QMap<int, QString> m_niveaux;
     VireloMultiMediaV1 *m_lecteur = nullptr;

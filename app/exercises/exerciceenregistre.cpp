@@ -70,7 +70,7 @@ ExerciceEnregistre::ExerciceEnregistre(QWidget *parent, QString moduleDir, QShar
     connect(m_telecommande, &VireloExerciceWidgetTelecommandeV1::btnTelecommandeQuitterFermerClicked, this,
             &ExerciceEnregistre::slotFermer, Qt::UniqueConnection);
 
-    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, this);
+    m_settings = ExerciceModule::ouvreReglages(m_moduleDir, VireloModuleConfigV1::Enregistre, this);
     if (!m_settings)
         return;
 
@@ -131,33 +131,27 @@ void ExerciceEnregistre::slotSequenceEntered()
     m_jouePresentationSequence = true;
     m_jouePresentationExercice = false;
 
-    setVroLevel(m_settings->value(QStringLiteral("niveauDifficulte")).toString());
-    m_texteVisible = m_settings->value(QStringLiteral("enregistreaffichertexte"), false).toBool();
+    setVroLevel(m_settings->niveauDifficulteTexte);
+    m_texteVisible = m_settings->enregistreAfficherTexte;
 
-    m_settings->beginGroup(QStringLiteral("sequence"));
-    const int nbExercices = m_settings->beginReadArray(QStringLiteral("exercice"));
+    const int nbExercices = m_settings->exercices.size();
     setVroNbExercices(nbExercices);
     m_joueBilanExercice = nbExercices > 1;
     m_etapes.clear();
     for (int i = 0; i < nbExercices; ++i) {
-        m_settings->setArrayIndex(i);
         QList<VireloMediaMedias> etapes;
-        const int nbEtapes = m_settings->beginReadArray(QStringLiteral("etape"));
-        for (int j = 0; j < nbEtapes; ++j) {
-            m_settings->setArrayIndex(j);
-            const QString texte = m_texteVisible ? m_settings->value(QStringLiteral("texte")).toString() : QString();
-            const QString image = QStringLiteral("%1/data/%2").arg(m_moduleDir, m_settings->value(QStringLiteral("image")).toString());
+        const QList<VireloModuleConfigV1::Etape> &lues = m_settings->exercices.at(i).etapes;
+        for (int j = 0; j < lues.size(); ++j) {
+            const QString texte = m_texteVisible ? lues.at(j).texte : QString();
+            // Inside the module's "data" folder only; a refused name shows as a missing picture.
+            const QString image = VireloModuleConfigV1::dataFilePath(m_moduleDir, lues.at(j).image);
             const QString son = cheminEnregistrement(m_moduleDir, i, j + 1);
             etapes << VireloMediaMedias(image, son, texte);
-            qDebug() << image << son << texte;
         }
-        m_settings->endArray();
         m_etapes.insert(i, etapes);
     }
-    m_settings->endArray();
-    m_settings->endGroup();
 
-    setVroExerciceName(tr("Enregistre-toi") + QLatin1Char(' ') + m_settings->value(QStringLiteral("titre")).toString());
+    setVroExerciceName(tr("Enregistre-toi") + QLatin1Char(' ') + m_settings->titre);
 
     VireloCommonStatesV1::slotSequenceEntered();
 
@@ -192,7 +186,7 @@ void ExerciceEnregistre::slotPresenteSequenceEntered()
     TRACE_ENREGISTRE("slotPresenteSequenceEntered");
     VireloCommonStatesV1::slotPresenteSequenceEntered();
     m_message->setTitre(getVroExerciceName());
-    QString consigne = m_settings->value(QStringLiteral("consigneEnregistre")).toString();
+    QString consigne = m_settings->consigneEnregistre;
     if (consigne.isEmpty())
         consigne = tr("Enregistre-toi en cliquant sur le point rouge.") + QStringLiteral("<br>")
                    + tr("Clique sur le carré pour arrêter.") + QStringLiteral("<br>")
@@ -221,9 +215,8 @@ void ExerciceEnregistre::slotRealisationExerciceEntered()
     if (enregistreDebug)
         qDebug() << "slotRealisationExerciceEntered" << nbEtapes;
     setVroAideText(tr("Utilise les boutons de commande pour enregistrer un texte associé à l'image, puis passe à l'image suivante grâce à la télécommande."));
-    setVroExerciceName(m_settings->value(QStringLiteral("sequence/exercice/%1/titre").arg(k + 1),
-                                         m_className + QLatin1Char(' ') + QString::number(k))
-                               .toString());
+    const QString titre = m_settings->exercices.value(k).titre;
+    setVroExerciceName(titre.isEmpty() ? m_className + QLatin1Char(' ') + QString::number(k) : titre);
     setVroNbTotalQuestions(nbEtapes);
     // The circle tells how many pictures this chapter has to tell.
     if (m_tetes)

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-class QSettings;
+class VireloModuleConfigV1;
 class QWidget;
 class VireloFileV1;
 class VireloMessageBoxV1;
@@ -93,7 +93,7 @@ private:
     QWidget *m_parent;
     QSharedPointer<VireloFileV1> m_module;
     QString m_moduleDir;
-    QSettings *m_settings = nullptr;
+    const VireloModuleConfigV1 *m_settings = nullptr;
     QString m_className;
     QMap<int, QList<VireloMediaMedias>> m_etapes;
     QList<VireloMediaMedias> m_histoire;

@@ -113,18 +113,23 @@ bool ExerciceImagesEnOrdre::ouvreModule()
                      QCoreApplication::translate("QMessageBox", "Impossible d'ouvrir le fichier spécifié !"));
         return false;
     }
-    const QString conf = m_moduleDir + QStringLiteral("/conf/modules.conf");
-    m_settings = new QSettings(conf, QSettings::IniFormat);
-    m_settings->setIniCodec("UTF-8");
-    m_settings->beginGroup(QStringLiteral("sequence"));
-    const int exercices = m_settings->beginReadArray(QStringLiteral("exercice"));
-    m_settings->endArray();
-    m_settings->endGroup();
+    const QString conf = VireloModuleConfigV1::filePath(m_moduleDir);
+    m_settings = new VireloModuleConfigV1(VireloModuleConfigV1::read(m_moduleDir, VireloModuleConfigV1::ImagesEnOrdre));
+    if (!m_settings->refus.isEmpty()) {
+        refuseModule(QCoreApplication::translate("QMessageBox", "Échec"), m_settings->refus);
+        return false;
+    }
+    const int exercices = m_settings->exercices.size();
     // A module that failed to open arrives as an empty folder: nothing to deal, say so.
     if (!QFileInfo(conf).isFile() || exercices <= 0) {
         refuseModule(tr("Exercice absent du module"),
                      tr("Ce module ne contient aucun exercice de type <i>%1</i>").arg(tr("Images en ordre")));
         return false;
+    }
+    if (m_settings->textesCoupes) {
+        // The exercise goes on with the shortened texts; the box only tells why they end short.
+        VireloMessageBoxV1::showMessage(m_settings->problemMessage(), m_hote,
+                                        QCoreApplication::translate("QMessageBox", "Attention"), true);
     }
     return true;
 }
@@ -142,10 +147,10 @@ void ExerciceImagesEnOrdre::refuseModule(const QString &titre, const QString &te
 QString ExerciceImagesEnOrdre::dataPath(const QString &name) const
 {
     // The module names files of its own data folder only: a name that climbs out of it or
-    // into another folder is taken as a missing file.
-    const bool simple = QFileInfo(name).fileName() == name && name != QLatin1String(".")
-                        && name != QLatin1String("..") && !name.contains(QLatin1Char('\\'));
-    return QStringLiteral("%1/data/%2").arg(m_moduleDir, simple ? name : QString());
+    // into another folder is taken as a missing file (an empty path).
+    if (name.contains(QLatin1Char('\\')))
+        return QString();
+    return VireloModuleConfigV1::dataFilePath(m_moduleDir, name);
 }
 
 void ExerciceImagesEnOrdre::lisSequence()
@@ -153,38 +158,30 @@ void ExerciceImagesEnOrdre::lisSequence()
     m_images.clear();
     m_textes.clear();
     m_sons.clear();
-    m_montrerImagesEnOrdre = m_settings->value(QStringLiteral("montrerImagesEnOrdre"), false).toBool();
-    m_dureeMontre = m_settings->value(QStringLiteral("dureeMontreImagesEnOrdre"), QStringLiteral("5000")).toInt();
+    m_montrerImagesEnOrdre = m_settings->montrerImagesEnOrdre;
+    m_dureeMontre = m_settings->dureeMontreImagesEnOrdre;
 
-    m_settings->beginGroup(QStringLiteral("sequence"));
-    const int exercices = m_settings->beginReadArray(QStringLiteral("exercice"));
+    const int exercices = m_settings->exercices.size();
     setVroNbExercices(exercices);
     for (int e = 0; e < exercices; ++e) {
-        m_settings->setArrayIndex(e);
         QStringList images, textes, sons;
-        const int etapes = m_settings->beginReadArray(QStringLiteral("etape"));
-        for (int s = 0; s < etapes; ++s) {
-            m_settings->setArrayIndex(s);
-            images << dataPath(m_settings->value(QStringLiteral("image"), QString()).toString());
-            textes << m_settings->value(QStringLiteral("texte"), QString()).toString();
-            const QString son = m_settings->value(QStringLiteral("son"), QString()).toString();
-            sons << (son.isEmpty() ? QString() : dataPath(son));
+        for (const VireloModuleConfigV1::Etape &etape : m_settings->exercices.at(e).etapes) {
+            images << dataPath(etape.image);
+            textes << etape.texte;
+            sons << (etape.son.isEmpty() ? QString() : dataPath(etape.son));
         }
-        m_settings->endArray();
         m_images.insert(e, images);
         m_textes.insert(e, textes);
         m_sons.insert(e, sons);
     }
-    m_settings->endArray();
-    m_settings->endGroup();
-    m_afficherBienPlacees = m_settings->value(QStringLiteral("afficherImagesBienPlacees")).toBool();
+    m_afficherBienPlacees = m_settings->afficherImagesBienPlacees;
 }
 
 QString ExerciceImagesEnOrdre::titreExercice(int index) const
 {
     if (!m_settings)
         return QString();
-    return m_settings->value(QStringLiteral("sequence/exercice/%1/titre").arg(index + 1)).toString();
+    return m_settings->exercices.value(index).titre;
 }
 
 QString ExerciceImagesEnOrdre::alternatives(int index) const
@@ -192,8 +189,7 @@ QString ExerciceImagesEnOrdre::alternatives(int index) const
     if (!m_settings)
         return QString();
     // Quoted in the file ("2,1,3;"), so it reads back as one text, never as a list.
-    const QVariant value = m_settings->value(QStringLiteral("sequence/exercice/%1/reponsesAlternatives").arg(index + 1));
-    return value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
+    return m_settings->exercices.value(index).reponsesAlternatives;
 }
 
 // --- scenes -------------------------------------------------------------------------------
@@ -249,8 +245,8 @@ void ExerciceImagesEnOrdre::slotSequenceEntered()
     lisSequence();
     VireloCommonStatesV1::slotSequenceEntered();
 
-    setVroExerciceName(tr("Images en ordre") + QLatin1Char(' ') + m_settings->value(QStringLiteral("titre")).toString());
-    setVroLevel(m_settings->value(QStringLiteral("niveauDifficulte")).toString());
+    setVroExerciceName(tr("Images en ordre") + QLatin1Char(' ') + m_settings->titre);
+    setVroLevel(m_settings->niveauDifficulteTexte);
 
     if (m_montrerImagesEnOrdre) {
         m_attente = new GraphicsWidgetAttente(QSize(m_vue->width() - 10, int(50 * ratioAffichage())), m_dureeMontre);
@@ -289,7 +285,7 @@ void ExerciceImagesEnOrdre::slotPresenteSequenceEntered()
     const QString titre = vroApp() ? vroApp()->getApplicationTitle() : QString();
     metTitreFenetre(titre + QStringLiteral("--") + getVroExerciceName());
 
-    QString consigne = m_settings->value(QStringLiteral("consigneOrdre")).toString();
+    QString consigne = m_settings->consigneOrdre;
     if (consigne.isEmpty())
         consigne = tr("<b>Observe</b> bien les images et remets-les en <b>ordre</b>.");
     m_message->setTitre(QStringLiteral("Images en ordre"));
@@ -368,7 +364,9 @@ bool ExerciceImagesEnOrdre::createImages(QSize tailleEtiquette)
         const QString texte = textes.value(i);
         if (m_avecTexte && !texte.isEmpty()) {
             const QSizeF image = label->getItemImage()->pixmap().size();
-            label->vroGraphicsEtiquetteSetTexte(texte, m, image.height() + m);
+            // The step's text is plain text: markup in it is shown as typed, never drawn.
+            label->vroGraphicsEtiquetteSetTexte(texte.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")), m,
+                                                image.height() + m);
             label->vroGraphicsEtiquetteSetTexteLargeur(int(image.width()));
             label->getItemTexte()->setFont(police);
         }

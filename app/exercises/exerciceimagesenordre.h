@@ -20,7 +20,7 @@ class QGraphicsScene;
 class QGraphicsView;
 class QResizeEvent;
 class QSequentialAnimationGroup;
-class QSettings;
+class VireloModuleConfigV1;
 class QShowEvent;
 class VireloGraphicsEtiquetteV1;
 class VireloGraphicsEtiquetteViewV1;
@@ -135,7 +135,7 @@ private:
     bool m_avecTexte = false;
     QString m_moduleDir;
     QPointer<QWidget> m_hote;
-    QSettings *m_settings = nullptr;
+    VireloModuleConfigV1 *m_settings = nullptr;
     VireloGraphicsEtiquetteViewV1 *m_vue = nullptr;
     QPointer<QGraphicsProxyWidget> m_proxyVue;
     QPointer<QGraphicsProxyWidget> m_proxyMessage;

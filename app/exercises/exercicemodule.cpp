@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
+#include <QScopedPointer>
+#include <QTimer>
 
 namespace ExerciceModule {
 
@@ -23,20 +24,34 @@ QString consigneAvecTete(const QString &consigne)
            + consigne + QStringLiteral("</td>") + QStringLiteral("</tr>");
 }
 
-QSettings *ouvreReglages(const QString &moduleDir, VireloStateMachineV1 *exercice)
+const VireloModuleConfigV1 *ouvreReglages(const QString &moduleDir, VireloModuleConfigV1::Reader lecteur,
+                                          VireloStateMachineV1 *exercice)
 {
-    const QString conf = moduleDir + QStringLiteral("/conf/modules.conf");
+    const QString conf = VireloModuleConfigV1::filePath(moduleDir);
+    QString refus;
+    QScopedPointer<VireloModuleConfigV1> config;
     if (!QFileInfo(moduleDir).isDir() || !QFileInfo(conf).isFile()) {
-        auto *boite = new VireloMessageBoxV1(QCoreApplication::translate("QMessageBox", "Échec"),
-                                             QCoreApplication::translate("QMessageBox", "Impossible d'ouvrir le fichier spécifié !"),
-                                             true, nullptr);
+        refus = QCoreApplication::translate("QMessageBox", "Impossible d'ouvrir le fichier spécifié !");
+    } else {
+        config.reset(new VireloModuleConfigV1(VireloModuleConfigV1::read(moduleDir, lecteur)));
+        refus = config->refus;
+    }
+    if (!refus.isEmpty()) {
+        auto *boite = new VireloMessageBoxV1(QCoreApplication::translate("QMessageBox", "Échec"), refus, true, nullptr);
         boite->show();
         exercice->slotQuitterAccueil();
         return nullptr;
     }
-    auto *settings = new QSettings(conf, QSettings::IniFormat);
-    settings->setIniCodec("UTF-8");
-    return settings;
+    if (config->textesCoupes) {
+        // The exercise goes on with the shortened texts; the box only tells why they end short.
+        // Shown once the exercise's window is up, over it: a box shown before would end
+        // up behind the exercise, holding its keyboard and mouse.
+        const QString texte = config->problemMessage();
+        QTimer::singleShot(0, exercice, [texte] {
+            VireloMessageBoxV1::showOverLastWindow(QCoreApplication::translate("QMessageBox", "Attention"), texte);
+        });
+    }
+    return config.take();
 }
 
 } // namespace ExerciceModule

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-class QSettings;
+#include "virelomoduleconfigv1/virelomoduleconfigv1.h"
+
 class VireloStateMachineV1;
 
 // What the exercises share around the module folder the host hands them: opening its
@@ -16,10 +17,13 @@ float ratioAffichage();
 // The instruction beside the neutral head, as every exercise's presentation shows it.
 QString consigneAvecTete(const QString &consigne);
 
-// The module's settings file (UTF-8), owned by the caller. Null when the folder holds none,
-// which is also what the host hands over when the module could not be opened: then the
-// framework's box says so and the exercise ends.
-QSettings *ouvreReglages(const QString &moduleDir, VireloStateMachineV1 *exercice);
+// The module's configuration as `lecteur` reads it, owned by the caller. Null when the
+// folder holds none (which is also what the host hands over when the module could not be
+// opened) or when the reader refuses it (too many exercises or pictures, too large a file):
+// then the framework's box says why and the exercise ends. When texts were cut, a box says
+// so and the exercise goes on.
+const VireloModuleConfigV1 *ouvreReglages(const QString &moduleDir, VireloModuleConfigV1::Reader lecteur,
+                                          VireloStateMachineV1 *exercice);
 
 } // namespace ExerciceModule
 

@@ -6,6 +6,43 @@
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
 
 #include <QDebug>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Ending the program from outside (a closed terminal, the session's end, kill) goes through
+// the normal quit, so the unpacked module and the shared memory leave the temporary
+// folder with it. A second signal while the first is handled ends the program at once.
+int s_signalPipe[2] = { -1, -1 };
+
+void onEndSignal(int number)
+{
+    std::signal(number, SIG_DFL);
+    const char byte = char(number);
+    if (s_signalPipe[0] >= 0)
+        (void)::write(s_signalPipe[0], &byte, 1);
+}
+
+void quitOnEndSignals(QCoreApplication *app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(s_signalPipe[1], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [app, notifier] {
+        char byte = 0;
+        (void)::read(s_signalPipe[1], &byte, 1);
+        notifier->setEnabled(false);
+        app->quit();
+    });
+    for (int number : { SIGTERM, SIGINT, SIGHUP })
+        std::signal(number, onEndSignal);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +51,7 @@ int main(int argc, char *argv[])
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION),
                             QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
                             QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
+    quitOnEndSignals(&app);
     app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
     app.parseCommandLine();
 
@@ -27,6 +65,10 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         splash->setDureeChargement(4000);
         splash->setMainWindow(new DunmarshMainWindow(nullptr));
+        // Closed before a session is chosen: nothing is on the screen any more, so the
+        // program quits (and leaves the temporary folder as it found it).
+        QObject::connect(splash, &VireloSplashScreenV1::signalVroSplashScreenClosedWithoutChoice, &app,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
     } else if (!DunmarshLauncher::launch(arguments, module)) {
         return 0;
     }

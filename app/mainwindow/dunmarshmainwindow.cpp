@@ -279,6 +279,12 @@ void DunmarshMainWindow::showAbstract()
     // Read through the module configuration's reader: its arrays never run past the entries
     // the file holds, whatever count a downloaded module claims.
     const VireloModuleConfigV1 conf = VireloModuleConfigV1::read(moduleDir, VireloModuleConfigV1::PrintPage);
+    // A refused module leaves the page empty; cut texts are laid out as they were cut.
+    if (!conf.problemMessage().isEmpty())
+        VireloMessageBoxV1::showMessage(conf.problemMessage(), this,
+                                        conf.refus.isEmpty() ? QCoreApplication::translate("QMessageBox", "Attention")
+                                                             : QCoreApplication::translate("QMessageBox", "Échec"),
+                                        true);
     // The page's own cursor sits where this one writes, at the end of the document: the
     // page's alignment and picture insertion act there too.
     QTextCursor cursor(document);

@@ -1,5 +1,7 @@
 #include "vireloidentitesv1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include "vireloidentitesv1/vireloidentitesnetworkv1.h"
 #include "virelousernoticev1/virelousernoticev1.h"
 
@@ -42,8 +44,10 @@ QPixmap pictureFromBase64(const QVariant &value)
     if (encoded.isEmpty())
         return picture;
     const QByteArray bytes = QByteArray::fromBase64(encoded);
+    // A photo from the sign-on service is read through the picture reader: a few bytes
+    // claiming 23000 x 23000 pixels are refused before anything is decoded.
     if (!bytes.isEmpty())
-        picture.loadFromData(bytes);
+        picture = VireloPictureV1::pixmapData(bytes, VireloPictureV1::ScreenFit);
     return picture;
 }
 

@@ -29,6 +29,7 @@
 #include <QNetworkInterface>
 #include <QPluginLoader>
 #include <QRegExp>
+#include <QPointer>
 #include <QSharedMemory>
 #include <QTimer>
 #include <QTranslator>
@@ -37,6 +38,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+
+
+namespace {
+// The update guard of the application alive, for the last-resort detach at termination.
+QPointer<VireloUpdateRequestV1> s_updateRequest;
+}
 
 namespace {
 
@@ -190,6 +198,17 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
             &VireloIdentitesV1::vroReset);
     d->updateRequest = new VireloUpdateRequestV1(d->networkAccessManager, this);
+    // A process that ends on an uncaught exception (std::bad_alloc) runs no destructor:
+    // the update guard's shared memory would stay in the temporary folder.
+    s_updateRequest = d->updateRequest;
+    static std::terminate_handler previous = nullptr;
+    previous = std::set_terminate([] {
+        if (s_updateRequest)
+            s_updateRequest->vroDetach();
+        if (previous)
+            previous();
+        std::abort();
+    });
     connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageStart, this,
             &VireloApplicationV1::signalApplicationMessageStart);
     connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, this,
@@ -225,6 +244,7 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 VireloApplicationV1::~VireloApplicationV1()
 {
     d->updateRequest->vroDetach();
+    s_updateRequest = nullptr;
     {
         // The key file outlives this detach only while another instance still holds the memory.
         const QSharedMemory probe(QStringLiteral("vroUpdateRequest-") + QCoreApplication::applicationName());

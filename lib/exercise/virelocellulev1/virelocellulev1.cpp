@@ -1,5 +1,7 @@
 #include "virelocellulev1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include "virelocelluleplacement.h"
 
 #include <QDebug>
@@ -127,7 +129,7 @@ void VireloCelluleV1::placeText()
 
 void VireloCelluleV1::vroCelluleSetImage(const QString &chemin, const QPointF &position, const QSize &taille)
 {
-    m_image = QImage(chemin);
+    m_image = VireloPictureV1::read(chemin);
     vroCelluleSetPositionImage(position);
     vroCelluleSetTailleImage(taille, Qt::KeepAspectRatio);
     vroCelluleSetAlignementImage(m_imageAlignement);

@@ -1,5 +1,7 @@
 #include "virelopiecev1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include "virelocellulev1/virelocelluleplacement.h"
 #include "virelocellulev1/virelocellulev1.h"
 
@@ -143,7 +145,7 @@ QPointF VireloPieceV1::vroPieceCentreSur(VireloCelluleV1 *cellule, bool anime)
 
 void VireloPieceV1::vroPieceSetImage(const QString &chemin, const QPointF &position, const QSize &taille)
 {
-    vroPieceSetImage(QPixmap::fromImage(QImage(chemin)), position, taille);
+    vroPieceSetImage(VireloPictureV1::pixmap(chemin, taille.isEmpty() ? QSize() : taille), position, taille);
 }
 
 void VireloPieceV1::vroPieceSetImage(const QPixmap &pixmap, const QPointF &position, const QSize &taille)

@@ -1,4 +1,6 @@
 #include "virelofileaboutv1.h"
+
+#include "virelopicturev1/virelopicturev1.h"
 #include "ui_virelofileaboutv1.h"
 
 #include "vcard/vcard.h"
@@ -79,6 +81,7 @@ void VireloFileAboutV1::fill()
     // A module that never passed through a local box has no cached thumbnail: the
     // package's own picture stands in.
     if (thumbnail.isNull())
-        thumbnail.load(m_file->vroFileGetDirectory().absoluteFilePath(QStringLiteral("Thumbnails/thumbnail.png")));
+        thumbnail = VireloPictureV1::pixmap(m_file->vroFileGetDirectory().absoluteFilePath(QStringLiteral("Thumbnails/thumbnail.png")),
+                                            QSize(256, 256));
     ui->lblIcone->setPixmap(thumbnail);
 }

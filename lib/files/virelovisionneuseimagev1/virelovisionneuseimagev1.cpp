@@ -1,5 +1,7 @@
 #include "virelovisionneuseimagev1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 
@@ -175,8 +177,8 @@ void VireloVisionneuseImageV1::slotUrlDownloaded(QNetworkReply *reply)
         reply->deleteLater();
         return;
     }
-    QPixmap picture;
-    picture.loadFromData(reply->readAll());
+    // At most the screen's size, whatever size the server's picture claims.
+    const QPixmap picture = VireloPictureV1::pixmapData(reply->read(VireloPictureV1::MaxFileBytes + 1));
     m_imageLabel->setPixmap(picture);
     m_scaleFactor = 1.0;
     m_imageLabel->adjustSize();
@@ -190,7 +192,7 @@ void VireloVisionneuseImageV1::vroChargerFichier(const QString &path)
 {
     if (path.isEmpty())
         return;
-    const QImage image(path);
+    const QImage image = VireloPictureV1::read(path);
     if (image.isNull()) {
         QMessageBox::information(this, tr("Visionneuse Image"), tr("Impossible d'ouvrir %1.").arg(path));
         return;
@@ -204,7 +206,7 @@ void VireloVisionneuseImageV1::ouvrir()
     const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir fichier"), QDir::currentPath());
     if (path.isEmpty())
         return;
-    const QImage image(path);
+    const QImage image = VireloPictureV1::read(path);
     if (image.isNull()) {
         QMessageBox::information(this, tr("Visionneuse Image"), tr("Impossible d'ouvrir %1.").arg(path));
         return;

@@ -155,6 +155,10 @@ void VireloSplashScreenV1::paintEvent(QPaintEvent *event)
 void VireloSplashScreenV1::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
+    // Closed before anything was chosen: the main window would stay hidden and the
+    // program run on with no window at all. The program ends instead.
+    if (!m_choixFait && m_mainWindow && !m_mainWindow->isVisible())
+        emit signalVroSplashScreenClosedWithoutChoice();
     deleteLater();
 }
 
@@ -196,6 +200,7 @@ void VireloSplashScreenV1::finish()
 {
     emit signalVroSplashScreenLaunched();
     if (!m_identification) {
+        m_choixFait = true;
         if (m_mainWindow) {
             m_mainWindow->show();
             m_mainWindow->setWindowState(m_etatFenetre);
@@ -297,6 +302,7 @@ void VireloSplashScreenV1::offrirLeChoix()
 
 void VireloSplashScreenV1::on_btnAuthenticated_clicked()
 {
+    m_choixFait = true;
     setEnabled(false);
     const bool fenetre = m_mainWindow && m_choixRelaye;
     emit signalSessionAuthenticated(true);
@@ -311,6 +317,7 @@ void VireloSplashScreenV1::on_btnAuthenticated_clicked()
 
 void VireloSplashScreenV1::on_btnAnonymous_clicked()
 {
+    m_choixFait = true;
     setEnabled(false);
     emit signalSessionAuthenticated(false);
     if (m_mainWindow)

@@ -45,6 +45,9 @@ signals:
     void signalSessionAuthenticated(bool authentifie);
     // The loading's end was reached (at each finish()).
     void signalVroSplashScreenLaunched();
+    // The splash was closed before a session was chosen, while its main window is hidden:
+    // nothing is left for the user, the program ends (the program's entry point quits).
+    void signalVroSplashScreenClosedWithoutChoice();
 
 public slots:
     void show();
@@ -81,6 +84,8 @@ private:
     QColor m_couleurMessage;
     QFont m_police;
     QPointer<QWidget> m_mainWindow;
+    // A session was chosen (or none was to be): closing the splash no longer ends the program.
+    bool m_choixFait = false;
     QLabel *m_avatar;
     Qt::WindowStates m_etatFenetre;
     int m_alignement;

@@ -83,6 +83,11 @@ QBoxLayout::Direction VireloMediaViewerInterface::directionOfTextPosition(enumAl
     return QBoxLayout::BottomToTop;
 }
 
+QString VireloMediaViewerInterface::plainAsHtml(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
 void VireloMediaViewerInterface::setTextAlignmentPrefix(Qt::Alignment alignment)
 {
     m_textPrefix = prefixOfAlignment(alignment);
@@ -140,14 +145,14 @@ void VireloMediaViewerInterface::setUpTextBox(QWidget *picture)
 void VireloMediaViewerInterface::setTextOfBox(const QString &text)
 {
     m_text = text;
-    m_textBox->setText(m_textPrefix + text + m_textSuffix);
+    m_textBox->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
 }
 
 void VireloMediaViewerInterface::showTextOrHideBox(const QString &text)
 {
     if (!text.isEmpty()) {
         m_textBox->show();
-        m_textBox->setText(m_textPrefix + text + m_textSuffix);
+        m_textBox->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
     } else {
         m_textBox->hide();
         m_textBox->setAlignment(vroMediaViewerGetTextAlignment());

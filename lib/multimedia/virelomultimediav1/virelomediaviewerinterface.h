@@ -98,6 +98,9 @@ protected:
     static QBoxLayout::Direction directionOfTextPosition(enumAlignment position);
     // The prefix and suffix of the next text shown, for this alignment.
     void setTextAlignmentPrefix(Qt::Alignment alignment);
+    // A step's text is plain text, whatever it holds ("<img src=...>" stays as typed): the
+    // text escaped for the prefix's HTML, its line breaks kept.
+    static QString plainAsHtml(const QString &text);
     // The point size of a text box's font, and its change.
     static int fontSizeOf(const QTextEdit *textEdit);
     static void setFontSizeOf(QTextEdit *textEdit, int size);

@@ -1,5 +1,7 @@
 #include "vireloslidesviewerv1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 
 #include <QPixmap>
 
@@ -55,7 +57,7 @@ VireloSlidesViewerV1::~VireloSlidesViewerV1()
 void VireloSlidesViewerV1::showMedia(const QString &picture, const QString &sound, const QString &text)
 {
     if (!text.isEmpty() || !m_textEdit->isReadOnly()) {
-        m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+        m_textEdit->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
         if (text.isEmpty())
             m_textEdit->setAlignment(vroMediaViewerGetTextAlignment());
         m_textEdit->setVisible(m_textVisible);
@@ -90,7 +92,7 @@ void VireloSlidesViewerV1::vroMediaViewerSetPicture(QString picture)
 void VireloSlidesViewerV1::vroMediaViewerSetText(QString text)
 {
     m_text = text;
-    m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+    m_textEdit->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
 }
 
 void VireloSlidesViewerV1::vroMediaViewerSetSound(QString sound)
@@ -130,11 +132,11 @@ void VireloSlidesViewerV1::vroMediaViewerRefreshPicture()
         m_label->clear();
         return;
     }
-    const QPixmap pixmap(m_picture);
+    // Decoded at the size shown; a refused or unreadable picture shows as a missing one.
+    QPixmap pixmap = VireloPictureV1::pixmap(m_picture, r.size());
     if (pixmap.isNull())
-        m_label->setPixmap(QPixmap());
-    else
-        m_label->setPixmap(pixmap.scaled(r.width(), r.height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pixmap = VireloPictureV1::pixmap(VireloPictureV1::missingPicturePath(), r.size(), Qt::IgnoreAspectRatio);
+    m_label->setPixmap(pixmap);
 }
 
 Qt::Alignment VireloSlidesViewerV1::vroMediaViewerGetTextAlignment()

@@ -31,7 +31,7 @@ void VireloSoundPlayerV1::showMedia(const QString &sound, const QString &text)
 {
     if (!text.isEmpty()) {
         m_textEdit->setVisible(m_textVisible);
-        m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+        m_textEdit->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
     } else {
         m_textEdit->hide();
         m_textEdit->setAlignment(vroMediaViewerGetTextAlignment());
@@ -55,7 +55,7 @@ void VireloSoundPlayerV1::vroMediaViewerSetTextPosition(enumAlignment position) 
 void VireloSoundPlayerV1::vroMediaViewerSetText(QString text)
 {
     m_text = text;
-    m_textEdit->setText(m_textPrefix + text + m_textSuffix);
+    m_textEdit->setText(m_textPrefix + plainAsHtml(text) + m_textSuffix);
 }
 
 void VireloSoundPlayerV1::vroMediaViewerSetSound(QString sound)

@@ -1,5 +1,7 @@
 #include "virelofilev1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -10,6 +12,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
+#include <QMutex>
+#include <QSet>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
@@ -27,6 +31,7 @@
 #include <quazip/unzip.h>
 
 #include <algorithm>
+#include <exception>
 
 #include <exiv2/exiv2.hpp>
 
@@ -142,8 +147,7 @@ qint64 copyEntry(QuaZipFile &entry, QIODevice &out, qint64 budget)
 // The picture painted on a 128 x 128 background, fitting in 124 x 124, as PNG bytes.
 QByteArray thumbnailFromPicture(const QString &path)
 {
-    QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture = VireloPictureV1::read(path, QSize(124, 124));
     if (picture.isNull())
         return QByteArray();
     picture = picture.scaled(124, 124, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -171,6 +175,83 @@ QByteArray pngBytes(const QImage &image)
 
 } // namespace
 
+namespace {
+
+bool removeTreeNow(const QString &path)
+{
+    return QDir(path).removeRecursively();
+}
+
+class Leftovers;
+Leftovers &leftovers();
+
+// The unpack directories of every VireloFileV1 alive. An object that is never destroyed
+// (a window kept to the end of the process) or a process that ends on a fatal error
+// would leave its unpacked module in the temporary folder: they are removed when the
+// application quits and, as a last resort, when the process terminates on an uncaught
+// exception (std::bad_alloc from a hostile file, say).
+class Leftovers
+{
+public:
+    void add(const QString &path)
+    {
+        if (path.isEmpty())
+            return;
+        QMutexLocker lock(&m_mutex);
+        m_paths.insert(path);
+        installHooks();
+    }
+    void remove(const QString &path)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_paths.remove(path);
+    }
+    void removeAll()
+    {
+        QSet<QString> paths;
+        {
+            QMutexLocker lock(&m_mutex);
+            paths.swap(m_paths);
+        }
+        for (const QString &path : qAsConst(paths))
+            if (path.startsWith(systemTempPath() + QLatin1Char('/')) && QFileInfo(path).isDir()
+                && !QFileInfo(path).isSymLink())
+                removeTreeNow(path);
+    }
+
+private:
+    void installHooks()
+    {
+        if (m_hooked)
+            return;
+        m_hooked = true;
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { leftovers().removeAll(); });
+        s_previousTerminate = std::set_terminate([] {
+            leftovers().removeAll();
+            if (s_previousTerminate)
+                s_previousTerminate();
+            std::abort();
+        });
+    }
+
+    QMutex m_mutex;
+    QSet<QString> m_paths;
+    bool m_hooked = false;
+    static std::terminate_handler s_previousTerminate;
+    friend Leftovers &leftovers();
+};
+
+std::terminate_handler Leftovers::s_previousTerminate = nullptr;
+
+Leftovers &leftovers()
+{
+    static Leftovers instance;
+    return instance;
+}
+
+} // namespace
+
 class VireloFileV1::Private
 {
 public:
@@ -192,10 +273,21 @@ public:
         return QDir(dir.path()).absolutePath();
     }
 
+    // Takes `path` as this object's own unpack directory, and registers it so that the
+    // process removes it on any way out (see leftovers()).
+    void own(const QString &path)
+    {
+        if (!ownedPath.isEmpty() && ownedPath != path)
+            leftovers().remove(ownedPath);
+        ownedPath = path;
+        leftovers().add(path);
+    }
+
     void removeOwned()
     {
         const QString path = ownedPath;
         ownedPath.clear();
+        leftovers().remove(path);
         if (path.isEmpty() || path == QLatin1String("/") || path == QDir::currentPath())
             return;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
@@ -315,7 +407,7 @@ QDir VireloFileV1::vroFileGetDirectory()
             const QString fresh = Private::createPrivateDirectory();
             if (!fresh.isEmpty()) {
                 d->removeOwned();
-                d->ownedPath = fresh;
+                d->own(fresh);
                 d->pendingName.clear();
                 directory.setPath(fresh);
             }
@@ -873,7 +965,7 @@ bool VireloFileV1::vroFileOpen(QString name, QString ext)
         return false;
     }
     // The fresh directory is ours from the start: extraction below sees it as existing.
-    d->ownedPath = fresh;
+    d->own(fresh);
     const bool ok = vroFileExtractAll(name, QDir(fresh), ext);
     ownsDirectory = true;
     return ok;
@@ -895,7 +987,7 @@ bool VireloFileV1::vroFileExtractAll(QString name, QDir destDir, QString ext)
             d->lastError = tr("Impossible de créer le dossier %1.").arg(destPath);
             return false;
         }
-        d->ownedPath = destPath;
+        d->own(destPath);
     }
 
     auto fail = [&](const QString &message) {
@@ -1101,7 +1193,7 @@ QPixmap VireloFileV1::vroFileGetThumbnail()
     }
     QPixmap picture;
     if (QFileInfo::exists(path))
-        picture.load(path);
+        picture = VireloPictureV1::pixmap(path);
     return picture;
 }
 
@@ -1296,44 +1388,26 @@ bool VireloFileV1::vroFileMakeMiniature(QFileInfo file, int size, QString destDi
     static const QStringList plain { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
                                      QStringLiteral("ppm"), QStringLiteral("xbm"), QStringLiteral("xpm") };
     if (plain.contains(suffix)) {
-        QImage picture(file.absoluteFilePath());
+        const QImage picture = VireloPictureV1::read(file.absoluteFilePath(), QSize(size, VireloPictureV1::MaxSide));
         if (picture.isNull())
             return false;
         return picture.scaledToWidth(size, Qt::SmoothTransformation).save(target, "JPG");
     }
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return false;
-    QSize natural;
-    QImage png;
-    if (suffix == QLatin1String("svg")) {
-        delete svgRenderer;
-        svgRenderer = new QSvgRenderer(file.absoluteFilePath());
-        if (!svgRenderer->isValid()) {
-            delete svgRenderer;
-            svgRenderer = nullptr;
-            return false;
-        }
-        natural = svgRenderer->defaultSize();
-    } else {
-        png.load(file.absoluteFilePath());
-        natural = png.size();
-    }
-    const double ratio = (natural.width() == 0 || natural.height() == 0)
-            ? 1.0 : double(natural.width()) / double(natural.height());
-    QImage canvas(size, int(size / ratio), QImage::Format_RGB32);
+    // The picture is decoded at the miniature's width (an SVG drawn without its outside
+    // references), never at the size it claims.
+    const QImage png = VireloPictureV1::read(file.absoluteFilePath(), QSize(size, 8 * size));
+    if (png.isNull())
+        return false;
+    QImage canvas(size, qBound(1, int(double(size) * png.height() / png.width()), 8 * size), QImage::Format_RGB32);
     if (canvas.isNull())
         return false;
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
-        if (svgRenderer) {
-            svgRenderer->render(&painter, QRectF(canvas.rect()));
-        } else {
-            painter.drawImage(canvas.rect(), png);
-        }
+        painter.drawImage(canvas.rect(), png);
     }
-    delete svgRenderer;
-    svgRenderer = nullptr;
     return canvas.save(target, "JPG");
 }
 

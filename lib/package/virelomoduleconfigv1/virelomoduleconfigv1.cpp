@@ -1,5 +1,6 @@
 #include "virelomoduleconfigv1.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,21 @@ QString text(const QSettings &settings, const QString &key, const QString &fallb
     return value.toString();
 }
 
+// A text value cut to `limit` characters; `cut` is set when it was longer. A cut never
+// splits a surrogate pair.
+QString text(const QSettings &settings, const QString &key, const QString &fallback, int limit, bool *cut)
+{
+    QString value = text(settings, key, fallback);
+    if (value.size() > limit) {
+        int keep = limit;
+        if (keep > 0 && value.at(keep - 1).isHighSurrogate())
+            --keep;
+        value.truncate(keep);
+        *cut = true;
+    }
+    return value;
+}
+
 bool flag(const QSettings &settings, const QString &key, bool fallback)
 {
     return settings.value(key, fallback).toBool();
@@ -39,7 +55,8 @@ int number(const QSettings &settings, const QString &key, int fallback)
 
 // How many entries of the array just begun may be read: its announced size, but never
 // more than the highest entry the file holds, so that a forged size cannot make a reader
-// loop over millions of empty entries.
+// loop over millions of empty entries. The caller refuses a count past its ceiling: a
+// sparse file naming only a far entry would otherwise still cost that many.
 int boundedSize(const QSettings &settings, int announced)
 {
     int highest = 0;
@@ -51,6 +68,7 @@ int boundedSize(const QSettings &settings, int announced)
     }
     return qBound(0, announced, highest);
 }
+
 
 QMap<QString, QString> languages()
 {
@@ -126,10 +144,28 @@ bool VireloModuleConfigV1::withTextsFlag(const QSettings &settings)
     return settings.value(ancien ? kAvecTexteAncien : kAvecTexte, true).toBool();
 }
 
+QString VireloModuleConfigV1::problemMessage() const
+{
+    if (!refus.isEmpty())
+        return refus;
+    if (textesCoupes)
+        return tr("Certains textes de ce module sont trop longs : ils ont été raccourcis.");
+    return QString();
+}
+
 VireloModuleConfigV1 VireloModuleConfigV1::read(const QString &moduleDir, Reader reader)
 {
-    if (!QFileInfo(filePath(moduleDir)).isFile())
+    const QFileInfo file(filePath(moduleDir));
+    if (!file.isFile())
         return defaults(reader);
+    if (file.size() > MaxFileBytes) {
+        // Not even parsed: QSettings would hold the whole file in memory several times.
+        VireloModuleConfigV1 c = defaults(reader);
+        c.refus = tr("Le fichier de configuration de ce module est trop grand (%1 Mo, au plus %2 Mo) : "
+                     "ce module ne peut pas être ouvert.")
+                      .arg(file.size() / (1024 * 1024)).arg(MaxFileBytes / (1024 * 1024));
+        return c;
+    }
     QScopedPointer<QSettings> settings(open(moduleDir));
     return read(*settings, reader);
 }
@@ -140,15 +176,23 @@ VireloModuleConfigV1 VireloModuleConfigV1::read(const QSettings &constSettings, 
     QSettings &settings = const_cast<QSettings &>(constSettings);
     const VireloModuleConfigV1 d = defaults(reader);
     VireloModuleConfigV1 c = d;
-    c.version = text(settings, QStringLiteral("version"), d.version);
-    c.titre = text(settings, QStringLiteral("titre"), d.titre);
-    c.auteur = text(settings, QStringLiteral("auteur"), d.auteur);
-    c.langage = languageLabel(text(settings, QStringLiteral("langage"), d.langage));
+    const QFileInfo file(settings.fileName());
+    if (file.isFile() && file.size() > MaxFileBytes) {
+        c.refus = tr("Le fichier de configuration de ce module est trop grand (%1 Mo, au plus %2 Mo) : "
+                     "ce module ne peut pas être ouvert.")
+                      .arg(file.size() / (1024 * 1024)).arg(MaxFileBytes / (1024 * 1024));
+        return c;
+    }
+    bool *cut = &c.textesCoupes;
+    c.version = text(settings, QStringLiteral("version"), d.version, MaxNom, cut);
+    c.titre = text(settings, QStringLiteral("titre"), d.titre, MaxTitre, cut);
+    c.auteur = text(settings, QStringLiteral("auteur"), d.auteur, MaxTitre, cut);
+    c.langage = languageLabel(text(settings, QStringLiteral("langage"), d.langage, MaxTitre, cut));
     c.montrerImagesEnOrdre = flag(settings, QStringLiteral("montrerImagesEnOrdre"), d.montrerImagesEnOrdre);
     c.dureeMontreImagesEnOrdre = number(settings, QStringLiteral("dureeMontreImagesEnOrdre"), d.dureeMontreImagesEnOrdre);
     c.afficherImagesBienPlacees = flag(settings, QStringLiteral("afficherImagesBienPlacees"), d.afficherImagesBienPlacees);
     c.niveauDifficulte = number(settings, QStringLiteral("niveauDifficulte"), d.niveauDifficulte);
-    c.niveauDifficulteTexte = text(settings, QStringLiteral("niveauDifficulte"), d.niveauDifficulteTexte);
+    c.niveauDifficulteTexte = text(settings, QStringLiteral("niveauDifficulte"), d.niveauDifficulteTexte, MaxNom, cut);
     c.enregistreAfficherTexte = flag(settings, QStringLiteral("enregistreaffichertexte"), d.enregistreAfficherTexte);
     c.lireTexte = flag(settings, QStringLiteral("lireTexte"), d.lireTexte);
     c.associeLireTexte = flag(settings, QStringLiteral("associeliretexte"), d.associeLireTexte);
@@ -157,30 +201,45 @@ VireloModuleConfigV1 VireloModuleConfigV1::read(const QSettings &constSettings, 
     c.typeAssocieTexte = flag(settings, QStringLiteral("typeAssocieTexte"), d.typeAssocieTexte);
     c.typeEnregistre = flag(settings, QStringLiteral("typeEnregistre"), d.typeEnregistre);
     c.typeEcoute = flag(settings, QStringLiteral("typeEcoute"), d.typeEcoute);
-    c.consigneOrdre = text(settings, QStringLiteral("consigneOrdre"), d.consigneOrdre);
-    c.consigneAssocie = text(settings, QStringLiteral("consigneAssocie"), d.consigneAssocie);
-    c.consigneEnregistre = text(settings, QStringLiteral("consigneEnregistre"), d.consigneEnregistre);
-    c.consigneEcoute = text(settings, QStringLiteral("consigneEcoute"), d.consigneEcoute);
+    c.consigneOrdre = text(settings, QStringLiteral("consigneOrdre"), d.consigneOrdre, MaxConsigne, cut);
+    c.consigneAssocie = text(settings, QStringLiteral("consigneAssocie"), d.consigneAssocie, MaxConsigne, cut);
+    c.consigneEnregistre = text(settings, QStringLiteral("consigneEnregistre"), d.consigneEnregistre, MaxConsigne, cut);
+    c.consigneEcoute = text(settings, QStringLiteral("consigneEcoute"), d.consigneEcoute, MaxConsigne, cut);
 
     settings.beginGroup(QStringLiteral("sequence"));
     const int exercices = boundedSize(settings, settings.beginReadArray(QStringLiteral("exercice")));
-    for (int i = 0; i < exercices; ++i) {
+    if (exercices > MaxExercices) {
+        c.refus = tr("Ce module annonce %1 exercices, au plus %2 sont possibles : ce module ne peut pas être ouvert.")
+                      .arg(exercices).arg(MaxExercices);
+    }
+    for (int i = 0; c.refus.isEmpty() && i < exercices; ++i) {
         settings.setArrayIndex(i);
         Exercice exercice;
-        exercice.titre = text(settings, QStringLiteral("titre"), QString());
-        exercice.reponsesAlternatives = text(settings, QStringLiteral("reponsesAlternatives"), QString());
+        exercice.titre = text(settings, QStringLiteral("titre"), QString(), MaxTitre, cut);
+        exercice.reponsesAlternatives = text(settings, QStringLiteral("reponsesAlternatives"), QString(), MaxNom, cut);
         const int etapes = boundedSize(settings, settings.beginReadArray(QStringLiteral("etape")));
-        for (int j = 0; j < etapes; ++j) {
+        if (etapes > MaxEtapes) {
+            c.refus = tr("L'exercice %1 de ce module annonce %2 images, au plus %3 sont possibles : "
+                         "ce module ne peut pas être ouvert.")
+                          .arg(i + 1).arg(etapes).arg(MaxEtapes);
+        }
+        for (int j = 0; c.refus.isEmpty() && j < etapes; ++j) {
             settings.setArrayIndex(j);
-            exercice.etapes << Etape { text(settings, QStringLiteral("image"), QString()),
-                                       text(settings, QStringLiteral("texte"), QString()),
-                                       text(settings, QStringLiteral("son"), QString()) };
+            exercice.etapes << Etape { text(settings, QStringLiteral("image"), QString(), MaxNom, cut),
+                                       text(settings, QStringLiteral("texte"), QString(), MaxTexte, cut),
+                                       text(settings, QStringLiteral("son"), QString(), MaxNom, cut) };
         }
         settings.endArray();
         c.exercices << exercice;
     }
     settings.endArray();
     settings.endGroup();
+    if (!c.refus.isEmpty()) {
+        // Nothing of a refused module is used.
+        const QString refus = c.refus;
+        c = d;
+        c.refus = refus;
+    }
     return c;
 }
 

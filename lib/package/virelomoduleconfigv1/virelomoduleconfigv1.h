@@ -1,6 +1,7 @@
 #ifndef VIRELOMODULECONFIGV1_H
 #define VIRELOMODULECONFIGV1_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -21,12 +22,28 @@ class QSettings;
 // "typeImagesEnOrdreAvecTexte". Everything else reads the same, and a version-"1" module
 // becomes "1.2" the next time it is written.
 //
-// Nothing here reports to the user, and nothing fails loudly: a missing file or key gives
-// the reader's default, a hostile file (counts larger than its lists, negative counts,
-// names pointing out of "data/") gives defaults or a refused path, never a crash.
+// Nothing here shows a window, and nothing fails loudly: a missing file or key gives the
+// reader's default, a hostile file (counts larger than its lists, negative counts, names
+// pointing out of "data/") gives defaults or a refused path, never a crash. A module comes
+// from other people: read() bounds what it costs (see the limits below) and tells its
+// caller, through `refus` and `textesCoupes`, what the user must be told.
 class VireloModuleConfigV1
 {
+    Q_DECLARE_TR_FUNCTIONS(VireloModuleConfigV1)
+
 public:
+    // What a module may hold. Beyond them read() refuses the file (too large a file, an
+    // exercise or a step past the ceiling) or cuts the text (an over-long text).
+    static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
+    static constexpr int MaxExercices = 300;
+    // The editor keeps eight pictures per exercise and the board deals nine; hand-made
+    // modules with a few more still open (the exercises deal what they can).
+    static constexpr int MaxEtapes = 64;
+    static constexpr int MaxTitre = 500;       // the module's title, author, language, an exercise's title
+    static constexpr int MaxTexte = 4000;      // a step's text
+    static constexpr int MaxConsigne = 64000;  // an instruction (an HTML document)
+    static constexpr int MaxNom = 255;         // a file name ("image", "son"), accepted orders
+
     // Who reads: each reader has its own defaults for missing keys.
     enum Reader {
         Editor,        // the module editor reopening a module
@@ -86,6 +103,15 @@ public:
     QString consigneEcoute;
     QList<Exercice> exercices;
 
+    // Set by read(), left out of comparisons and never written. `refus` is the reason, in
+    // the user's language, why the module cannot be used (no exercise, no text is read
+    // then); `textesCoupes` says that at least one text was longer than its limit and was
+    // cut to it.
+    QString refus;
+    bool textesCoupes = false;
+    // The text to show the user after read(): the refusal, or that texts were cut, or empty.
+    QString problemMessage() const;
+
     bool operator==(const VireloModuleConfigV1 &other) const;
     bool operator!=(const VireloModuleConfigV1 &other) const { return !(*this == other); }
 
@@ -112,7 +138,8 @@ public:
 
     // Reads the module's file with the defaults of `reader`. A missing file gives
     // defaults(reader). Arrays are read up to their "size", but never further than the
-    // entries the file holds.
+    // highest entry the file holds; an entry past MaxExercices or MaxEtapes, or a file
+    // larger than MaxFileBytes, refuses the module (`refus`). Texts are cut to their limits.
     static VireloModuleConfigV1 read(const QString &moduleDir, Reader reader);
     // The same from a settings object opened on the file, at its top level (no group
     // begun); the object is left at its top level.

@@ -1,5 +1,7 @@
 #include "virelographicsetiquettev1.h"
 
+#include "virelopicturev1/virelopicturev1.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -87,7 +89,7 @@ bool VireloGraphicsEtiquetteV1::vroGraphicsEtiquetteSetImageFond(QString chemin)
     ETIQUETTE_TRACE();
     m_cheminFond = chemin;
     const bool existe = fileExists(chemin);
-    m_pixmapFond = existe ? QPixmap(chemin) : QPixmap(kFondParDefaut);
+    m_pixmapFond = existe ? VireloPictureV1::pixmap(chemin) : QPixmap(kFondParDefaut);
     vroGraphicsEtiquetteSetTaille(m_taille);
     return existe;
 }
@@ -118,9 +120,9 @@ bool VireloGraphicsEtiquetteV1::vroGraphicsEtiquetteSetImage(QString chemin, dou
     m_tailleImage = QSizeF(largeur, hauteur);
     m_cheminImage = chemin;
     const bool existe = fileExists(chemin);
-    if (existe) {
-        m_pixmapImage = QPixmap(chemin);
-    } else {
+    // A refused picture (too large, not a picture) is shown as a missing one.
+    m_pixmapImage = existe ? VireloPictureV1::pixmap(chemin) : QPixmap();
+    if (m_pixmapImage.isNull()) {
         m_pixmapImage = m_taille.isEmpty() ? QPixmap() : QPixmap(m_taille);
         if (!m_pixmapImage.isNull())
             m_pixmapImage.fill(Qt::red);

@@ -1,4 +1,6 @@
 #include "virelotextev1.h"
+
+#include "virelopicturev1/virelopicturev1.h"
 #include "ui_virelotextev1.h"
 
 #include <QAction>
@@ -227,9 +229,7 @@ bool VireloTexteV1::vroTexteInsertImage(QString path, qreal width, qreal height,
     }
     if (name.isEmpty())
         name = path;
-    QImage image(path);
-    if (width != 0 && height != 0)
-        image = image.scaled(int(width), int(height), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image = VireloPictureV1::read(path, width != 0 && height != 0 ? QSize(int(width), int(height)) : QSize());
     document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
     format.setName(name);

@@ -44,6 +44,7 @@ private slots:
     void keysMoveAndChoose();
     void signedInLeavingPushesTheLines();
     void moduleThatDidNotOpenEndsWithTheFailureBox();
+    void namesOutsideTheModuleShowTheMissingPicture();
 
 private:
     bool launch(const QString &package = QString());
@@ -455,5 +456,50 @@ void TestExerciceAssocieTexte::moduleThatDidNotOpenEndsWithTheFailureBox()
 }
 
 VIRELO_TEST_MAIN(TestExerciceAssocieTexte)
+
+// A module's picture names are resolved inside its own "data" folder: a name climbing out of
+// it, an absolute one or an empty one shows the missing picture, never the outside file.
+void TestExerciceAssocieTexte::namesOutsideTheModuleShowTheMissingPicture()
+{
+    const QString outside = m_dir.filePath(QStringLiteral("outside.png"));
+    QImage blue(130, 130, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(outside));
+    const QString package = m_dir.filePath(QStringLiteral("outside-names.vro"));
+    QString climb = QStringLiteral("../../../../../../../../../..") + outside;
+    const QString script = QStringLiteral(
+        "import sys, zipfile\n"
+        "zin = zipfile.ZipFile(sys.argv[1]); zout = zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED)\n"
+        "for info in zin.infolist():\n"
+        "    data = zin.read(info.filename)\n"
+        "    if info.filename == 'conf/modules.conf':\n"
+        "        c = data.decode('utf-8')\n"
+        "        c = c.replace('etape\\\\1\\\\image=01-reveil.png', 'etape\\\\1\\\\image=' + sys.argv[3])\n"
+        "        c = c.replace('etape\\\\2\\\\image=02-lait.png', 'etape\\\\2\\\\image=' + sys.argv[4])\n"
+        "        c = c.replace('etape\\\\3\\\\image=03-balle.png', 'etape\\\\3\\\\image=')\n"
+        "        data = c.encode('utf-8')\n"
+        "    zout.writestr(info, data)\n"
+        "zout.close()\n");
+    const TestSupport::Run made = TestSupport::run(
+            QStringLiteral("python3"),
+            { "-c", script, TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), package, climb, outside });
+    QVERIFY2(made.finished && made.exitCode == 0, made.err.constData());
+
+    QVERIFY(launch(package));
+    QTRY_VERIFY(inState("presentationSequence"));
+    button(QStringLiteral("btnSuivant"))->click();
+    QTRY_VERIFY(inState("Question"));
+    QTableWidget *area = table("aireDeJeu");
+    QCOMPARE(area->rowCount(), 6);
+    for (int row = 0; row < 6; ++row) {
+        auto *label = qobject_cast<QLabel *>(area->cellWidget(row, 0));
+        QVERIFY(label);
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY2(!shown.isNull(), qPrintable(QString::number(row)));
+        const QColor centre(shown.pixel(shown.width() / 2, shown.height() / 2));
+        QVERIFY2(centre != QColor(Qt::blue), qPrintable(QString::number(row)));
+        QCOMPARE(centre == QColor(Qt::red), row < 3);
+    }
+}
 
 #include "tst_exerciceassocietexte.moc"

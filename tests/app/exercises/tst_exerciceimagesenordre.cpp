@@ -10,6 +10,8 @@
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
 #include "virelofilev1/virelofilev1.h"
+#include "virelomoduleconfigv1/virelomoduleconfigv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelographicsetiquettev1/virelographicsetiquettev1.h"
 #include "virelographicsetiquettev1/virelographicsetiquetteviewv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -53,6 +55,7 @@ private slots:
     void tooFewOrTooManyPicturesNeverHang();
     void anUnplayableModuleSaysSoAndEnds_data();
     void anUnplayableModuleSaysSoAndEnds();
+    void aHostileModuleCostsLittleAndShowsItsTextsAsTyped();
 
 private:
     struct Module {
@@ -771,5 +774,62 @@ void TestExerciceImagesEnOrdre::anUnplayableModuleSaysSoAndEnds()
 }
 
 VIRELO_TEST_MAIN(TestExerciceImagesEnOrdre)
+
+// A module forged by someone else: a count of two thousand million exercises, a step text of
+// 1 MB beginning with markup naming a local file, a picture whose header claims 23000 x 23000
+// pixels. The exercise opens with what the file really holds, in bounded memory; the text
+// is cut (and the pupil told so) and shown as typed; the picture shows as missing.
+void TestExerciceImagesEnOrdre::aHostileModuleCostsLittleAndShowsItsTextsAsTyped()
+{
+    Module module;
+    module.texts = true;
+    const QString dir = makeModule(module);
+    const QString outside = m_dir->filePath(QStringLiteral("outside.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(outside);
+    QFile conf(dir + QStringLiteral("/conf/modules.conf"));
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    QByteArray ini = conf.readAll();
+    conf.close();
+    ini.replace("exercice\\size=1", "exercice\\size=2147483647");
+    ini.replace("\\1\\texte=", "\\1\\texte=<img src=\"file://" + QFile::encodeName(outside) + "\">"
+                                   + QByteArray(1024 * 1024, 'a') + "\nexercice\\1\\etape\\1\\autre=");
+    QVERIFY(ini.contains("2147483647"));
+    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write(ini);
+    conf.close();
+    // Step 3's picture: a JPEG frame header claiming 23000 x 23000 pixels.
+    QByteArray bomb = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffc0000b080000000001011100ffd9");
+    bomb[25] = char(23000 >> 8);
+    bomb[26] = char(23000 & 0xff);
+    bomb[27] = char(23000 >> 8);
+    bomb[28] = char(23000 & 0xff);
+    QFile picture(dir + QStringLiteral("/data/e0-s2.png"));
+    QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    picture.write(bomb);
+    picture.close();
+
+    const qint64 before = TestSupport::processStatusKiB("VmHWM:");
+    start(dir, 1);
+    QVERIFY(reach("presentationSequence", 60000));
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("Question", 60000));
+    const qint64 after = TestSupport::processStatusKiB("VmHWM:");
+    if (before > 0 && after > 0)
+        QVERIFY2(after - before < 300 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+
+    const QList<VireloGraphicsEtiquetteV1 *> labels = m_exercise->getEtiquettes();
+    QCOMPARE(labels.size(), 4);
+    const QString text = labels.at(0)->getItemTexte()->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("<img src=")) && text.contains(QStringLiteral("outside.png")), qPrintable(text.left(80)));
+    QVERIFY(text.size() <= VireloModuleConfigV1::MaxTexte);
+    const QImage missing = labels.at(2)->getItemImage()->pixmap().toImage();
+    QVERIFY(!missing.isNull());
+    QCOMPARE(QColor(missing.pixel(missing.width() / 2, missing.height() / 2)), QColor(Qt::red));
+    // The pupil is told the texts were cut.
+    bool told = false;
+    for (VireloMessageBoxV1 *box : m_host->findChildren<VireloMessageBoxV1 *>())
+        told = told || box->findChild<QLabel *>() != nullptr;
+    QVERIFY(told);
+}
 
 #include "tst_exerciceimagesenordre.moc"

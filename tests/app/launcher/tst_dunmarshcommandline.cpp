@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +19,8 @@ private slots:
     void startUpSignInEndsWithTheManagersAnswer_data();
     void startUpSignInEndsWithTheManagersAnswer();
     void noLogWritesNoLogFile();
+    void endedFromOutsideLeavesNothingBehind_data();
+    void endedFromOutsideLeavesNothingBehind();
 };
 
 static QProcessEnvironment programEnvironment(const QString &home)
@@ -245,3 +248,61 @@ void TestDunmarshCommandLine::noLogWritesNoLogFile()
 VIRELO_TEST_MAIN(TestDunmarshCommandLine)
 
 #include "tst_dunmarshcommandline.moc"
+
+void TestDunmarshCommandLine::endedFromOutsideLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("forge"); // Python run on the module's configuration text `c`
+    QTest::newRow("shipped module") << "c";
+    QTest::newRow("forged exercise count, picture bomb")
+        << "c.replace('exercice\\\\size=', 'exercice\\\\size=2147483647\\nexercice\\\\autre=', 1)";
+}
+
+// The program ended by a signal (a closed terminal, the end of the session) quits as from
+// its menu: the unpacked module and the update guard's shared memory leave the temporary
+// folder with it.
+void TestDunmarshCommandLine::endedFromOutsideLeavesNothingBehind()
+{
+    QFETCH(QString, forge);
+    QTemporaryDir home;
+    QTemporaryDir temp;
+    const QString module = home.filePath(QStringLiteral("module.vro"));
+    // The shipped module, its configuration changed by `forge` and its first picture made
+    // a JPEG whose header claims 23000 x 23000 pixels.
+    const QString script = QStringLiteral(
+        "import sys, zipfile\n"
+        "src, dst = sys.argv[1], sys.argv[2]\n"
+        "zin = zipfile.ZipFile(src); zout = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)\n"
+        "bomb = bytes.fromhex('ffd8ffe000104a46494600010100000100010000ffc0000b080000000001011100ffd9')\n"
+        "bomb = bomb[:25] + (23000).to_bytes(2, 'big') + (23000).to_bytes(2, 'big') + bomb[29:]\n"
+        "first = True\n"
+        "for info in zin.infolist():\n"
+        "    data = zin.read(info.filename)\n"
+        "    if info.filename == 'conf/modules.conf':\n"
+        "        c = data.decode('utf-8'); data = (%1).encode('utf-8')\n"
+        "    elif info.filename.startswith('data/') and info.filename.endswith('.png') and first:\n"
+        "        data = bomb; first = False\n"
+        "    zout.writestr(info, data)\n"
+        "zout.close()\n").arg(forge);
+    TestSupport::Run made = TestSupport::run(QStringLiteral("python3"),
+                                             { "-c", script, TestSupport::sourcePath("data/le-petit-chat.vro"), module });
+    QVERIFY2(made.finished && made.exitCode == 0, made.err.constData());
+
+    QProcessEnvironment env = programEnvironment(home.path());
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(TestSupport::programPath(), { "--exercice=ExerciceEcouteHistoire", "--module=" + module });
+    QVERIFY(program.waitForStarted());
+    auto unpacked = [&temp] {
+        return QDir(temp.path()).entryList({ QStringLiteral("dunmarsh-marbelune-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!unpacked().isEmpty()
+                                 && QFileInfo::exists(temp.filePath(unpacked().constFirst() + "/conf/modules.conf")),
+                             60000);
+    program.terminate();
+    QVERIFY2(program.waitForFinished(60000), "the program did not end on SIGTERM");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(unpacked().isEmpty(), qPrintable(unpacked().join(' ')));
+    const QStringList guards = QDir(temp.path()).entryList({ QStringLiteral("qipc_*") }, QDir::Files);
+    QVERIFY2(guards.isEmpty(), qPrintable(guards.join(' ')));
+}

@@ -69,6 +69,7 @@ private slots:
     void rightButtonShowsEveryBubbleWhileHeld();
     void activityReportAsksForSignIn();
     void summaryOfAHostileModuleStaysInsideIt();
+    void summaryOfASparseModuleIsRefusedWithItsReason();
 
 private:
     QString makeModule(const QString &name, const QString &conf);
@@ -835,5 +836,32 @@ void TestDunmarshMainWindow::summaryOfAHostileModuleStaysInsideIt()
 }
 
 VIRELO_TEST_MAIN(TestDunmarshMainWindow)
+
+// A module whose first exercise names only its step 100,000,000 (a few bytes of file) would
+// lay out that many empty steps: the print page refuses it and says why instead.
+void TestDunmarshMainWindow::summaryOfASparseModuleIsRefusedWithItsReason()
+{
+    QString conf = shippedConfWith({});
+    conf.replace(QStringLiteral("exercice\\1\\etape\\size="), QStringLiteral("exercice\\1\\etape\\100000000\\image=x.png\n"
+                                                                              "exercice\\1\\etape\\size=100000000\nexercice\\1\\etape\\autre="));
+    QVERIFY(conf.contains(QStringLiteral("100000000\\image")));
+    const QString package = makeModule(QStringLiteral("sparse.vro"), conf);
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, package);
+    action(window, QStringLiteral("actionImprimer"))->trigger();
+    QCOMPARE(activeStates(window), QStringList({ "printPageState" }));
+    QString told;
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (VireloMessageBoxV1 *box : window->findChildren<VireloMessageBoxV1 *>())
+                    for (QLabel *label : box->findChildren<QLabel *>(QStringLiteral("lblTexte")))
+                        told += label->text();
+                return !told.isEmpty();
+            }(),
+            60000);
+    QVERIFY2(told.contains(QStringLiteral("100000000")) && told.contains(QStringLiteral("64")), qPrintable(told));
+    QVERIFY(!window->vroDMMWgetTexte()->document()->toPlainText().contains(QStringLiteral("Image N°1")));
+}
 
 #include "tst_dunmarshmainwindow.moc"

@@ -48,6 +48,7 @@ private slots:
     void signedInClickSendsOneSignOnRequest_data();
     void signedInClickSendsOneSignOnRequest();
     void deletedWindowShowsNothing();
+    void closedBeforeChoosingEndsTheProgram();
 
 private:
     // The splash shown as main() shows it, for a window of its own.
@@ -339,6 +340,28 @@ void TestVireloSplashScreenV1::deletedWindowShowsNothing()
     QTRY_VERIFY(garde.isNull());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!w->isVisible());
+}
+
+// Closing the splash (its window's close button) before a session is chosen would leave the
+// program running with its main window hidden: the splash says so, and the program quits on
+// it. After a choice, closing it is the normal hand-over to the main window.
+void TestVireloSplashScreenV1::closedBeforeChoosingEndsTheProgram()
+{
+    FenetreTemoin fenetre;
+    for (bool choisi : { false, true }) {
+        VireloSplashScreenV1 *splash = nouveau();
+        QPointer<VireloSplashScreenV1> garde(splash);
+        QSignalSpy fin(splash, &VireloSplashScreenV1::signalVroSplashScreenClosedWithoutChoice);
+        splash->setMainWindow(&fenetre);
+        splash->setDureeChargement(100);
+        QTRY_VERIFY(bouton(splash, "btnAnonymous"));
+        if (choisi)
+            QTest::mouseClick(bouton(splash, "btnAnonymous"), Qt::LeftButton);
+        QCloseEvent close;
+        QApplication::sendEvent(splash, &close);
+        QCOMPARE(fin.count(), choisi ? 0 : 1);
+        QTRY_VERIFY(garde.isNull());
+    }
 }
 
 VIRELO_TEST_MAIN(TestVireloSplashScreenV1)

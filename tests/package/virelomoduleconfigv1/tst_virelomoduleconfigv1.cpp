@@ -376,6 +376,73 @@ private slots:
         }
     }
 
+    // A downloaded module costs a bounded time and memory whatever its arrays announce or
+    // name: far entries (a sparse array) and too many exercises refuse it with a reason,
+    // over-long texts are cut and said to be.
+    void hostileArraysAndTextsStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("exercises");   // -1: refused
+        QTest::addColumn<bool>("cut");
+        QByteArray sparse("[sequence]\nexercice\\size=1000\n");
+        for (int e = 1; e <= 1000; ++e)
+            sparse += "exercice\\" + QByteArray::number(e) + "\\etape\\size=100000\nexercice\\" + QByteArray::number(e)
+                      + "\\etape\\100000\\image=x.png\n";
+        QTest::newRow("sparse: only the last step of 1000 exercises") << sparse << -1 << false;
+        QTest::newRow("one exercise naming step 100000 only")
+            << QByteArray("[sequence]\nexercice\\size=1\nexercice\\1\\etape\\size=100000\n"
+                          "exercice\\1\\etape\\100000\\image=x.png\n")
+            << -1 << false;
+        QTest::newRow("exercise 5000 named")
+            << QByteArray("[sequence]\nexercice\\size=5000\nexercice\\5000\\titre=loin\n") << -1 << false;
+        QTest::newRow("forged size on the shipped layout, duplicate key")
+            << QByteArray("[sequence]\nexercice\\size=3\nexercice\\size=2147483647\nexercice\\1\\titre=a\n"
+                          "exercice\\1\\etape\\size=2147483647\nexercice\\1\\etape\\1\\image=a.png\n"
+                          "exercice\\2\\titre=b\n")
+            << 2 << false;
+        const QByteArray word(1024 * 1024, 'a');
+        QTest::newRow("1 MB title, step text and instruction")
+            << QByteArray("[General]\ntitre=" + word + "\nconsigneOrdre=" + word + "\n[sequence]\nexercice\\size=1\n"
+                          "exercice\\1\\titre=" + word + "\nexercice\\1\\etape\\size=1\nexercice\\1\\etape\\1\\texte=" + word + "\n")
+            << 1 << true;
+        QTest::newRow("10 MB file") << QByteArray("[General]\ntitre=" + QByteArray(10 * 1024 * 1024, 'b') + "\n") << -1 << false;
+    }
+
+    void hostileArraysAndTextsStayBounded()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, exercises);
+        QFETCH(bool, cut);
+        writeRaw(m_dir->path(), ini);
+        const qint64 before = TestSupport::processStatusKiB("VmHWM:");
+        for (Conf::Reader reader : { Conf::Editor, Conf::PrintPage, Conf::ImagesEnOrdre, Conf::Ecoute }) {
+            const Conf c = Conf::read(m_dir->path(), reader);
+            if (exercises < 0) {
+                QVERIFY(!c.refus.isEmpty());
+                QCOMPARE(c.problemMessage(), c.refus);
+                QVERIFY(c.exercices.isEmpty());
+                QCOMPARE(c.titre, QString());
+            } else {
+                QVERIFY2(c.refus.isEmpty(), qPrintable(c.refus));
+                QCOMPARE(c.exercices.size(), exercises);
+                QCOMPARE(c.textesCoupes, cut);
+                QCOMPARE(c.problemMessage().isEmpty(), !cut);
+                QVERIFY(c.titre.size() <= Conf::MaxTitre);
+                QVERIFY(c.consigneOrdre.size() <= Conf::MaxConsigne);
+                for (const Conf::Exercice &e : c.exercices) {
+                    QVERIFY(e.titre.size() <= Conf::MaxTitre);
+                    QVERIFY(e.etapes.size() <= Conf::MaxEtapes);
+                    for (const Conf::Etape &etape : e.etapes)
+                        QVERIFY(etape.texte.size() <= Conf::MaxTexte);
+                }
+            }
+        }
+        // The file is at most a few MB: reading it four times never costs hundreds.
+        const qint64 after = TestSupport::processStatusKiB("VmHWM:");
+        if (before > 0 && after > 0)
+            QVERIFY2(after - before < 200 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+    }
+
     void dataFilePathStaysInsideData_data()
     {
         QTest::addColumn<QString>("value");
