@@ -13,6 +13,7 @@
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "virelovisionneuseimagev1/virelovisionneuseimagev1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
+#include "xmlrpcv1/xmlrpcfault.h"
 #include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
@@ -420,6 +421,11 @@ void VireloMediathequeGetV1::rpcFault(int code, QString message)
     VRO_DEBUG << "document service call failed:" << code << VireloNetworkAccessManagerV1::vroMaskCredentials(message);
     if (code == transportFailure && m_manager)
         m_manager->vroSSOLogin();
+    if (code == XmlRpcFault::TimeLimitReached) {
+        auto *box = new VireloMessageBoxV1(tr("Médiathèque"), message.toHtmlEscaped(), true, this);
+        box->setMode(VireloMessageBoxV1::vroOKButton);
+        box->show();
+    }
 }
 
 // --- Keywords and search ---
