@@ -1996,8 +1996,16 @@ Do you want to save?</translation>
         <translation>Error while downloading the file!</translation>
     </message>
     <message>
-        <source>Ce fichier n'est ni un module ni une image : il n'est pas ouvert.</source>
-        <translation>This file is neither a module nor a picture: it is not opened.</translation>
+        <source>%1 fichiers de plus ne sont pas affichés</source>
+        <translation>%1 more files not shown</translation>
+    </message>
+    <message>
+        <source>%1 groupes de plus ne sont pas proposés</source>
+        <translation>%1 more groups not offered</translation>
+    </message>
+    <message>
+        <source>Ce fichier n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.</source>
+        <translation>This file is neither a module, nor a picture, nor a PDF: it is not opened.</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4428,10 @@ Filling in the information above lets this module be indexed as the standard req
     <message>
         <source>Réponse du serveur trop volumineuse (plus de %1 octets)</source>
         <translation>Server response too large (more than %1 bytes)</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à répondre (plus de %1 s) : la demande est abandonnée.</source>
+        <translation>The server took too long to answer (more than %1 s): the request was given up.</translation>
     </message>
 </context>
 <context>
