@@ -4430,8 +4430,8 @@ Filling in the information above lets this module be indexed as the standard req
         <translation>Server response too large (more than %1 bytes)</translation>
     </message>
     <message>
-        <source>Le serveur a mis trop de temps à répondre (plus de %1 s) : la demande est abandonnée.</source>
-        <translation>The server took too long to answer (more than %1 s): the request was given up.</translation>
+        <source>Le serveur a mis trop de temps à répondre (plus de %1 secondes) : la demande est abandonnée.</source>
+        <translation>The server took too long to answer (more than %1 seconds): the request was given up.</translation>
     </message>
 </context>
 <context>

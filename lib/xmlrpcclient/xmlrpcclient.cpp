@@ -174,7 +174,7 @@ void XmlRpcClient::replyFinished(QNetworkReply *reply)
         if (VireloNetworkAccessManagerV1::vroTimeLimitReached(reply)) {
             // Its own code: the callers tell the user, where a silent failure leads to a sign-in.
             failureCode = XmlRpcFault::TimeLimitReached;
-            text = tr("Le serveur a mis trop de temps à répondre (plus de %1 s) : la demande est abandonnée.")
+            text = tr("Le serveur a mis trop de temps à répondre (plus de %1 secondes) : la demande est abandonnée.")
                        .arg((VireloNetworkSettingsV1::requestTimeLimitMs() + 999) / 1000);
         } else if (reply->error() != QNetworkReply::UnknownContentError) {
             text += QStringLiteral(" :: ") + QString::number(reply->error());

@@ -193,7 +193,7 @@ void TestDunmarshMainWindowReplies::tricklingRepliesEndAndTell()
     QVERIFY(box);
     child<QPushButton>(box, button.constData())->click();
     QTRY_VERIFY_WITH_TIMEOUT(messageHolding(QString::fromUtf8("trop de temps")), 60000);
-    QVERIFY(messageHolding(QString::fromUtf8("plus de 3 s")));
+    QVERIFY(messageHolding(QString::fromUtf8("plus de 3 secondes")));
     QCOMPARE(child<QTableWidget>(box, "twComplet")->rowCount(), 0);
     QTRY_VERIFY(!QApplication::overrideCursor());
 }
