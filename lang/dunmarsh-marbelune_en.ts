@@ -3299,14 +3299,6 @@ p, li { white-space: pre-wrap; }
         <translation>Media library</translation>
     </message>
     <message>
-        <source>Le fichier téléchargé n'est ni un module ni une image : il n'est pas ouvert.
-
-%1</source>
-        <translation>The downloaded file is neither a module nor a picture: it is not opened.
-
-%1</translation>
-    </message>
-    <message>
         <source>Service de données</source>
         <translation>Data service</translation>
     </message>
@@ -3315,6 +3307,14 @@ p, li { white-space: pre-wrap; }
 Vérifiez à l'aide de la recherche...</source>
         <translation>Beware, this resource seems to be indexed already!
 Check with the search...</translation>
+    </message>
+    <message>
+        <source>Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.
+
+%1</source>
+        <translation>The downloaded file is neither a module, nor a picture, nor a PDF: it is not opened.
+
+%1</translation>
     </message>
 </context>
 <context>
