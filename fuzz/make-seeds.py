@@ -172,6 +172,13 @@ def picture():
         '<rect width="5" height="5" fill="red"/></svg>')
 
 
+def box_listing():
+    put("box_listing", "personal.txt", ";1234;05/03/2020 14:35;conte.vro;\n;88;06/03/2020 09:01;le château.vro;\n")
+    put("box_listing", "shared.txt", "g;;;;Classe B\ng;;;;CM1\n;1234;05/03/2020 14:35;conte.vro; CM1 \n"
+        ";9;01/01/2021 00:00;leçon d'été.vro;Classe B;extra;fields\n\n;;\na;b;c\n")
+    put("box_listing", "latin-1.txt", b"g;;;;Th\xe9\xe2tre\n;1;d;f\xe9e.vro;Th\xe9\xe2tre\n")
+
+
 def main():
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
@@ -186,6 +193,7 @@ def main():
         package()
         module_config()
         picture()
+        box_listing()
 
 
 main()

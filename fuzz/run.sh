@@ -16,7 +16,7 @@ jobs=${VIRELO_FUZZ_JOBS:-4}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(xmlrpc_response xmlrpc_request lom_import vcard simplecrypt wave_header ogg http_header package_open
-           module_config picture)
+           module_config picture box_listing)
 fi
 
 CXX=clang++ "$top/scripts/build.sh" "$build" -DVIRELO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -2000,8 +2000,16 @@ Do you want to save?</translation>
         <translation>Error while downloading the file!</translation>
     </message>
     <message>
-        <source>Ce fichier n'est ni un module ni une image : il n'est pas ouvert.</source>
-        <translation>This file is neither a module nor a picture: it is not opened.</translation>
+        <source>%1 fichiers de plus ne sont pas affichés</source>
+        <translation>%1 more files not shown</translation>
+    </message>
+    <message>
+        <source>%1 groupes de plus ne sont pas proposés</source>
+        <translation>%1 more groups not offered</translation>
+    </message>
+    <message>
+        <source>Ce fichier n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.</source>
+        <translation>This file is neither a module, nor a picture, nor a PDF: it is not opened.</translation>
     </message>
 </context>
 <context>
@@ -3295,14 +3303,6 @@ p, li { white-space: pre-wrap; }
         <translation>Media library</translation>
     </message>
     <message>
-        <source>Le fichier téléchargé n'est ni un module ni une image : il n'est pas ouvert.
-
-%1</source>
-        <translation>The downloaded file is neither a module nor a picture: it is not opened.
-
-%1</translation>
-    </message>
-    <message>
         <source>Service de données</source>
         <translation>Data service</translation>
     </message>
@@ -3311,6 +3311,14 @@ p, li { white-space: pre-wrap; }
 Vérifiez à l'aide de la recherche...</source>
         <translation>Beware, this resource seems to be indexed already!
 Check with the search...</translation>
+    </message>
+    <message>
+        <source>Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.
+
+%1</source>
+        <translation>The downloaded file is neither a module, nor a picture, nor a PDF: it is not opened.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -4443,6 +4451,10 @@ Filling in the information above lets this module be indexed as the standard req
     <message>
         <source>Réponse du serveur trop volumineuse (plus de %1 octets)</source>
         <translation>Server response too large (more than %1 bytes)</translation>
+    </message>
+    <message>
+        <source>Le serveur a mis trop de temps à répondre (plus de %1 secondes) : la demande est abandonnée.</source>
+        <translation>The server took too long to answer (more than %1 seconds): the request was given up.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "vireloidentitesv1/vireloidentitesnetworkv1.h"
 #include "virelousernoticev1/virelousernoticev1.h"
+#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -16,16 +17,13 @@ namespace {
 
 const char *const anonymousAvatarPath = ":/vireloidentitesv1/avatars/anonyme";
 
-// The sign-on service's strings arrive as their Latin-1 bytes; they end at the first zero byte.
+// The sign-on service's strings arrive as their Latin-1 bytes (as UTF-8 bytes when they hold
+// a character beyond Latin-1, such as the "œ" of "Lebœuf"); they end at the first zero byte.
 QString latin1Text(const QVariant &value)
 {
     if (!value.isValid())
         return QString();
-    QByteArray bytes = value.type() == QVariant::ByteArray ? value.toByteArray() : value.toString().toLatin1();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return QString::fromLatin1(bytes);
+    return vroXmlRpcText(value.type() == QVariant::ByteArray ? value : QVariant(value.toString().toLatin1()));
 }
 
 QStringList latin1List(const QVariant &value)

@@ -6,6 +6,7 @@
 #include "virelonetworktests/virelonetworktests.h"
 #include "vireloscreenv1/vireloscreenv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
+#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -37,14 +38,11 @@ QPixmap picture(const char *path)
     return QPixmap(QString::fromLatin1(path));
 }
 
-// The sign-on service's strings arrive as their Latin-1 bytes; they end at the first zero byte.
+// The sign-on service's strings arrive as their Latin-1 bytes (as UTF-8 bytes when they hold
+// a character beyond Latin-1); they end at the first zero byte.
 QString latin1Text(const QVariant &value)
 {
-    QByteArray bytes = value.type() == QVariant::ByteArray ? value.toByteArray() : value.toString().toLatin1();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return QString::fromLatin1(bytes);
+    return vroXmlRpcText(value.type() == QVariant::ByteArray ? value : QVariant(value.toString().toLatin1()));
 }
 
 QString statusText(const QVariant &value)

@@ -199,6 +199,11 @@ int VireloNetworkSettingsV1::transferTimeoutMs()
     return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/transferTimeout"), 30000), 24 * 3600 * 1000));
 }
 
+int VireloNetworkSettingsV1::requestTimeLimitMs()
+{
+    return static_cast<int>(qMin<qint64>(positiveNumber(QStringLiteral("network/requestTimeLimit"), 600000), 24 * 3600 * 1000));
+}
+
 qint64 VireloNetworkSettingsV1::maxReplyBytes()
 {
     return positiveNumber(QStringLiteral("network/maxReplyBytes"), qint64(64) * 1024 * 1024);

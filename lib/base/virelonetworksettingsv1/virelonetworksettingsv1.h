@@ -42,6 +42,9 @@
 //   network/dataUpload           data service's publishing base over HTTPS ("Xupload.php")
 //   network/fichiersUpload       fichiers service's publishing base over HTTPS ("Xupload.php")
 //   network/transferTimeout      ms without any data after which a request fails (30000)
+//   network/requestTimeLimit     ms after which a request fails however its data still comes
+//                                (600000: a server sending a byte now and then never holds
+//                                the program for longer; an upload of a large module fits)
 //   network/maxReplyBytes        largest reply body read or parsed (67108864, 64 MiB)
 //   network/maxXmlDepth          deepest element nesting an XML-RPC document may have (256)
 //   network/maxXmlAttributes     most attributes one element of an XML-RPC document may have (64)
@@ -93,6 +96,7 @@ public:
     static QString fichiersUpload();
 
     static int transferTimeoutMs();
+    static int requestTimeLimitMs();
     static qint64 maxReplyBytes();
     static int maxXmlDepth();
     static int maxXmlAttributes();

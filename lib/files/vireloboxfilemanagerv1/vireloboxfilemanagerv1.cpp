@@ -1,5 +1,6 @@
 #include "vireloboxfilemanagerv1.h"
 #include "ui_vireloboxfilemanagerv1.h"
+#include "vireloboxlistingv1.h"
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelofilemanagertablewidgetitemv1/virelofilemanagertablewidgetitemv1.h"
@@ -7,10 +8,12 @@
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomimetypesv1/virelodesktopfilev1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "virelossologinv1/virelossologinv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
+#include "xmlrpcv1/xmlrpcfault.h"
 #include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
@@ -36,6 +39,11 @@ const int roleName = Qt::UserRole + 1;
 const int roleGroup = Qt::UserRole + 2;
 // The XML-RPC client's code for a transport failure: the box answers it with a sign-in.
 const int transportFault = -32300;
+
+// The most entries and groups of a box listing shown: a box holds a few hundred modules; a
+// listing of a million lines must not freeze the window or fill the memory.
+const int maxShownEntries = 1000;
+const int maxShownGroups = 500;
 
 const char configurationFile[] = "./data/virelofilev1/vireloboxfilemanagerv1.conf";
 
@@ -268,6 +276,8 @@ void VireloBoxFileManagerV1::nettoyageComplet()
 {
     // A listing still on its way belongs to what was shown before.
     m_listReply = nullptr;
+    m_entriesNotShown = 0;
+    m_groupsNotShown = 0;
     ui->twComplet->clearContents();
     ui->twComplet->setRowCount(0);
     ui->lwSimple->clear();
@@ -322,7 +332,13 @@ void VireloBoxFileManagerV1::vroRefreshInfoLine()
     }
     const QString display = m_display == vroDisplaySimple ? QStringLiteral("Affichage Simple")
                                                           : QStringLiteral("Affichage Complet ");
-    ui->lblInfo->setText(prefix + display);
+    QString info = prefix + display;
+    // What a listing held beyond what is shown is said, never silently dropped.
+    if (m_entriesNotShown > 0)
+        info += QStringLiteral(" | ") + tr("%1 fichiers de plus ne sont pas affichés").arg(m_entriesNotShown);
+    if (m_groupsNotShown > 0)
+        info += QStringLiteral(" | ") + tr("%1 groupes de plus ne sont pas proposés").arg(m_groupsNotShown);
+    ui->lblInfo->setText(info);
     ui->lblInfo->repaint();
 }
 
@@ -719,8 +735,9 @@ void VireloBoxFileManagerV1::rpcFaultFileUpload(int code, QString message)
 void VireloBoxFileManagerV1::uploadFailed(const QString &text)
 {
     QString message = tr("Le fichier n'a pas été enregistré dans la box.");
+    // The reason is often the server's own text: shown as text, never as markup.
     if (!text.isEmpty())
-        message += QStringLiteral("\n\n") + text;
+        message += QStringLiteral("\n\n") + text.toHtmlEscaped();
     auto *box = new VireloMessageBoxV1(tr("Erreur"), message, true, messageParent());
     box->show();
     emit signalVroFileSaved(vroPC, QFileInfo(m_file->fileName).absoluteFilePath(), false);
@@ -883,23 +900,21 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
     ui->lwSimple->setSortingEnabled(false);
     computeLocalFolders();
 
-    const QString listing = vroXmlRpcText(result.toMap().value(QStringLiteral("Listing")));
-    QStringList groups;
+    const VireloBoxListingV1 listing = vroReadBoxListing(vroXmlRpcText(result.toMap().value(QStringLiteral("Listing"))),
+                                                        maxShownEntries, maxShownGroups);
+    m_entriesNotShown = listing.entriesNotKept;
+    m_groupsNotShown = listing.groupsNotKept;
     QStringList missingPersonal;
     QStringList missingShared;
-    const QStringList lines = listing.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char(';'));
-        if (fields.size() < 5)
-            continue;
+    // Both views are filled in one pass, without repainting or growing one row at a time.
+    ui->twComplet->setUpdatesEnabled(false);
+    ui->lwSimple->setUpdatesEnabled(false);
+    const int firstRow = ui->twComplet->rowCount();
+    ui->twComplet->setRowCount(firstRow + listing.entries.size());
+    for (int i = 0; i < listing.entries.size(); ++i) {
+        const QStringList &fields = listing.entries.at(i);
         const QString group = fields.at(4).trimmed();
-        if (!groups.contains(group))
-            groups << group;
-        if (fields.at(0) == QLatin1String("g"))
-            continue;
-
-        const int row = ui->twComplet->rowCount();
-        ui->twComplet->insertRow(row);
+        const int row = firstRow + i;
         auto *item = new QListWidgetItem(QIcon(QString::fromLatin1(emptyThumbnail)), QString());
         const QString cachePath = m_thumbnailsDir.absolutePath() + QLatin1Char('/') + boxThumbnailName(fields.at(3), group);
         QList<QTableWidgetItem *> cells;
@@ -924,7 +939,9 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
         item->setData(roleGroup, group);
         ui->lwSimple->insertItem(row, item);
     }
-    ui->cbGroupeSauvegarder->addItems(groups);
+    ui->twComplet->setUpdatesEnabled(true);
+    ui->lwSimple->setUpdatesEnabled(true);
+    ui->cbGroupeSauvegarder->addItems(listing.groups);
 
     if (!missingPersonal.isEmpty() || !missingShared.isEmpty()) {
         const QVariantMap request { { QStringLiteral("appname"), applicationName() },
@@ -1030,22 +1047,32 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
     const QString folder = downloadFolder();
     if (folder.isEmpty())
         return;
+    const QByteArray content = QByteArray::fromBase64(answer.value(QStringLiteral("fichier_content")).toByteArray());
+    // Any other file goes to the desktop, which picks the application by the file's name:
+    // only pictures and documents go, named after what their content is ("notes.sh" holding a
+    // picture becomes "notes.png"); programs, scripts and desktop entries never go.
+    const bool module = name.endsWith(QLatin1String(".vro"));
+    const QString desktopSuffix = module ? QString() : vroDesktopSuffixForContent(content);
+    if (!module && !desktopSuffix.isEmpty())
+        name = vroDesktopFileName(name, desktopSuffix);
     const QString path = folder + QLatin1Char('/') + name;
+    if (!module && desktopSuffix.isEmpty()) {
+        auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Ce fichier n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert."),
+                                           true, messageParent());
+        box->show();
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    file.write(QByteArray::fromBase64(answer.value(QStringLiteral("fichier_content")).toByteArray()));
+    file.write(content);
     file.close();
 
-    if (name.endsWith(QLatin1String(".vro"))) {
+    if (module) {
         m_file->vroFileOpen(path, QStringLiteral("zip"));
         announceOpened();
-    } else if (!QImageReader(path).format().isEmpty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     } else {
-        auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Ce fichier n'est ni un module ni une image : il n'est pas ouvert."),
-                                           true, messageParent());
-        box->show();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 }
 
@@ -1056,6 +1083,11 @@ void VireloBoxFileManagerV1::rpcFault(int code, QString message)
     restoreWaitCursor();
     if (code == transportFault)
         ui->stackedWidgetVireloBoxFileManager->setCurrentWidget(ui->pageVireloBoxFileManagerSSOLogin);
+    // A server that kept sending too slowly is no matter of signing in: the user is told.
+    if (code == XmlRpcFault::TimeLimitReached) {
+        auto *box = new VireloMessageBoxV1(tr("Erreur"), message.toHtmlEscaped(), true, messageParent());
+        box->show();
+    }
 }
 
 void VireloBoxFileManagerV1::slotSSOStatusChanged(int status)

@@ -201,6 +201,9 @@ private:
     // request was made for.
     QPointer<QNetworkReply> m_listReply;
     QMap<QNetworkReply *, enumVireloBoxFileManagerSavingLocation> m_thumbnailRequests;
+    // What the last listing held beyond what the views show.
+    qint64 m_entriesNotShown = 0;
+    qint64 m_groupsNotShown = 0;
     // Wait cursors pushed by this page and not restored yet: it never pops another's.
     int m_waitCursors = 0;
 };

@@ -8,11 +8,13 @@
 #include "virelologgerv1/virelologgerv1.h"
 #include "virelolomv1/virelolomv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomimetypesv1/virelodesktopfilev1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "virelovisionneuseimagev1/virelovisionneuseimagev1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
+#include "xmlrpcv1/xmlrpcfault.h"
 #include "xmlrpcv1/xmlrpctext.h"
 #include "vireloscreenv1/virelowaitcursorv1.h"
 
@@ -25,6 +27,7 @@
 #include <QImageReader>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -67,14 +70,6 @@ bool looksLikeModule(const QString &path)
 {
     QFile file(path);
     return isModuleName(path) && file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("PK\x03\x04", 4);
-}
-
-// A picture is what Qt's readers recognise from the content, whatever the name says.
-bool looksLikePicture(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return !reader.format().isEmpty() && reader.canRead();
 }
 
 // Creates a folder with its parents; the folders made here are the user's alone.
@@ -414,6 +409,11 @@ void VireloMediathequeGetV1::rpcFault(int code, QString message)
     VRO_DEBUG << "document service call failed:" << code << VireloNetworkAccessManagerV1::vroMaskCredentials(message);
     if (code == transportFailure && m_manager)
         m_manager->vroSSOLogin();
+    if (code == XmlRpcFault::TimeLimitReached) {
+        auto *box = new VireloMessageBoxV1(tr("Médiathèque"), message.toHtmlEscaped(), true, this);
+        box->setMode(VireloMessageBoxV1::vroOKButton);
+        box->show();
+    }
 }
 
 // --- Keywords and search ---
@@ -812,14 +812,36 @@ void VireloMediathequeGetV1::handleOpenFile(QString path)
         emit signalMediathequeFileDownloaded(m_file, 1);
         return;
     }
-    // The desktop opens only what the service is there for: modules and pictures.
-    if (looksLikePicture(path) || (desktopTool && looksLikeModule(path))) {
+    if (desktopTool && looksLikeModule(path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         emit signalMediathequeFileDownloaded(m_file, 0);
         return;
     }
+    // The desktop picks the application by the file's name: it gets pictures and PDF
+    // documents only, told by their content, under a name that says what they are (a copy
+    // in a private folder when the service named the kept download otherwise).
+    QFile downloaded(path);
+    const QString suffix = downloaded.open(QIODevice::ReadOnly) ? vroDesktopSuffixForContent(downloaded.read(4096)) : QString();
+    downloaded.close();
+    if (!suffix.isEmpty()) {
+        const QFileInfo info(path);
+        const QString named = vroDesktopFileName(info.fileName(), suffix);
+        QString handed = info.absoluteFilePath();
+        if (named != info.fileName()) {
+            static QTemporaryDir renamed(QDir::tempPath() + QStringLiteral("/virelomediatheque-XXXXXX"));
+            handed = renamed.isValid() ? renamed.filePath(named) : QString();
+            QFile::remove(handed);
+            if (handed.isEmpty() || !QFile::copy(path, handed))
+                handed.clear();
+        }
+        if (!handed.isEmpty()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(handed));
+            emit signalMediathequeFileDownloaded(m_file, 0);
+            return;
+        }
+    }
     auto *box = new VireloMessageBoxV1(tr("Médiathèque"),
-                                       tr("Le fichier téléchargé n'est ni un module ni une image : il n'est pas ouvert.\n\n%1")
+                                       tr("Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.\n\n%1")
                                            .arg(QFileInfo(path).fileName()),
                                        true, this);
     box->setMode(VireloMessageBoxV1::vroOKButton);

@@ -140,7 +140,8 @@ public slots:
     // Ends the waiting state; a transport failure asks for a sign-in.
     void rpcFault(int code, QString message);
     void on_btnTelecharger_clicked();
-    // Opens a downloaded file: a module into the module object, a picture on the desktop.
+    // Opens a downloaded file: a module into the module object, a picture or a PDF (told by
+    // its content) on the desktop.
     void handleOpenFile(QString path);
     void on_btnCustom1_clicked();
     void on_cbAvertirQuandDispo_toggled(bool on);

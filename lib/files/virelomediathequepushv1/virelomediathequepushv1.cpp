@@ -37,6 +37,25 @@ namespace {
 const QString deleteIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeSupprimer");
 const QString readOnlyIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeLectureSeule");
 const QString classificationPage = QStringLiteral("widgetVireloMediathequePushPageLOM9");
+// The longest resource identifier taken from a document service: twenty digits hold every
+// 64-bit number.
+const int maxIdentifierDigits = 20;
+
+// A resource identifier as the document services give them: digits only, not all zeros ("0"
+// is the services' "no identifier").
+bool isServiceIdentifier(const QString &identifier)
+{
+    if (identifier.isEmpty() || identifier.size() > maxIdentifierDigits)
+        return false;
+    bool nonZero = false;
+    for (const QChar c : identifier) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        nonZero = nonZero || c != QLatin1Char('0');
+    }
+    return nonZero;
+}
+
 const QString defaultTermText = QStringLiteral("approprier un environnement informatique de travail");
 const QString contentProvider = QStringLiteral("content provider");
 
@@ -1030,8 +1049,10 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
     }
     const QString identifier = vroXmlRpcText(reply.toMap().value(QStringLiteral("URI"))).trimmed();
     setWaiting(false);
-    // A resource is published only under an identifier the service gave.
-    if (identifier == QLatin1String("0") || identifier.isEmpty()) {
+    // A resource is published only under an identifier the service gave: a number of a few
+    // digits. Anything else (a path, a text of a million digits) would go into the module's
+    // metadata and its address as it stands.
+    if (!isServiceIdentifier(identifier)) {
         logLine(tr("Le serveur n'a pas attribué d'identifiant : la publication est abandonnée."));
         publicationStopped();
         return;

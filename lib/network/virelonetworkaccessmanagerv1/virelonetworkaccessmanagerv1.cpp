@@ -19,6 +19,7 @@ const char *const ssoLoginName = "ssoLogin";
 const char *const ssoLogoutName = "ssoLogout";
 const char *const authAbortedProperty = "vroSSOAuthAborted";
 const char *const tooLargeProperty = "vroReplyTooLarge";
+const char *const timeLimitProperty = "vroReplyTimeLimit";
 
 int defaultPort(const QUrl &url)
 {
@@ -392,11 +393,39 @@ QNetworkReply *VireloNetworkAccessManagerV1::createRequest(Operation operation, 
     // A gzip body of one megabyte can inflate to a gigabyte in one step of the HTTP stack,
     // long before the reply limit counts it: bodies travel as they are, so that the limit
     // counts every byte that will be held as it arrives. Every HTTP server can answer so.
-    if (request.hasRawHeader("Accept-Encoding"))
-        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
-    QNetworkRequest identity(request);
-    identity.setRawHeader("Accept-Encoding", "identity");
-    return QNetworkAccessManager::createRequest(operation, identity, outgoingData);
+    QNetworkReply *reply = nullptr;
+    if (request.hasRawHeader("Accept-Encoding")) {
+        reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    } else {
+        QNetworkRequest identity(request);
+        identity.setRawHeader("Accept-Encoding", "identity");
+        reply = QNetworkAccessManager::createRequest(operation, identity, outgoingData);
+    }
+    limitReplyTime(reply);
+    return reply;
+}
+
+void VireloNetworkAccessManagerV1::limitReplyTime(QNetworkReply *reply)
+{
+    // The transfer time-out ends only a silent request: a server that sends a byte now and
+    // then would hold its reply, and the wait cursor over the page, for ever.
+    if (!reply)
+        return;
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply]() {
+        if (reply->isRunning()) {
+            reply->setProperty(timeLimitProperty, true);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(VireloNetworkSettingsV1::requestTimeLimitMs());
+}
+
+bool VireloNetworkAccessManagerV1::vroTimeLimitReached(const QNetworkReply *reply)
+{
+    return reply && reply->property(timeLimitProperty).toBool();
 }
 
 void VireloNetworkAccessManagerV1::vroLimitReplySize(QNetworkReply *reply)

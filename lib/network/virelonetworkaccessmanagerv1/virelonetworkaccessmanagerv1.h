@@ -23,7 +23,8 @@ class VireloNetworkTests;
 // "logout.php"), the sign-on sharing over local messages, the proxy mode, the platform's
 // certificate authorities and a reachability test.
 //
-// Every request fails after "network/transferTimeout" ms without data, and its own replies
+// Every request fails after "network/transferTimeout" ms without data, or after
+// "network/requestTimeLimit" ms in all (it then carries the property "vroReplyTimeLimit"), and its own replies
 // are read only up to "network/maxReplyBytes" (VireloNetworkSettingsV1). Requests ask for
 // bodies as they are ("Accept-Encoding: identity") unless the caller names an encoding: the
 // HTTP stack would otherwise inflate a compressed body whole, before any limit sees it.
@@ -97,6 +98,8 @@ public:
     // Ends a reply whose body grows past "network/maxReplyBytes" (it then fails with
     // OperationCanceledError and carries the property "vroReplyTooLarge").
     static void vroLimitReplySize(QNetworkReply *reply);
+    // True when the reply was ended by the total time limit ("network/requestTimeLimit").
+    static bool vroTimeLimitReached(const QNetworkReply *reply);
     // The text with the user information of every address in it removed, so that
     // credentials never reach a log line, an error text or a message box.
     static QString vroMaskCredentials(const QString &text);
@@ -137,6 +140,8 @@ protected:
                                  QIODevice *outgoingData) override;
 
 private:
+    // Ends the reply once "network/requestTimeLimit" ms have passed, data or not.
+    static void limitReplyTime(QNetworkReply *reply);
     void slotFinishedSSOReplies(QNetworkReply *reply);
     void slotFinishedSSOLogoutReplies(QNetworkReply *reply);
     QNetworkRequest ssoRequest(const QString &fileName, bool schoolServer) const;

@@ -164,14 +164,21 @@ void XmlRpcClient::replyFinished(QNetworkReply *reply)
 
     QString response;
     QString transportFailure;
+    int failureCode = XmlRpcFault::TransportFailure;
     const bool failed = reply->error() != QNetworkReply::NoError;
     if (failed) {
         QString text = VireloNetworkAccessManagerV1::vroMaskCredentials(reply->errorString());
         if (reply->property("vroReplyTooLarge").toBool())
             text = tr("Réponse du serveur trop volumineuse (plus de %1 octets)")
                        .arg(VireloNetworkSettingsV1::maxReplyBytes());
-        if (reply->error() != QNetworkReply::UnknownContentError)
+        if (VireloNetworkAccessManagerV1::vroTimeLimitReached(reply)) {
+            // Its own code: the callers tell the user, where a silent failure leads to a sign-in.
+            failureCode = XmlRpcFault::TimeLimitReached;
+            text = tr("Le serveur a mis trop de temps à répondre (plus de %1 secondes) : la demande est abandonnée.")
+                       .arg((VireloNetworkSettingsV1::requestTimeLimitMs() + 999) / 1000);
+        } else if (reply->error() != QNetworkReply::UnknownContentError) {
             text += QStringLiteral(" :: ") + QString::number(reply->error());
+        }
         transportFailure = text;
     } else {
         QByteArray body = reply->readAll();
@@ -192,7 +199,7 @@ void XmlRpcClient::replyFinished(QNetworkReply *reply)
 
     if (failed) {
         // A transport failure is a fault of its own: no document to write and read back.
-        rpc->reportFault(XmlRpcFault::TransportFailure, transportFailure, reply);
+        rpc->reportFault(failureCode, transportFailure, reply);
         delete rpc;
     } else {
         rpc->parseResponse(response, reply);

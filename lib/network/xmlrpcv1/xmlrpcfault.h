@@ -18,6 +18,8 @@ public:
     static constexpr int MethodNotFound = -32601;   // server: no such method
     static constexpr int InvalidParameters = -32602; // server: the method refused its parameters
     static constexpr int TransportFailure = -32300; // client: the network reply failed
+    static constexpr int TimeLimitReached = -32301; // client: the reply took longer than the
+                                                    // total time limit and was given up
 
     XmlRpcFault(int faultCode = 0, const QString &faultString = QString(), QObject *parent = nullptr);
     // A copy holds the same code and text. It takes no parent: copies live inside QVariants

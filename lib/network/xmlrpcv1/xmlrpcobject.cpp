@@ -2,6 +2,7 @@
 
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "xmlrpcfault.h"
+#include "xmlrpctext.h"
 #include "xmlattributescreen/xmlattributescreen.h"
 
 #include <QByteArray>
@@ -74,6 +75,17 @@ QDomElement marshalInto(QDomDocument &doc, const QVariant &value)
     return valueElement;
 }
 
+// The bytes a "string" value is handed over as: its Latin-1 bytes, which every caller reads,
+// as long as the text holds only Latin-1 characters; otherwise its UTF-8 bytes, so that "œ"
+// and the other characters beyond Latin-1 are not lost (vroXmlRpcText reads both).
+QByteArray stringBytes(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xff)
+            return text.toUtf8();
+    return text.toLatin1();
+}
+
 QVariant demarshalAt(const QDomElement &element, int depth, int maxDepth)
 {
     if (element.tagName().toLower() != QLatin1String("value"))
@@ -89,7 +101,7 @@ QVariant demarshalAt(const QDomElement &element, int depth, int maxDepth)
     const QString type = typeElement.tagName().toLower();
     const QString text = typeElement.text();
     if (type == QLatin1String("string"))
-        return QVariant(text.toLatin1());
+        return QVariant(stringBytes(text));
     if (type == QLatin1String("i4") || type == QLatin1String("int")) {
         bool ok = false;
         const int number = text.toInt(&ok);
@@ -317,11 +329,9 @@ void XmlRpcObject::decode(const QString &response, QNetworkReply *reply)
     } else if (kind == QLatin1String("fault")) {
         const QVariantMap map = demarshalValue(first.firstChildElement()).toMap();
         const QVariant faultString = map.value(QStringLiteral("faultString"));
-        // A "string" value arrives as its Latin-1 bytes: read them back as Latin-1 so that
-        // a French fault text keeps its accents.
-        const QString faultText = faultString.type() == QVariant::ByteArray
-            ? QString::fromLatin1(faultString.toByteArray())
-            : faultString.toString();
+        // A "string" value arrives as its bytes: read back so that a French fault text keeps
+        // its accents.
+        const QString faultText = vroXmlRpcText(faultString);
         emit fault(map.value(QStringLiteral("faultCode")).toInt(), faultText, reply);
     } else {
         emit fault(XmlRpcFault::NotXmlRpc, tr("parse error: invalid xml-rpc. not conforming to spec."), reply);

@@ -13,7 +13,8 @@ class QNetworkReply;
 // and the decoding of one response into exactly one result or fault signal.
 //
 // Value mapping: bool "boolean", int "int", double "double" ("g", 6 digits), QString
-// "string" (read back as its Latin-1 bytes in a QByteArray), QByteArray "base64",
+// "string" (read back in a QByteArray: its Latin-1 bytes, or its UTF-8 bytes when it holds
+// a character beyond Latin-1; vroXmlRpcText gives the text back), QByteArray "base64",
 // QDateTime "dateTime.iso8601" (yyyyMMddThh:mm:ss), QVariantList "array", QVariantMap
 // "struct"; "nil" reads as an invalid QVariant; other types are not written.
 //

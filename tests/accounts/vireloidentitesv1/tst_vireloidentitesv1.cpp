@@ -98,6 +98,11 @@ void TestVireloIdentitesV1::readsReply_data()
                                                                      { QByteArray("Atelier th\xe9\xe2tre") }) } }
                                      << "a@x.example" << QString::fromUtf8("Lefèvre Garçon") << QStringList { "" }
                                      << QStringList { QString::fromUtf8("Atelier théâtre") };
+    QTest::newRow("beyond Latin-1 as UTF-8")
+        << QVariantMap { { "0", account("a@x.example", QString::fromUtf8("Lebœuf Zoé").toUtf8(),
+                                        { QString::fromUtf8("Sœurs et frères").toUtf8() }) } }
+        << "a@x.example" << QString::fromUtf8("Lebœuf Zoé") << QStringList { "" }
+        << QStringList { QString::fromUtf8("Sœurs et frères") };
     QTest::newRow("text ends at a zero byte") << QVariantMap { { "0", account("a@x.example", QByteArray("Nom\0reste", 9)) } }
                                               << "a@x.example" << "Nom" << QStringList { "" } << QStringList { "" };
     QTest::newRow("member that is no struct") << QVariantMap { { "0", QByteArray("texte") }, { "1", account("b@x.example", "B") } }

@@ -490,13 +490,37 @@ void TestVireloMediathequeGetV1::otherFilesAndTheDesktop()
     const QString picture = home("dunmarsh/vrfbox/affiche-foret.png");
     QCOMPARE(m_desktop.opened, QList<QUrl> { QUrl::fromLocalFile(picture) });
 
-    // A file that is neither a module nor a picture is kept but not opened.
+    // A PDF document goes to the desktop as well, told by its content.
     VireloMediathequeGetV1 library(nullptr, QStringLiteral("mediatheque"));
     QVERIFY(search(library, "mediatheque", QString::fromUtf8("fiche")));
     m_desktop.opened.clear();
-    QCOMPARE(download(library, QString::fromUtf8("Fiche élève : la forêt")), -1);
-    QVERIFY(QFileInfo::exists(home("dunmarsh/.vrobox_cache/dunmarsh-marbelune/fiche-foret.pdf")));
+    QCOMPARE(download(library, QString::fromUtf8("Fiche élève : la forêt")), 0);
+    const QString document = home("dunmarsh/.vrobox_cache/dunmarsh-marbelune/fiche-foret.pdf");
+    QCOMPARE(m_desktop.opened, QList<QUrl> { QUrl::fromLocalFile(document) });
+
+    // What is neither a module, nor a picture, nor a PDF is kept but not opened, whatever
+    // its name says.
+    const QString script = home("dunmarsh/.vrobox_cache/dunmarsh-marbelune/affiche.png");
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho non\n");
+    }
+    m_desktop.opened.clear();
+    QSignalSpy refused(&library, &VireloMediathequeGetV1::signalMediathequeFileDownloaded);
+    library.handleOpenFile(script);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().at(1).toInt(), -1);
     QVERIFY(m_desktop.opened.isEmpty());
+
+    // A picture the service named as a script reaches the desktop under its content's name.
+    const QString named = home("dunmarsh/.vrobox_cache/dunmarsh-marbelune/dessin.sh");
+    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("lib/vireloboxfilemanagerv1/icones/box.png")), named));
+    library.handleOpenFile(named);
+    QCOMPARE(m_desktop.opened.size(), 1);
+    QCOMPARE(QFileInfo(m_desktop.opened.first().toLocalFile()).fileName(), QStringLiteral("dessin.png"));
+    QCOMPARE(refused.last().at(1).toInt(), 0);
+    m_desktop.opened.clear();
     library.show();
     QTRY_COMPARE(boxes(library).size(), 1);
 
@@ -692,10 +716,10 @@ void TestVireloMediathequeGetV1::desktopToolHandsFilesToTheDesktop()
         QCOMPARE(download(widget, QString::fromUtf8("La forêt enchantée")), 0);
         QCOMPARE(m_desktop.opened, QList<QUrl> { QUrl::fromLocalFile(home("dunmarsh/.vrobox_cache/virelo-tessaly/foret-enchantee.vro")) });
         QVERIFY(widget.vroGetFile()->vroFileGetFileList(false).isEmpty());
-        // Neither a module nor a picture: kept, not opened, even there.
+        // A PDF document goes to the desktop there too.
         m_desktop.opened.clear();
-        QCOMPARE(download(widget, QString::fromUtf8("Fiche élève : la forêt")), -1);
-        QVERIFY(m_desktop.opened.isEmpty());
+        QCOMPARE(download(widget, QString::fromUtf8("Fiche élève : la forêt")), 0);
+        QCOMPARE(m_desktop.opened, QList<QUrl> { QUrl::fromLocalFile(home("dunmarsh/.vrobox_cache/virelo-tessaly/fiche-foret.pdf")) });
     }
     QCoreApplication::setApplicationName(kept);
 }

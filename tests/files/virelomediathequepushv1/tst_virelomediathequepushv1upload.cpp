@@ -339,6 +339,12 @@ void TestVireloMediathequePushV1Upload::noIdentifierNoPublication_data()
     QTest::addColumn<QByteArray>("override");
     QTest::newRow("zero with blanks") << QByteArray("{\"uri\": \" 0 \"}");
     QTest::newRow("empty") << QByteArray("{\"uri\": \"\"}");
+    QTest::newRow("zeros") << QByteArray("{\"uri\": \"000\"}");
+    QTest::newRow("a path") << QByteArray("{\"uri\": \"../../etc/1001\"}");
+    QTest::newRow("digits and letters") << QByteArray("{\"uri\": \"1001a\"}");
+    QTest::newRow("negative") << QByteArray("{\"uri\": \"-1001\"}");
+    QTest::newRow("21 digits") << QByteArray("{\"uri\": \"123456789012345678901\"}");
+    QTest::newRow("a million digits") << "{\"uri\": \"" + QByteArray(1000000, '7') + "\"}";
 }
 
 void TestVireloMediathequePushV1Upload::noIdentifierNoPublication()

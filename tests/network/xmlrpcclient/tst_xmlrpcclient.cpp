@@ -5,6 +5,7 @@
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
+#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -76,6 +77,7 @@ private slots:
     void clientValuesArrive_data();
     void clientValuesArrive();
     void serverFaultReachesFaultSlot();
+    void textsBeyondLatin1TravelBothWays();
     void transportFailures_data();
     void transportFailures();
     void requestThatNeverAnswersEnds();
@@ -189,6 +191,28 @@ void TestXmlRpcClient::serverFaultReachesFaultSlot()
     callAndWait(client, unknown, QStringLiteral("no.such.method"), {});
     QCOMPARE(unknown.faults, 1);
     QCOMPARE(unknown.code, 1); // Python's code for an unknown method
+}
+
+void TestXmlRpcClient::textsBeyondLatin1TravelBothWays()
+{
+    // French stories are full of "œ": the peer reads what is sent, and what it sends back
+    // (and its fault texts) reads as the same text again.
+    const QString text = QString::fromUtf8("cœur, sœur, bœuf — Zoé € ∑");
+    XmlRpcClient client(peer(QStringLiteral("/RPC2")));
+    Receiver seen;
+    callAndWait(client, seen, QStringLiteral("describe"), { text });
+    QCOMPARE(QJsonDocument::fromJson(seen.value.toByteArray()).object(), QJsonObject({ { "str", text } }));
+    Receiver echoed;
+    callAndWait(client, echoed, QStringLiteral("echo"), { QVariantMap { { "titre", text }, { "latin", QString::fromUtf8("élève") } } });
+    QCOMPARE(echoed.faults, 0);
+    const QVariantMap map = echoed.value.toMap();
+    QCOMPARE(vroXmlRpcText(map.value("titre")), text);
+    // A text within Latin-1 still arrives as its Latin-1 bytes.
+    QCOMPARE(map.value("latin").toByteArray(), QByteArray("\xe9l\xe8ve"));
+    QCOMPARE(vroXmlRpcText(map.value("latin")), QString::fromUtf8("élève"));
+    Receiver fault;
+    callAndWait(client, fault, QStringLiteral("fault"), { 4, text });
+    QCOMPARE(fault.text, text);
 }
 
 void TestXmlRpcClient::transportFailures_data()

@@ -83,8 +83,12 @@ void TestXmlRpcObject::readValue_data()
     QTest::newRow("string as bytes") << "<value><string>abc</string></value>" << QVariant(QByteArray("abc"));
     QTest::newRow("e acute as one byte") << QString::fromUtf8("<value><string>é</string></value>")
                                          << QVariant(QByteArray("\xe9"));
-    QTest::newRow("outside latin-1") << QString::fromUtf8("<value><string>€</string></value>")
-                                     << QVariant(QByteArray("?"));
+    QTest::newRow("outside latin-1 as utf-8") << QString::fromUtf8("<value><string>cœur €</string></value>")
+                                              << QVariant(QString::fromUtf8("cœur €").toUtf8());
+    QTest::newRow("accents beside oe as utf-8") << QString::fromUtf8("<value><string>sœur aînée</string></value>")
+                                                << QVariant(QString::fromUtf8("sœur aînée").toUtf8());
+    QTest::newRow("oe as a character reference") << QString::fromUtf8("<value><string>b&#339;uf</string></value>")
+                                                 << QVariant(QString::fromUtf8("bœuf").toUtf8());
     QTest::newRow("int") << "<value><int>-42</int></value>" << QVariant(-42);
     QTest::newRow("INT upper case") << "<value><INT>7</INT></value>" << QVariant(7);
     QTest::newRow("i4") << "<value><i4>5</i4></value>" << QVariant(5);
