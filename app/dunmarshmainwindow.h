@@ -35,6 +35,10 @@ public slots:
     void slotVroDMMWPrintStateEntered();
     void slotVroDMMWSMeditorCreated();
 
+protected:
+    bool canShowEditorForSaving() const override;
+    void showEditorForSaving() override;
+
 private:
     void buildPrintPage();
 

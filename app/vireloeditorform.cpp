@@ -569,7 +569,7 @@ void VireloEditor::retranslateUi(QWidget *editor)
     vroInstructionEcoute->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Écoute l'histoire"));
     vroInstructionEnregistre->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Enregistre-toi"));
 
-    chkbSolution1->setText(QCoreApplication::translate("VireloEditor", "Solution  2"));
+    chkbSolution1->setText(QCoreApplication::translate("VireloEditor", "Solution 2"));
     chkbSolution2->setText(QCoreApplication::translate("VireloEditor", "Solution 3"));
     chkbSolution3->setText(QCoreApplication::translate("VireloEditor", "Solution 4"));
     chkbSolution4->setText(QCoreApplication::translate("VireloEditor", "Solution 5"));
@@ -605,14 +605,14 @@ void VireloEditor::retranslateHelp()
     te_aideAccueil->setHtml(helpHtml(
         { QT_TRANSLATE_NOOP("VireloEditor", "Bienvenue dans l'éditeur de modules de Marbelune."), "", "",
           QT_TRANSLATE_NOOP("VireloEditor", "Vous allez pouvoir créer ou modifier une série d'exercices en cinq étapes. Pour ce faire, il vous faudra entre cinq et dix minutes."),
-          QT_TRANSLATE_NOOP("VireloEditor", "Tout d'abord, vous choisirez le ou les types d'exercices que vous voulez activer."),
-          QT_TRANSLATE_NOOP("VireloEditor", "Puis, Vous écrirez les consignes pour chacun des types d'exercice sélectionnés."),
-          QT_TRANSLATE_NOOP("VireloEditor", "L'étape la plus longue, consistera à choisir les images, à associer à chacune un texte et/ou un fichier son."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Tout d'abord, vous créerez les exercices : c'est l'étape la plus longue, qui consiste à choisir les images et à associer à chacune un texte et/ou un fichier son."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Puis, vous choisirez le ou les types d'exercices que vous voulez activer et leurs paramètres."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Ensuite, vous écrirez les consignes pour chacun des types d'exercice sélectionnés."),
           QT_TRANSLATE_NOOP("VireloEditor", "Enfin, il faudra sauvegarder et éventuellement partager votre travail..."), QT_TRANSLATE_NOOP("VireloEditor", "Bon travail !") },
         12, 10));
     te_aideConsignes->setHtml(helpHtml(
         { QT_TRANSLATE_NOOP("VireloEditor", "Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices."),
-          QT_TRANSLATE_NOOP("VireloEditor", "Le titre du projet"), QT_TRANSLATE_NOOP("VireloEditor", "Les types d'exercices"), QT_TRANSLATE_NOOP("VireloEditor", "Et quelques paramètres généraux.") },
+          QT_TRANSLATE_NOOP("VireloEditor", "Les types d'exercices"), QT_TRANSLATE_NOOP("VireloEditor", "Et quelques paramètres généraux.") },
         10, 10));
     te_aideConsignes_2->setHtml(helpHtml(
         { QT_TRANSLATE_NOOP("VireloEditor", "Les consignes sont un texte court précisant la tâche à effectuer. "), "",
