@@ -160,7 +160,7 @@ VireloEditor::VireloEditor(QWidget *parent)
                 &VireloAudioLevelWidgetV1::slotVireloAudioLevelWidgetSetLevel, Qt::UniqueConnection);
     }
     followRecordings();
-    ui->hlSound->insertWidget(3, bar);
+    ui->hlSoundControls->insertWidget(0, bar);
 
     for (VireloInstructionV1 *box : { ui->vroInstructionImagesEnOrdre, ui->vroInstructionAssocie,
                                       ui->vroInstructionEnregistre, ui->vroInstructionEcoute }) {
@@ -278,7 +278,7 @@ void VireloEditor::slotVroEditorChangePageRequested(int step)
         m_stepBar->vroWidgetAssistantSetRetourEnabled(false);
         m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
-        ui->hlSound->insertWidget(3, m_recorder->getControlAudio());
+        ui->hlSoundControls->insertWidget(0, m_recorder->getControlAudio());
         m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_fichierEnregistrement, QString()));
         break;
     case 2:

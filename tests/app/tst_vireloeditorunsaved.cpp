@@ -16,7 +16,14 @@
 
 #include <QAbstractState>
 #include <QAction>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <functional>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +66,39 @@ VireloMessageBoxV1 *shownBox(const QString &title)
 
 const QString kUnsaved = QString::fromUtf8("Modifications non enregistrées");
 
+// Widgets drawn over one another on a page: visible siblings whose rectangles meet, or a
+// widget reaching out of its parent. Composite widgets are taken whole.
+QStringList overlaps(QWidget *page)
+{
+    QStringList found;
+    const auto whole = [](const QWidget *widget) {
+        return qobject_cast<const QAbstractScrollArea *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+               || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+               || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QLabel *>(widget)
+               || qobject_cast<const QTabWidget *>(widget)
+               || (QString::fromLatin1(widget->metaObject()->className()).startsWith(QLatin1String("Virelo"))
+                   && !qobject_cast<const QGroupBox *>(widget));
+    };
+    std::function<void(QWidget *)> walk = [&](QWidget *parent) {
+        QList<QWidget *> shown;
+        for (QWidget *child : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow() && child->width() > 0 && child->height() > 0)
+                shown << child;
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect inside = shown.at(i)->geometry();
+            if (!parent->rect().contains(inside))
+                found << shown.at(i)->objectName() + QStringLiteral(" out of ") + parent->objectName();
+            for (int j = i + 1; j < shown.size(); ++j)
+                if (inside.intersects(shown.at(j)->geometry()))
+                    found << shown.at(i)->objectName() + QStringLiteral(" over ") + shown.at(j)->objectName();
+            if (!whole(shown.at(i)))
+                walk(shown.at(i));
+        }
+    };
+    walk(page);
+    return found;
+}
+
 // Warnings of the window's modified mark, counted while the tests run.
 int g_markWarnings = 0;
 QtMessageHandler g_previous = nullptr;
@@ -94,6 +134,7 @@ private slots:
     void stepDeletionDropsOrdersThatBecameTheNormalOne();
     void alternativesCountFollowsTheExercise();
     void emptyExerciseOffersNoSoundAndSaveSaysWhy();
+    void everyPageFitsTheSmallestWindow();
 
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
@@ -512,6 +553,30 @@ void TestVireloEditorUnsaved::emptyExerciseOffersNoSoundAndSaveSaysWhy()
     QCoreApplication::sendEvent(form()->btnSaveUnit, &enter);
     QVERIFY(form()->tb_aideGenerale->toPlainText().contains(QStringLiteral("enregistrer votre module")));
     QVERIFY(form()->tb_aideGenerale->toPlainText().contains(QStringLiteral("il en faut au moins 3")));
+}
+
+void TestVireloEditorUnsaved::everyPageFitsTheSmallestWindow()
+{
+    QCOMPARE(m_window->minimumSize(), QSize(1024, 600));
+    m_window->showNormal();
+    m_window->resize(m_window->minimumSize());
+    QTRY_COMPARE(m_window->size(), QSize(1024, 600));
+    QSharedPointer<VireloFileV1> module = m_window->vroDMMWSMgetVireloFile();
+    QVERIFY(module->vroFileOpen(TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")), QStringLiteral("zip")));
+    module->fileName = TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
+    m_editor->slotVroEditorLeaveVireloEditor();
+    m_window->findChild<QAction *>(QStringLiteral("action_Editeur_de_modules"))->trigger();
+    QTest::mouseClick(form()->btnModifyCurrentUnit, Qt::LeftButton);
+    QStackedWidget *pages = form()->swAssistant;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QWidget *page = pages->currentWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(overlaps(page), QStringList(), 10000);
+    }
+    // The step thumbnails are seen whole beside the step.
+    pages->setCurrentWidget(form()->pageEditorExercises);
+    QTRY_VERIFY(form()->lwImagesExercice->viewport()->width() >= 140);
+    QVERIFY(form()->lbImage->geometry().bottom() < form()->hlSound->geometry().top());
 }
 
 VIRELO_TEST_MAIN(TestVireloEditorUnsaved)
