@@ -55,6 +55,15 @@ const char *const kHoverInvitation = QT_TRANSLATE_NOOP("VireloEditor", "Survolez
 
 } // namespace
 
+void vroEditorFitBox(VireloMessageBoxV1 *box)
+{
+    const int width = qMax(560, box->minimumSizeHint().width());
+    const int height = qMax(box->height(), box->hasHeightForWidth() ? box->heightForWidth(width) : box->sizeHint().height());
+    box->resize(width, height);
+    if (QWidget *parent = box->parentWidget())
+        box->move((parent->width() - box->width()) / 2, (parent->height() - box->height()) / 2);
+}
+
 using namespace VireloEditorSteps;
 
 QString VireloEditor::defaultInstructionOrdre()
@@ -366,8 +375,8 @@ void VireloEditor::vroEditorConfirmLeaving(enumEditorLeaving leaving, std::funct
     // Saving needs the editor on screen; where it cannot come forward (an exercise or the
     // box file manager is on screen) the teacher may still go on without saving, or stay.
     auto *box = new VireloMessageBoxV1(tr("Modifications non enregistrées"),
-                                       changed + QLatin1Char('\n')
-                                           + (canSave ? question : tr("Continuer sans l'enregistrer ?")),
+                                       changed.toHtmlEscaped() + QStringLiteral("<br/>")
+                                           + (canSave ? question : tr("Continuer sans l'enregistrer ?")).toHtmlEscaped(),
                                        true, mainWindowWidget());
     box->setObjectName(QStringLiteral("editorUnsavedChangesBox"));
     box->setMode(canSave ? VireloMessageBoxV1::vroYesNoCancelButton : VireloMessageBoxV1::vroAcceptCancelButton);
@@ -384,9 +393,10 @@ void VireloEditor::vroEditorConfirmLeaving(enumEditorLeaving leaving, std::funct
         QStringList reasons;
         if (!checkDatas(&reasons)) {
             reasons.removeDuplicates();
-            VireloMessageBoxV1::showMessage(tr("Le module ne peut pas encore être enregistré :") + QLatin1Char('\n')
-                                                + reasons.join(QLatin1Char('\n')),
-                                            mainWindowWidget(), tr("Enregistrement"), true);
+            vroEditorFitBox(VireloMessageBoxV1::showMessage(
+                tr("Le module ne peut pas encore être enregistré :").toHtmlEscaped() + QStringLiteral("<br/>")
+                    + reasons.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")),
+                mainWindowWidget(), tr("Enregistrement"), true));
             return;
         }
         m_afterSave = proceed;
@@ -394,6 +404,7 @@ void VireloEditor::vroEditorConfirmLeaving(enumEditorLeaving leaving, std::funct
         if (!m_savePending)
             m_afterSave = nullptr;
     });
+    vroEditorFitBox(box);
     box->show();
     box->raise();
 }

@@ -361,11 +361,15 @@ void VireloEditor::remapAlternatives(const QHash<int, int> &oldToNew)
     if (told.isEmpty())
         return;
     slotVroEditorSomethingHasChanged();
+    QStringList lines;
+    for (const QString &line : told)
+        lines << line.toHtmlEscaped();
     auto *box = new VireloMessageBoxV1(tr("Autres solutions acceptables"),
-                                       tr("Les images de l'exercice ont changé, ses autres solutions aussi :") + QLatin1Char('\n')
-                                           + told.join(QLatin1Char('\n')),
+                                       tr("Les images de l'exercice ont changé, ses autres solutions aussi :").toHtmlEscaped()
+                                           + QStringLiteral("<br/>") + lines.join(QStringLiteral("<br/>")),
                                        true, mainWindowWidget());
     box->setObjectName(QStringLiteral("editorAlternativesChangedBox"));
+    vroEditorFitBox(box);
     box->show();
     box->raise();
 }
