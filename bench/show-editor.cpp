@@ -2,7 +2,9 @@
 // it (the "Éditeur de modules" action), for a look under a real X server (screenshots):
 //   vro-show-editor <view> [module.vro]
 // view: home, exercises, pictures, localpictures, solutions, settings, instructions, save,
-// summary or publish.
+// summary, publish, unsaved (the question asked when the window closes over a changed
+// module) or orderschanged (the first step deleted, and what became of the other accepted
+// orders).
 // Without a module a new one is begun; with one, "Modifier le module en cours" reads it.
 #include "dunmarshidentity.h"
 #include "dunmarshmainwindow.h"
@@ -11,6 +13,8 @@
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +79,18 @@ int main(int argc, char **argv)
             click(window, "btnShowAbstract");
         if (view == QLatin1String("publish"))
             click(window, "btnMediathequePush");
+        if (view == QLatin1String("unsaved")) {
+            if (auto *title = window->findChild<QLineEdit *>(QStringLiteral("leTitreExercice"))) {
+                title->setText(title->text() + QStringLiteral(" (2)"));
+                emit title->editingFinished();
+            }
+            window->close();
+        }
+        if (view == QLatin1String("orderschanged")) {
+            if (auto *steps = window->findChild<QListWidget *>(QStringLiteral("lwImagesExercice")))
+                steps->setCurrentRow(0);
+            click(window, "btnSupprimeImage");
+        }
     });
     return app.exec();
 }

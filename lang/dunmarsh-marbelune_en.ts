@@ -2370,10 +2370,6 @@ Click the arrow to listen to yourself.</translation>
         <translation>Instruction of the Record yourself activity</translation>
     </message>
     <message>
-        <source>Solution  2</source>
-        <translation>Solution  2</translation>
-    </message>
-    <message>
         <source>Solution 3</source>
         <translation>Solution 3</translation>
     </message>
@@ -2476,18 +2472,6 @@ Click the arrow to listen to yourself.</translation>
     <message>
         <source>Vous allez pouvoir créer ou modifier une série d'exercices en cinq étapes. Pour ce faire, il vous faudra entre cinq et dix minutes.</source>
         <translation>You are going to create or change a series of exercises in five steps. It will take you five to ten minutes.</translation>
-    </message>
-    <message>
-        <source>Tout d'abord, vous choisirez le ou les types d'exercices que vous voulez activer.</source>
-        <translation>First, you will choose the kind or kinds of exercise you want to offer.</translation>
-    </message>
-    <message>
-        <source>Puis, Vous écrirez les consignes pour chacun des types d'exercice sélectionnés.</source>
-        <translation>Then you will write the instructions for each kind of exercise chosen.</translation>
-    </message>
-    <message>
-        <source>L'étape la plus longue, consistera à choisir les images, à associer à chacune un texte et/ou un fichier son.</source>
-        <translation>The longest step will be choosing the pictures and giving each a text and/or a sound file.</translation>
     </message>
     <message>
         <source>Enfin, il faudra sauvegarder et éventuellement partager votre travail...</source>
@@ -2702,6 +2686,74 @@ Click the arrow to listen to yourself.</translation>
     <message>
         <source>L'enregistrement n'a pas abouti : l'image garde son son précédent.</source>
         <translation>The recording did not succeed: the picture keeps its previous sound.</translation>
+    </message>
+    <message>
+        <source>Le module ne peut pas encore être essayé, enregistré ni publié :</source>
+        <translation>The module cannot be tried, saved or published yet:</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l'enregistrer avant de quitter le programme ?</source>
+        <translation>Do you want to save it before quitting the program?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l'enregistrer avant de quitter l'éditeur ?</source>
+        <translation>Do you want to save it before leaving the editor?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous l'enregistrer avant de créer un nouveau module ?</source>
+        <translation>Do you want to save it before making a new module?</translation>
+    </message>
+    <message>
+        <source>Le module a été modifié depuis son dernier enregistrement.</source>
+        <translation>The module has changed since it was last saved.</translation>
+    </message>
+    <message>
+        <source>Modifications non enregistrées</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Continuer sans l'enregistrer ?</source>
+        <translation>Go on without saving it?</translation>
+    </message>
+    <message>
+        <source>Le module ne peut pas encore être enregistré :</source>
+        <translation>The module cannot be saved yet:</translation>
+    </message>
+    <message>
+        <source>Solution 2</source>
+        <translation>Solution 2</translation>
+    </message>
+    <message>
+        <source>Tout d'abord, vous créerez les exercices : c'est l'étape la plus longue, qui consiste à choisir les images et à associer à chacune un texte et/ou un fichier son.</source>
+        <translation>First, you will make the exercises: the longest step, choosing the pictures and giving each a text and/or a sound file.</translation>
+    </message>
+    <message>
+        <source>Puis, vous choisirez le ou les types d'exercices que vous voulez activer et leurs paramètres.</source>
+        <translation>Then you will choose the kind or kinds of exercise you want to offer, and their parameters.</translation>
+    </message>
+    <message>
+        <source>Ensuite, vous écrirez les consignes pour chacun des types d'exercice sélectionnés.</source>
+        <translation>Next, you will write the instructions for each kind of exercise chosen.</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) est retirée : elle ne diffère plus de l'ordre des images ou d'une autre solution.</source>
+        <translation>%1 (%2) is removed: it no longer differs from the order of the pictures or from another solution.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) devient %3.</source>
+        <translation>%1 (%2) becomes %3.</translation>
+    </message>
+    <message>
+        <source>Autres solutions acceptables</source>
+        <translation>Other acceptable solutions</translation>
+    </message>
+    <message>
+        <source>Les images de l'exercice ont changé, ses autres solutions aussi :</source>
+        <translation>The exercise's pictures have changed, and so have its other solutions:</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,15 @@ const char *const kHoverInvitation = QT_TRANSLATE_NOOP("VireloEditor", "Survolez
 
 } // namespace
 
+void vroEditorFitBox(VireloMessageBoxV1 *box)
+{
+    const int width = qMax(560, box->minimumSizeHint().width());
+    const int height = qMax(box->height(), box->hasHeightForWidth() ? box->heightForWidth(width) : box->sizeHint().height());
+    box->resize(width, height);
+    if (QWidget *parent = box->parentWidget())
+        box->move((parent->width() - box->width()) / 2, (parent->height() - box->height()) / 2);
+}
+
 using namespace VireloEditorSteps;
 
 QString VireloEditor::defaultInstructionOrdre()
@@ -159,7 +168,7 @@ VireloEditor::VireloEditor(QWidget *parent)
                 &VireloAudioLevelWidgetV1::slotVireloAudioLevelWidgetSetLevel, Qt::UniqueConnection);
     }
     followRecordings();
-    ui->hlSound->insertWidget(3, bar);
+    ui->hlSoundControls->insertWidget(0, bar);
 
     for (VireloInstructionV1 *box : { ui->vroInstructionImagesEnOrdre, ui->vroInstructionAssocie,
                                       ui->vroInstructionEnregistre, ui->vroInstructionEcoute }) {
@@ -199,17 +208,22 @@ void VireloEditor::vroEditorBindModule(QSharedPointer<VireloFileV1> file)
     delete m_settings;
     m_settings = VireloModuleConfigV1::open(m_repertoireTemporaire);
 
-    const QSharedPointer<VireloLOMV1> lom = m_vireloFile->vroFileGetLOM();
-    if (lom) {
-        if (ui->cbLangueRessource->count() == 0)
-            ui->cbLangueRessource->addItems(lom->vroLOMgetLanguageVocabulary().values());
-        const QStringList languages = lom->vroLOMgetGeneralLanguages();
-        const QString label = lom->vroLOMgetLanguageVocabulary().value(languages.value(0));
-        ui->cbLangueRessource->setCurrentIndex(ui->cbLangueRessource->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    }
+    showRecordLanguage();
     const QString packageName = QFileInfo(m_vireloFile->fileName).fileName();
     ui->btnModifyCurrentUnit->setEnabled(!packageName.isEmpty());
-    setMainWindowTitle(tr("Éditeur d'exercices") + packageName);
+    setMainWindowTitle(packageName.isEmpty() ? tr("Éditeur d'exercices")
+                                             : tr("Éditeur d'exercices") + QStringLiteral(" -- ") + packageName);
+}
+
+void VireloEditor::showRecordLanguage()
+{
+    const QSharedPointer<VireloLOMV1> lom = m_vireloFile ? m_vireloFile->vroFileGetLOM() : QSharedPointer<VireloLOMV1>();
+    if (!lom)
+        return;
+    if (ui->cbLangueRessource->count() == 0)
+        ui->cbLangueRessource->addItems(lom->vroLOMgetLanguageVocabulary().values());
+    const QString label = lom->vroLOMgetLanguageVocabulary().value(lom->vroLOMgetGeneralLanguages().value(0));
+    ui->cbLangueRessource->setCurrentIndex(ui->cbLangueRessource->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 QSharedPointer<VireloFileV1> VireloEditor::vroEditorGetFile() const
@@ -225,8 +239,12 @@ QWidget *VireloEditor::mainWindowWidget() const
 void VireloEditor::setMainWindowTitle(const QString &middle)
 {
     const VireloApplicationV1 *app = vroApp();
-    const QString title = app ? app->getApplicationTitle() : QString();
-    mainWindowWidget()->setWindowTitle(title + QStringLiteral("--") + middle + QStringLiteral("[*]"));
+    // The window's own title form: its parts separated by " -- ", and the place of the
+    // modified mark, without which the mark is never shown.
+    QString title = app ? app->getApplicationTitle() : QString();
+    if (!middle.isEmpty())
+        title += QStringLiteral(" -- ") + middle;
+    mainWindowWidget()->setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 void VireloEditor::on_cbLangueRessource_currentIndexChanged(const QString &label)
@@ -268,7 +286,7 @@ void VireloEditor::slotVroEditorChangePageRequested(int step)
         m_stepBar->vroWidgetAssistantSetRetourEnabled(false);
         m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
-        ui->hlSound->insertWidget(3, m_recorder->getControlAudio());
+        ui->hlSoundControls->insertWidget(0, m_recorder->getControlAudio());
         m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_fichierEnregistrement, QString()));
         break;
     case 2:
@@ -289,12 +307,21 @@ void VireloEditor::slotVroEditorChangePageRequested(int step)
         ui->leTitreGeneral->setFocus();
         m_stepBar->vroWidgetAssistantSetRetourEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
-        const bool ok = checkDatas();
+        QStringList reasons;
+        const bool ok = checkDatas(&reasons);
         ui->btnMediathequePush->setEnabled(ok);
         ui->btnSaveUnit->setEnabled(ok);
         ui->btnTrySettings->setEnabled(ok);
         if (ok)
             ui->btnShowAbstract->setEnabled(true);
+        // Disabled buttons say why, on the page and when hovered.
+        reasons.removeDuplicates();
+        m_cannotPackageReason = ok ? QString()
+                                   : tr("Le module ne peut pas encore être essayé, enregistré ni publié :") + QStringLiteral("<br/>")
+                                         + reasons.join(QStringLiteral("<br/>")).toHtmlEscaped();
+        for (QPushButton *button : { ui->btnTrySettings, ui->btnSaveUnit, ui->btnMediathequePush })
+            button->setToolTip(m_cannotPackageReason);
+        ui->tb_aideGenerale->setText(ok ? tr(kHoverInvitation) : m_cannotPackageReason);
         break;
     }
     default:
@@ -304,7 +331,123 @@ void VireloEditor::slotVroEditorChangePageRequested(int step)
 
 void VireloEditor::slotVroEditorSomethingHasChanged()
 {
-    mainWindowWidget()->setWindowModified(true);
+    setWindowModifiedMark(true);
+}
+
+void VireloEditor::setWindowModifiedMark(bool modified)
+{
+    QWidget *window = mainWindowWidget();
+    // A title without its placeholder is given one: the mark must be seen.
+    if (!window->windowTitle().contains(QLatin1String("[*]")))
+        window->setWindowTitle(window->windowTitle() + QStringLiteral("[*]"));
+    window->setWindowModified(modified);
+}
+
+bool VireloEditor::vroEditorHasUnsavedChanges() const
+{
+    return m_mainWindow && m_mainWindow->isWindowModified();
+}
+
+void VireloEditor::vroEditorConfirmLeaving(enumEditorLeaving leaving, std::function<void()> proceed, bool canSave,
+                                           std::function<void()> showEditor)
+{
+    if (!vroEditorHasUnsavedChanges()) {
+        proceed();
+        return;
+    }
+    // One question at a time.
+    if (m_leavingBox && m_leavingBox->isVisible())
+        return;
+    QString question;
+    switch (leaving) {
+    case LeavingProgram:
+        question = tr("Voulez-vous l'enregistrer avant de quitter le programme ?");
+        break;
+    case LeavingEditor:
+        question = tr("Voulez-vous l'enregistrer avant de quitter l'éditeur ?");
+        break;
+    case StartingNewModule:
+        question = tr("Voulez-vous l'enregistrer avant de créer un nouveau module ?");
+        break;
+    }
+    const QString changed = tr("Le module a été modifié depuis son dernier enregistrement.");
+    // Saving needs the editor on screen; where it cannot come forward (an exercise or the
+    // box file manager is on screen) the teacher may still go on without saving, or stay.
+    auto *box = new VireloMessageBoxV1(tr("Modifications non enregistrées"),
+                                       changed.toHtmlEscaped() + QStringLiteral("<br/>")
+                                           + (canSave ? question : tr("Continuer sans l'enregistrer ?")).toHtmlEscaped(),
+                                       true, mainWindowWidget());
+    box->setObjectName(QStringLiteral("editorUnsavedChangesBox"));
+    box->setMode(canSave ? VireloMessageBoxV1::vroYesNoCancelButton : VireloMessageBoxV1::vroAcceptCancelButton);
+    m_leavingBox = box;
+    auto letGo = [this, proceed]() {
+        discardChanges();
+        proceed();
+    };
+    connect(box, &VireloMessageBoxV1::signalVroMessageBoxNO, this, letGo);
+    connect(box, &VireloMessageBoxV1::signalVroMessageBoxOK, this, letGo);
+    connect(box, &VireloMessageBoxV1::signalVroMessageBoxYES, this, [this, proceed, showEditor]() {
+        if (showEditor)
+            showEditor();
+        QStringList reasons;
+        if (!checkDatas(&reasons)) {
+            reasons.removeDuplicates();
+            vroEditorFitBox(VireloMessageBoxV1::showMessage(
+                tr("Le module ne peut pas encore être enregistré :").toHtmlEscaped() + QStringLiteral("<br/>")
+                    + reasons.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")),
+                mainWindowWidget(), tr("Enregistrement"), true));
+            return;
+        }
+        m_afterSave = proceed;
+        on_btnSaveUnit_clicked();
+        if (!m_savePending)
+            m_afterSave = nullptr;
+    });
+    vroEditorFitBox(box);
+    box->show();
+    box->raise();
+}
+
+void VireloEditor::discardChanges()
+{
+    m_afterSave = nullptr;
+    if (m_vireloFile) {
+        // What the editor wrote into the unpacked module goes with the changes: the window
+        // holds the package as it was last saved, or nothing when it never was.
+        const QString package = m_vireloFile->fileName;
+        if (package.isEmpty())
+            resetModuleObject();
+        else if (QFileInfo(package).isFile() && !m_vireloFile->vroFileOpen(package, QStringLiteral("zip")))
+            qWarning() << "The saved module could not be read again:" << package << m_vireloFile->vroFileGetLastError();
+    }
+    setWindowModifiedMark(false);
+}
+
+void VireloEditor::resetModuleObject()
+{
+    // Every field back to a new module's, in the same unpacked folder: its "data/" and
+    // "conf/" are the module's to empty.
+    const QDir folder = m_vireloFile->vroFileGetDirectory();
+    const bool owned = m_vireloFile->ownsDirectory;
+    m_vireloFile->vroFileInit();
+    m_vireloFile->directory = folder;
+    m_vireloFile->ownsDirectory = owned;
+}
+
+void VireloEditor::saveEnded(bool ok)
+{
+    if (!m_savePending)
+        return;
+    m_savePending = false;
+    std::function<void()> next;
+    std::swap(next, m_afterSave);
+    if (!ok)
+        return;
+    setWindowModifiedMark(false);
+    // The box file manager is still answering and the window's machine has not come back to
+    // the editor yet: what waited for the save goes on from the event loop.
+    if (next)
+        QMetaObject::invokeMethod(this, [next]() { next(); }, Qt::QueuedConnection);
 }
 
 void VireloEditor::vroEditorSetMainWindow(QWidget *window)
@@ -319,10 +462,18 @@ void VireloEditor::vroEditorSetMainWindow(QWidget *window)
                 Qt::UniqueConnection);
         connect(box, &VireloBoxFileManagerV1::signalVroFileSaved, this, &VireloEditor::slotVroEditorFileBoxSaved,
                 Qt::UniqueConnection);
+        // Closed without saving: nothing waits for that save any more.
+        connect(box, &VireloBoxFileManagerV1::signalVroFileCloseOrHide, this, [this]() { saveEnded(false); },
+                Qt::UniqueConnection);
     }
 }
 
 void VireloEditor::slotVroEditorLeaveVireloEditor()
+{
+    vroEditorConfirmLeaving(LeavingEditor, [this]() { leaveEditor(); });
+}
+
+void VireloEditor::leaveEditor()
 {
     if (m_mainWindow) {
         auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data());
@@ -390,7 +541,10 @@ bool VireloEditor::eventFilter(QObject *watched, QEvent *event)
         };
         for (const Help &help : helps) {
             if (help.widget == watched) {
-                help.box->setText(help.text);
+                const bool blocked = (watched == ui->btnTrySettings || watched == ui->btnSaveUnit
+                                      || watched == ui->btnMediathequePush)
+                                     && !static_cast<QWidget *>(watched)->isEnabled() && !m_cannotPackageReason.isEmpty();
+                help.box->setText(blocked ? help.text + QStringLiteral("<br/>") + m_cannotPackageReason : help.text);
                 break;
             }
         }
@@ -428,6 +582,18 @@ void VireloEditor::on_btnCreateUnit_clicked()
 {
     if (!m_vireloFile)
         return;
+    vroEditorConfirmLeaving(StartingNewModule, [this]() { createNewModule(); });
+}
+
+void VireloEditor::createNewModule()
+{
+    if (!m_vireloFile)
+        return;
+    // The window's module object becomes the new module: the previous module's package name,
+    // files and metadata go, and home, title and printing no longer offer it.
+    resetModuleObject();
+    showRecordLanguage();
+    ui->btnModifyCurrentUnit->setEnabled(false);
     m_repertoireTemporaire = m_vireloFile->vroFileGetDirectory().absolutePath();
     qDebug() << "m_repertoireTemporaire" << m_repertoireTemporaire;
     delete m_settings;
@@ -438,7 +604,7 @@ void VireloEditor::on_btnCreateUnit_clicked()
     on_btnAjouteExercice_clicked();
     m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
     slotVroEditorSomethingHasChanged();
-    setMainWindowTitle(tr("Éditeur d'exercices") + QStringLiteral("--"));
+    setMainWindowTitle(tr("Éditeur d'exercices"));
 }
 
 void VireloEditor::on_btnAjouteExercice_clicked()
@@ -471,7 +637,9 @@ void VireloEditor::initNewExercise()
     ui->btnSupprimeImage->setEnabled(false);
     ui->btnAutresSolutions->setEnabled(false);
     ui->btnEnregistrer->setEnabled(false);
+    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
     m_titresExercices[row] = tr("Exercice n°%1").arg(row + 1);
+    showAlternativesCount();
 }
 
 void VireloEditor::on_lwExercices_currentRowChanged(int row)
@@ -524,7 +692,10 @@ void VireloEditor::restoreExercisePage(int page)
     if (count == 0) {
         ui->btnChoisirSon->setEnabled(false);
         ui->btnEnregistrer->setEnabled(false);
+        // No step, nothing to hear or to record over.
+        m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
     }
+    showAlternativesCount();
 }
 
 void VireloEditor::on_btnDeleteCurrentExercise_clicked()
@@ -789,6 +960,16 @@ void VireloEditor::initNewProject()
     ui->chkbLireTexte->setChecked(false);
     ui->chkbMontrerImagesEnOrdre->setChecked(false);
     ui->sbDuree->setValue(5);
+    // Settings that no slot follows, or whose box may already show the new value, start
+    // from the new module's own values, not from those the previous module left.
+    ui->chkbAssocieLireTexte->setChecked(false);
+    ui->chkbEnregistreMontreTexte->setChecked(false);
+    m_montrerImagesEnOrdre = false;
+    m_lireTexte = false;
+    m_dureeMontreImagesEnOrdre = 5000;
+    m_afficherImagesBienPlacees = true;
+    m_niveauDifficulte = 1;
+    ui->leAutresSolutions->clear();
 
     QString author = QStringLiteral(" ");
     if (const VireloApplicationV1 *app = vroApp()) {
@@ -1034,6 +1215,8 @@ void VireloEditor::updateEditorGUI()
         ui->lwExercices->setCurrentRow(0);
     }
     restoreExercisePage(0);
+    // The controls set above report changes of their own: the module as read holds none.
+    setWindowModifiedMark(false);
 }
 
 void VireloEditor::on_btnModifyCurrentUnit_clicked()

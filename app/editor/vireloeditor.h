@@ -19,6 +19,7 @@ class QListWidget;
 class QListWidgetItem;
 class QSettings;
 class VireloFileV1;
+class VireloMessageBoxV1;
 class VireloMultiMediaV1;
 class VireloWidgetAssistantEtapesV1;
 
@@ -57,6 +58,18 @@ public:
     void vroEditorSetMainWindow(QWidget *window);
     // The module the editor works on (null before the first binding).
     QSharedPointer<VireloFileV1> vroEditorGetFile() const;
+
+    // What the teacher is about to do over the module being edited.
+    enum enumEditorLeaving { LeavingProgram, LeavingEditor, StartingNewModule };
+    // Whether the module holds changes that no save has kept (the window's modified mark).
+    bool vroEditorHasUnsavedChanges() const;
+    // Runs `proceed` once the teacher has said what becomes of unsaved changes: saved first
+    // (`proceed` runs after the save succeeded), let go (it runs at once), or kept on screen
+    // (it never runs). Without unsaved changes it runs at once. Saving needs the editor's
+    // page: `showEditor` brings it forward first; without `canSave` the teacher may only let
+    // the changes go or stay.
+    void vroEditorConfirmLeaving(enumEditorLeaving leaving, std::function<void()> proceed, bool canSave = true,
+                                 std::function<void()> showEditor = std::function<void()>());
 
     // Writes the whole "conf/modules.conf" of the module from the editor's state; the
     // exercise on display must have been saved into the maps first. Nothing is reported
@@ -174,12 +187,30 @@ private:
     friend class TestVireloEditorSounds;
     friend class TestVireloEditorSoundsSound;
     friend class TestVireloEditorRoad;
+    friend class TestVireloEditorUnsaved;
 
     void installEventFilters();
     QWidget *mainWindowWidget() const;
     void setMainWindowTitle(const QString &middle);
 
     void initNewProject();
+    // The new module proper, once unsaved changes of the previous one were dealt with.
+    void createNewModule();
+    // Leaves the editor, once unsaved changes were dealt with.
+    void leaveEditor();
+    // Lets the changes go: the window's module is the last saved package again (an empty
+    // module when it was never saved).
+    void discardChanges();
+    // The window's module object becomes a new module: no package name, no files, a record
+    // of its own; it keeps its unpacked folder.
+    void resetModuleObject();
+    // The end of a save the editor asked for.
+    void saveEnded(bool ok);
+    void setWindowModifiedMark(bool modified);
+    // The language box shows the language of the module's record.
+    void showRecordLanguage();
+    // The count of other accepted orders of the exercise on display.
+    void showAlternativesCount();
     bool resetModuleFolder(const QString &name);
     void initNewExercise();
     void restoreExercisePage(int page);
@@ -279,6 +310,13 @@ private:
         bool installed = false;
     };
     StepRecording m_stepRecording;
+    // A save of the editor's is on its way through the box file manager, and what waits
+    // for its success.
+    bool m_savePending = false;
+    // Why the module cannot be tried, saved or published yet (empty when it can).
+    QString m_cannotPackageReason;
+    std::function<void()> m_afterSave;
+    QPointer<VireloMessageBoxV1> m_leavingBox;
 };
 
 #endif // VIRELOEDITOR_H

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -84,7 +85,8 @@ QString helpHtml(const QList<const char *> &paragraphs, int firstSize, int other
 void setupSolutionList(QListWidget *list)
 {
     list->setEnabled(false);
-    list->setMaximumWidth(150);
+    // A whole thumbnail and the scroll bar.
+    list->setFixedWidth(170);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setDragEnabled(true);
     list->setDragDropMode(QAbstractItemView::InternalMove);
@@ -177,11 +179,15 @@ void VireloEditor::setupSettings()
     makeHelpBox(te_aideConsignes, kLightBackground);
     te_aideConsignes->setAcceptRichText(false);
     te_aideConsignes->setMaximumHeight(200);
+    // The help scrolls rather than pushing the settings out of a small window.
+    te_aideConsignes->setMinimumHeight(40);
     layout->addWidget(te_aideConsignes, 1);
 
     gbTypesExercices = named(new QGroupBox(pageEditorSettings), "gbTypesExercices");
-    auto *kinds = new QHBoxLayout(gbTypesExercices);
-    kinds->setSpacing(20);
+    // Two rows: the five kinds do not stand side by side in the smallest window.
+    auto *kinds = new QGridLayout(gbTypesExercices);
+    kinds->setHorizontalSpacing(20);
+    kinds->setVerticalSpacing(2);
     QFont big;
     big.setPointSize(12);
     chkbImagesEnOrdre = named(new QCheckBox(gbTypesExercices), "chkbImagesEnOrdre");
@@ -196,9 +202,12 @@ void VireloEditor::setupSettings()
     chkbEnregistre->setFont(big);
     chkbEcoute = named(new QCheckBox(gbTypesExercices), "chkbEcoute");
     chkbEcoute->setChecked(true);
-    for (QCheckBox *box : { chkbImagesEnOrdre, chkbAfficherTexte, chkbAssocieTextesImages, chkbEnregistre, chkbEcoute })
-        kinds->addWidget(box);
-    kinds->addItem(hSpacer());
+    int place = 0;
+    for (QCheckBox *box : { chkbImagesEnOrdre, chkbAfficherTexte, chkbAssocieTextesImages, chkbEnregistre, chkbEcoute }) {
+        kinds->addWidget(box, place / 3, place % 3);
+        ++place;
+    }
+    kinds->addItem(hSpacer(), 0, 3);
     layout->addWidget(gbTypesExercices);
 
     gbParametresGeneraux = named(new QGroupBox(pageEditorSettings), "gbParametresGeneraux");
@@ -224,19 +233,27 @@ void VireloEditor::setupSettings()
     auto *associe = new QVBoxLayout(gbAssocie);
     chkbAssocieLireTexte = named(new QCheckBox(gbAssocie), "chkbAssocieLireTexte");
     associe->addWidget(chkbAssocieLireTexte);
-    params->addWidget(gbAssocie);
+    // The associate and record groups share a row: the three groups fit the smallest window.
+    auto *twoGroups = new QHBoxLayout();
+    twoGroups->addWidget(gbAssocie);
+    params->addLayout(twoGroups);
     gbEnregistre = named(new QGroupBox(gbParametresGeneraux), "gbEnregistre");
     gbEnregistre->setEnabled(false);
     auto *enregistre = new QVBoxLayout(gbEnregistre);
     chkbEnregistreMontreTexte = named(new QCheckBox(gbEnregistre), "chkbEnregistreMontreTexte");
     enregistre->addWidget(chkbEnregistreMontreTexte);
-    params->addWidget(gbEnregistre);
+    twoGroups->addWidget(gbEnregistre);
     params->addItem(vSpacer());
+    // Each group keeps the height its rows need: in the smallest window the help above
+    // scrolls instead.
+    for (QGroupBox *group : { gbImagesOrdre, gbAssocie, gbEnregistre })
+        group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(gbParametresGeneraux, 1);
     layout->addItem(vSpacer());
     layout->setStretch(3, 1);
 
     frame = named(new QFrame(pageEditorSettings), "frame");
+    frame->setMaximumHeight(0);
     outer->addWidget(frame);
     swAssistant->addWidget(pageEditorSettings);
 }
@@ -317,7 +334,8 @@ void VireloEditor::setupSolutions()
         column->addWidget(*lists[i]);
         columns->addLayout(column);
     }
-    lwImagesSolution1->setMinimumHeight(400);
+    // Tall, yet within the smallest window: the column scrolls.
+    lwImagesSolution1->setMinimumHeight(200);
     layout->addLayout(columns);
     btnFinAutresSolutions = named(new QPushButton(autreSolutions), "btnFinAutresSolutions");
     layout->addWidget(btnFinAutresSolutions);
@@ -414,37 +432,49 @@ void VireloEditor::setupExercises()
     frame_2->setFrameShadow(QFrame::Raised);
     auto *right = new QHBoxLayout(frame_2);
     verticalLayout_9 = named(new QVBoxLayout(), "verticalLayout_9");
+    // Laid out to fit the window's smallest size (1024 x 600): the title on one row, the
+    // step's picture beside its buttons, text and other accepted orders, then the sound rows.
     lbTitreExercise = named(new QLabel(frame_2), "lbTitreExercise");
     auto *titleRow = new QHBoxLayout();
     titleRow->addWidget(lbTitreExercise);
-    titleRow->addItem(hSpacer());
-    verticalLayout_9->addLayout(titleRow);
     leTitreExercice = named(new QLineEdit(frame_2), "leTitreExercice");
-    verticalLayout_9->addWidget(leTitreExercice);
-    auto *pictureButtons = new QHBoxLayout();
-    pictureButtons->addItem(hSpacer());
-    btnSupprimeImage = named(new QPushButton(frame_2), "btnSupprimeImage");
-    btnSupprimeImage->setEnabled(false);
-    btnAjouteImage = named(new QPushButton(frame_2), "btnAjouteImage");
-    pictureButtons->addWidget(btnSupprimeImage);
-    pictureButtons->addWidget(btnAjouteImage);
-    verticalLayout_9->addLayout(pictureButtons);
+    titleRow->addWidget(leTitreExercice, 1);
+    verticalLayout_9->addLayout(titleRow);
+
     auto *pictureRow = new QHBoxLayout();
     lbImage = named(new QLabel(frame_2), "lbImage");
     lbImage->setFixedSize(250, 250);
     lbImage->setFrameShape(QFrame::StyledPanel);
     lbImage->setStyleSheet(QStringLiteral("background:transparent"));
     lbImage->setAlignment(Qt::AlignCenter);
-    pictureRow->addItem(hSpacer());
-    pictureRow->addWidget(lbImage);
-    pictureRow->addItem(hSpacer());
-    verticalLayout_9->addLayout(pictureRow);
+    pictureRow->addWidget(lbImage, 0, Qt::AlignTop);
+    auto *beside = new QVBoxLayout();
+    auto *pictureButtons = new QHBoxLayout();
+    btnSupprimeImage = named(new QPushButton(frame_2), "btnSupprimeImage");
+    btnSupprimeImage->setEnabled(false);
+    btnAjouteImage = named(new QPushButton(frame_2), "btnAjouteImage");
+    auto *pictureButtonColumn = new QVBoxLayout();
+    pictureButtonColumn->addWidget(btnAjouteImage);
+    pictureButtonColumn->addWidget(btnSupprimeImage);
+    pictureButtons->addLayout(pictureButtonColumn);
+    pictureButtons->addItem(hSpacer());
+    beside->addLayout(pictureButtons);
     lbTexteImage = named(new QLabel(frame_2), "lbTexteImage");
-    verticalLayout_9->addWidget(lbTexteImage);
+    beside->addWidget(lbTexteImage);
     teTexteImage = named(new QTextEdit(frame_2), "teTexteImage");
     teTexteImage->setMinimumHeight(50);
     teTexteImage->setBaseSize(teTexteImage->baseSize().width(), 50);
-    verticalLayout_9->addWidget(teTexteImage);
+    beside->addWidget(teTexteImage, 1);
+    btnAutresSolutions = named(new QPushButton(frame_2), "btnAutresSolutions");
+    leAutresSolutions = named(new QLineEdit(frame_2), "leAutresSolutions");
+    auto *solutions = new QHBoxLayout();
+    solutions->addWidget(btnAutresSolutions);
+    solutions->addItem(hSpacer());
+    beside->addLayout(solutions);
+    beside->addWidget(leAutresSolutions);
+    pictureRow->addLayout(beside, 1);
+    verticalLayout_9->addLayout(pictureRow);
+
     hlSound = named(new QHBoxLayout(), "hlSound");
     btnChoisirSon = named(new QPushButton(frame_2), "btnChoisirSon");
     leCheminSon = named(new QLineEdit(frame_2), "leCheminSon");
@@ -455,20 +485,17 @@ void VireloEditor::setupExercises()
     hlSound->addWidget(btnChoisirSon);
     hlSound->addWidget(leCheminSon);
     hlSound->addWidget(btnEnregistrer);
-    hlSound->addItem(hSpacer());
     verticalLayout_9->addLayout(hlSound);
-    auto *solutions = new QHBoxLayout();
-    btnAutresSolutions = named(new QPushButton(frame_2), "btnAutresSolutions");
-    leAutresSolutions = named(new QLineEdit(frame_2), "leAutresSolutions");
-    solutions->addWidget(btnAutresSolutions);
-    solutions->addWidget(leAutresSolutions);
-    verticalLayout_9->addLayout(solutions);
-    verticalLayout_9->addLayout(new QHBoxLayout());
+    // The recorder's control bar has a row of its own.
+    hlSoundControls = named(new QHBoxLayout(), "hlSoundControls");
+    hlSoundControls->addItem(hSpacer());
+    verticalLayout_9->addLayout(hlSoundControls);
     verticalLayout_9->addItem(vSpacer());
     right->addLayout(verticalLayout_9);
 
     lwImagesExercice = named(new QListWidget(frame_2), "lwImagesExercice");
-    lwImagesExercice->setMaximumWidth(150);
+    // Wide enough for a whole step thumbnail and the scroll bar.
+    lwImagesExercice->setFixedWidth(170);
     lwImagesExercice->setDragEnabled(true);
     lwImagesExercice->setDragDropMode(QAbstractItemView::InternalMove);
     lwImagesExercice->setDefaultDropAction(Qt::MoveAction);
@@ -569,7 +596,7 @@ void VireloEditor::retranslateUi(QWidget *editor)
     vroInstructionEcoute->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Écoute l'histoire"));
     vroInstructionEnregistre->setProperty("Title", QCoreApplication::translate("VireloEditor", "Consigne de l'activité Enregistre-toi"));
 
-    chkbSolution1->setText(QCoreApplication::translate("VireloEditor", "Solution  2"));
+    chkbSolution1->setText(QCoreApplication::translate("VireloEditor", "Solution 2"));
     chkbSolution2->setText(QCoreApplication::translate("VireloEditor", "Solution 3"));
     chkbSolution3->setText(QCoreApplication::translate("VireloEditor", "Solution 4"));
     chkbSolution4->setText(QCoreApplication::translate("VireloEditor", "Solution 5"));
@@ -605,14 +632,14 @@ void VireloEditor::retranslateHelp()
     te_aideAccueil->setHtml(helpHtml(
         { QT_TRANSLATE_NOOP("VireloEditor", "Bienvenue dans l'éditeur de modules de Marbelune."), "", "",
           QT_TRANSLATE_NOOP("VireloEditor", "Vous allez pouvoir créer ou modifier une série d'exercices en cinq étapes. Pour ce faire, il vous faudra entre cinq et dix minutes."),
-          QT_TRANSLATE_NOOP("VireloEditor", "Tout d'abord, vous choisirez le ou les types d'exercices que vous voulez activer."),
-          QT_TRANSLATE_NOOP("VireloEditor", "Puis, Vous écrirez les consignes pour chacun des types d'exercice sélectionnés."),
-          QT_TRANSLATE_NOOP("VireloEditor", "L'étape la plus longue, consistera à choisir les images, à associer à chacune un texte et/ou un fichier son."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Tout d'abord, vous créerez les exercices : c'est l'étape la plus longue, qui consiste à choisir les images et à associer à chacune un texte et/ou un fichier son."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Puis, vous choisirez le ou les types d'exercices que vous voulez activer et leurs paramètres."),
+          QT_TRANSLATE_NOOP("VireloEditor", "Ensuite, vous écrirez les consignes pour chacun des types d'exercice sélectionnés."),
           QT_TRANSLATE_NOOP("VireloEditor", "Enfin, il faudra sauvegarder et éventuellement partager votre travail..."), QT_TRANSLATE_NOOP("VireloEditor", "Bon travail !") },
         12, 10));
     te_aideConsignes->setHtml(helpHtml(
         { QT_TRANSLATE_NOOP("VireloEditor", "Dans cette étape, vous déterminerez les paramètres valables pour l'ensemble des exercices."),
-          QT_TRANSLATE_NOOP("VireloEditor", "Le titre du projet"), QT_TRANSLATE_NOOP("VireloEditor", "Les types d'exercices"), QT_TRANSLATE_NOOP("VireloEditor", "Et quelques paramètres généraux.") },
+          QT_TRANSLATE_NOOP("VireloEditor", "Les types d'exercices"), QT_TRANSLATE_NOOP("VireloEditor", "Et quelques paramètres généraux.") },
         10, 10));
     te_aideConsignes_2->setHtml(helpHtml(
         { QT_TRANSLATE_NOOP("VireloEditor", "Les consignes sont un texte court précisant la tâche à effectuer. "), "",

@@ -130,6 +130,7 @@ public:
     QLabel *lbTexteImage;
     QTextEdit *teTexteImage;
     QHBoxLayout *hlSound;
+    QHBoxLayout *hlSoundControls;
     QPushButton *btnChoisirSon;
     QLineEdit *leCheminSon;
     QPushButton *btnEnregistrer;

@@ -10,6 +10,7 @@
 #include "vireloeditorform.h"
 
 #include "virelofilev1/virelofilev1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelolomv1/virelolomv1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
@@ -208,6 +209,14 @@ void VireloEditor::on_btnLeavePicturesChoice_clicked()
             renumbered.insert(before.toInt() + 1, row + 1);
     }
     remapAlternatives(renumbered);
+    // Pictures added, taken away or reordered are a change of the module.
+    QStringList before, after;
+    for (int row = 0; row < ui->lwImagesExercice->count(); ++row)
+        before << ui->lwImagesExercice->item(row)->data(kRolePicture).toString();
+    for (int row = 0; row < ui->lwImages->count(); ++row)
+        after << ui->lwImages->item(row)->data(kRolePicture).toString();
+    if (before != after)
+        slotVroEditorSomethingHasChanged();
     cloneListWidgetImages(ui->lwImages, ui->lwImagesExercice);
     m_choiceFiles.clear();
     ui->lwImagesExercice->setCurrentRow(0);
@@ -306,20 +315,72 @@ void VireloEditor::remapAlternatives(const QHash<int, int> &oldToNew)
 {
     if (!m_reponsesAlternatives.contains(m_exerciceCourant))
         return;
+    const auto shown = [](const QStringList &numbers) { return numbers.join(QStringLiteral(", ")); };
     QString result;
+    QStringList kept;
+    QStringList told;
     const QString encoded = m_reponsesAlternatives.value(m_exerciceCourant);
-    for (const QString &solution : encoded.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QStringList solutions = encoded.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int s = 0; s < solutions.size(); ++s) {
+        QStringList before;
         QStringList numbers;
-        for (const QString &piece : solution.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool lost = false;
+        bool moved = false;
+        for (const QString &piece : solutions.at(s).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             bool ok = false;
             const int number = piece.trimmed().toInt(&ok);
-            if (ok && oldToNew.contains(number))
+            before << piece.trimmed();
+            if (ok && oldToNew.contains(number)) {
                 numbers << QString::number(oldToNew.value(number));
+                moved = moved || oldToNew.value(number) != number;
+            } else {
+                lost = true;
+            }
         }
-        if (!numbers.isEmpty())
+        // An order the steps' changes did not touch stays as the teacher made it.
+        if (!lost && !moved) {
+            kept << numbers.join(QLatin1Char(','));
             result += numbers.join(QLatin1Char(',')) + QLatin1Char(';');
+            continue;
+        }
+        // An order that now reads like the steps' own order, or like an order kept before
+        // it, accepts nothing more: it goes, and the teacher hears of it.
+        QStringList normal;
+        for (int n = 1; n <= numbers.size(); ++n)
+            normal << QString::number(n);
+        const QString column = tr("Solution %1").arg(s + 2);
+        if (numbers.isEmpty() || numbers == normal || kept.contains(numbers.join(QLatin1Char(',')))) {
+            told << tr("%1 (%2) est retirée : elle ne diffère plus de l'ordre des images ou d'une autre solution.")
+                        .arg(column, shown(before));
+            continue;
+        }
+        if (lost)
+            told << tr("%1 (%2) devient %3.").arg(column, shown(before), shown(numbers));
+        kept << numbers.join(QLatin1Char(','));
+        result += numbers.join(QLatin1Char(',')) + QLatin1Char(';');
     }
     m_reponsesAlternatives[m_exerciceCourant] = result;
+    showAlternativesCount();
+    if (told.isEmpty())
+        return;
+    slotVroEditorSomethingHasChanged();
+    QStringList lines;
+    for (const QString &line : told)
+        lines << line.toHtmlEscaped();
+    auto *box = new VireloMessageBoxV1(tr("Autres solutions acceptables"),
+                                       tr("Les images de l'exercice ont changé, ses autres solutions aussi :").toHtmlEscaped()
+                                           + QStringLiteral("<br/>") + lines.join(QStringLiteral("<br/>")),
+                                       true, mainWindowWidget());
+    box->setObjectName(QStringLiteral("editorAlternativesChangedBox"));
+    vroEditorFitBox(box);
+    box->show();
+    box->raise();
+}
+
+void VireloEditor::showAlternativesCount()
+{
+    const int count = m_reponsesAlternatives.value(m_exerciceCourant).count(QLatin1Char(';'));
+    ui->leAutresSolutions->setText(tr("%n autre(s) solution(s) acceptable(s)", nullptr, count));
 }
 
 void VireloEditor::on_btnAutresSolutions_clicked()
@@ -424,7 +485,9 @@ void VireloEditor::on_btnFinAutresSolutions_clicked()
         if (!numbers.isEmpty())
             solutions += numbers.join(QLatin1Char(',')) + QLatin1Char(';');
     }
-    ui->leAutresSolutions->setText(tr("%n autre(s) solution(s) acceptable(s)", nullptr, solutions.count(QLatin1Char(';'))));
+    if (solutions != m_reponsesAlternatives.value(m_exerciceCourant))
+        slotVroEditorSomethingHasChanged();
     m_reponsesAlternatives[m_exerciceCourant] = solutions;
+    showAlternativesCount();
     ui->swAssistant->setCurrentIndex(kExercisesPage);
 }

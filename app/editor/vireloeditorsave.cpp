@@ -73,6 +73,15 @@ bool VireloEditor::exportUnit()
         for (const QString &name : names)
             files << path + name;
     }
+    // The package's thumbnail is made from the first picture of the list: the story's first
+    // picture leads, not whichever file the folder happens to list first.
+    const QString first = QFileInfo(m_images.value(0).value(0)).absoluteFilePath();
+    for (int i = 0; i < files.size(); ++i) {
+        if (!m_images.value(0).value(0).isEmpty() && QFileInfo(files.at(i)).absoluteFilePath() == first) {
+            files.move(i, 0);
+            break;
+        }
+    }
     if (m_localDebug)
         qDebug() << "Liste des fichiers" << files;
 
@@ -137,6 +146,7 @@ void VireloEditor::on_btnSaveUnit_clicked()
     // The box file manager proposes the title as file name: blanks at the ends or doubled
     // would give separators there.
     m_vireloFile->title = VireloApplicationV1::normalizeFileName(ui->leTitreGeneral->text().simplified());
+    m_savePending = true;
     emit signalVroEditorSaveUnit();
 }
 
@@ -178,6 +188,8 @@ void VireloEditor::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloB
     if (ok)
         box->setWink(true);
     box->show();
+    // Saved: the window's modified mark goes, and what waited for the save goes on.
+    saveEnded(ok);
 }
 
 void VireloEditor::slotVroEditorFileSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,

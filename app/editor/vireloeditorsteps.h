@@ -4,6 +4,11 @@
 #include <QString>
 #include <Qt>
 
+class VireloMessageBoxV1;
+
+// Gives a box of the editor's the size its whole text needs, centred again over its parent.
+void vroEditorFitBox(VireloMessageBoxV1 *box);
+
 // What the editor's source files share about step items: the data roles an item of a step
 // list carries, and the path helpers the picture and sound code both use.
 namespace VireloEditorSteps {

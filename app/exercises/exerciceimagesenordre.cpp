@@ -21,6 +21,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+
+#include "virelofilev1/virelofilev1.h"
 #include <QFont>
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsProxyWidget>
@@ -689,6 +691,28 @@ void ExerciceImagesEnOrdre::anime(VireloGraphicsEtiquetteV1 *label, const QPoint
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+bool ExerciceImagesEnOrdre::indiscernables(int a, int b) const
+{
+    if (a == b)
+        return true;
+    // Two steps showing the same picture (one file twice, or two files of the same content)
+    // and, where texts are shown, the same text: the pupil cannot tell them apart, so either
+    // may stand in the other's place.
+    const QStringList images = m_images.value(m_numExercice);
+    if (a < 0 || b < 0 || a >= images.size() || b >= images.size())
+        return false;
+    if (m_avecTexte && m_textes.value(m_numExercice).value(a) != m_textes.value(m_numExercice).value(b))
+        return false;
+    const QFileInfo first(images.at(a));
+    const QFileInfo second(images.at(b));
+    if (first.canonicalFilePath().isEmpty() || second.canonicalFilePath().isEmpty())
+        return false;
+    if (first.canonicalFilePath() == second.canonicalFilePath())
+        return true;
+    return first.size() == second.size()
+           && VireloFileV1::vroFileGetMD5(first.absoluteFilePath()) == VireloFileV1::vroFileGetMD5(second.absoluteFilePath());
+}
+
 int ExerciceImagesEnOrdre::verifieReponse()
 {
     const QList<VireloGraphicsEtiquetteV1 *> liste = getListeEtiquettes();
@@ -700,7 +724,7 @@ int ExerciceImagesEnOrdre::verifieReponse()
     }
     int malPlaces = 0;
     for (int p = 0; p < liste.size(); ++p)
-        if (numero(liste.at(p)) != p)
+        if (!indiscernables(numero(liste.at(p)), p))
             ++malPlaces;
 
     bool reussi = malPlaces == 0;
@@ -712,8 +736,11 @@ int ExerciceImagesEnOrdre::verifieReponse()
                 if (entrees.size() < liste.size())
                     continue;
                 bool correspond = true;
-                for (int p = 0; p < liste.size() && correspond; ++p)
-                    correspond = entrees.at(p) == QString::number(numero(liste.at(p)) + 1);
+                for (int p = 0; p < liste.size() && correspond; ++p) {
+                    bool nombre = false;
+                    const int attendu = entrees.at(p).trimmed().toInt(&nombre) - 1;
+                    correspond = nombre && indiscernables(numero(liste.at(p)), attendu);
+                }
                 if (correspond) {
                     reussi = true;
                     break;
@@ -738,7 +765,7 @@ int ExerciceImagesEnOrdre::verifieReponse()
                           "<b>Vérification</b> à nouveau."));
         if (m_afficherBienPlacees) {
             int p = 0;
-            for (; p < liste.size() && numero(liste.at(p)) == p; ++p) {
+            for (; p < liste.size() && indiscernables(numero(liste.at(p)), p); ++p) {
                 VireloGraphicsEtiquetteV1 *label = liste.at(p);
                 const QPointF coin = m_zones.value(p);
                 if (qAbs(label->x() - coin.x()) > 1e-12 || qAbs(label->y() - coin.y()) > 1e-12)

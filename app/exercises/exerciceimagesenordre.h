@@ -128,6 +128,8 @@ private:
     // Zone of each label for a deal (label number -> zone).
     QList<int> distribue() const;
     void anime(VireloGraphicsEtiquetteV1 *label, const QPointF &to, int ms);
+    // Whether the pupil can tell steps a and b of the current exercise apart.
+    bool indiscernables(int a, int b) const;
     void retireEffetsCouleur(const QList<VireloGraphicsEtiquetteV1 *> &labels);
     void metTitreFenetre(const QString &titre);
     void montreMessage(const QString &titre, const QString &html);

@@ -163,6 +163,14 @@ void DunmarshMainWindow::slotVroDMMWSMhomeStateEntered()
         m_hintBox->setMessage(tr("On y va ?"), m_hintText, m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(kIdleWithModule);
+    } else {
+        // Nothing to play or print: a new module never saved, or one let go in the editor.
+        const QList<VireloZoneV1 *> zones = m_pageAccueil->getZones();
+        for (QAction *entry : ui->menuExercices->actions())
+            entry->setEnabled(false);
+        for (VireloZoneV1 *zone : zones)
+            zone->setActif(false);
+        m_actionImprimer->setEnabled(false);
     }
     DunmarshMainWindowStateMachineV1::slotVroDMMWSMhomeStateEntered();
 }
@@ -255,7 +263,8 @@ void DunmarshMainWindow::on_actionImprimer_triggered()
     ui->action_Editeur_de_modules->setEnabled(false);
     m_actionImprimer->setEnabled(false);
     ui->action_Ouvrir_un_module->setEnabled(false);
-    if (hasModule())
+    // A module being tried has its files without a package name yet.
+    if (hasModule() || !moduleFiles().isEmpty())
         showAbstract();
     else
         QMessageBox::critical(this, QStringLiteral("Imprimer..."), tr("Veuillez choisir un exercice avant d'imprimer"),
@@ -344,4 +353,22 @@ void DunmarshMainWindow::showAbstract()
             cursor.insertText(QStringLiteral("\n"), plain);
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving before the window closes
+
+bool DunmarshMainWindow::canShowEditorForSaving() const
+{
+    // The print page goes back to the editor, or to home where the editor is one click away.
+    if (isActive(m_printPageState))
+        return m_editorBound;
+    return DunmarshMainWindowStateMachineV1::canShowEditorForSaving();
+}
+
+void DunmarshMainWindow::showEditorForSaving()
+{
+    if (isActive(m_printPageState))
+        m_btnBackToPreviousPage->click();
+    DunmarshMainWindowStateMachineV1::showEditorForSaving();
 }

@@ -38,6 +38,10 @@ public slots:
     void slotVroDMMWPrintStateEntered();
     void slotVroDMMWSMeditorCreated();
 
+protected:
+    bool canShowEditorForSaving() const override;
+    void showEditorForSaving() override;
+
 private:
     void buildPrintPage();
 

@@ -17,6 +17,7 @@
 #include "virelopageaccueilv1/virelozonev1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
 #include <QFinalState>
@@ -26,13 +27,35 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalTransition>
 #include <QState>
 #include <QTimeLine>
+
+#include <functional>
 
 #define DMMWSM_TRACE if (!m_localDebug) {} else qDebug()
 
 namespace {
 const int kHintDuration = 6000;
+
+// A signal transition taken only while its guard agrees.
+class GuardedSignalTransition : public QSignalTransition
+{
+public:
+    template <typename Sender, typename Signal>
+    GuardedSignalTransition(Sender *sender, Signal signal, std::function<bool()> guard)
+        : QSignalTransition(sender, signal)
+        , m_guard(std::move(guard))
+    {
+    }
+
+protected:
+    bool eventTest(QEvent *event) override { return QSignalTransition::eventTest(event) && m_guard(); }
+
+private:
+    std::function<bool()> m_guard;
+};
+
 const int kIdleWithoutModule = 3000;
 
 // The system locale's name ("fr_FR") and its language part ("fr").
@@ -206,11 +229,23 @@ void DunmarshMainWindowStateMachineV1::createStateMachine()
     VireloBoxFileManagerV1 *box = ui->vroBoxFileManager;
     QPushButton *retourEditeur = m_pageAccueil->getBoutonRetourEditeur();
     m_initialState->addTransition(m_initialState, &QState::entered, m_globalState);
-    m_globalState->addTransition(ui->actionQuitter, &QAction::triggered, m_finalState);
-    m_globalState->addTransition(menu, &VireloGraphicMenuV1::btnQuitterTriggered, m_finalState);
+    // Over unsaved work in the editor the machine stays where it is: the window's close asks
+    // the teacher first, and a machine in its final state would answer nothing any more.
+    const auto nothingUnsaved = [this]() { return !hasUnsavedWork(); };
+    auto quitTransition = [&](auto *sender, auto signal, QState *source) {
+        auto *transition = new GuardedSignalTransition(sender, signal, nothingUnsaved);
+        transition->setTargetState(m_finalState);
+        source->addTransition(transition);
+    };
+    quitTransition(ui->actionQuitter, &QAction::triggered, m_globalState);
+    quitTransition(menu, &VireloGraphicMenuV1::btnQuitterTriggered, m_globalState);
+    connect(menu, &VireloGraphicMenuV1::btnQuitterTriggered, this, [this]() {
+        if (hasUnsavedWork())
+            close();
+    });
     m_homeState->addTransition(ui->action_Editeur_de_modules, &QAction::triggered, m_editorState);
     m_homeState->addTransition(menu, &VireloGraphicMenuV1::btnBoxTriggered, m_boxFileManagerState);
-    m_homeState->addTransition(menu, &VireloGraphicMenuV1::btnQuitterTriggered, m_finalState);
+    quitTransition(menu, &VireloGraphicMenuV1::btnQuitterTriggered, m_homeState);
     m_homeState->addTransition(ui->action_Ouvrir_un_module, &QAction::triggered, m_boxFileManagerState);
     m_homeState->addTransition(retourEditeur, &QPushButton::clicked, m_editorState);
     m_boxFileManagerState->addTransition(box, &VireloBoxFileManagerV1::signalVroFileSelected, m_historyState);
@@ -296,10 +331,16 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMhomeStateEntered()
     retourEditeur->setVisible(m_editorBound);
     m_homeState->assignProperty(ui->action_Editeur_de_modules, "enabled", !m_editorBound);
     m_homeState->assignProperty(ui->action_Ouvrir_un_module, "enabled", !m_editorBound);
+    // The assignments written on this entry were made on an earlier one: the editor may have
+    // been left since, and the window at home must answer now.
+    ui->action_Editeur_de_modules->setEnabled(!m_editorBound);
+    ui->action_Ouvrir_un_module->setEnabled(!m_editorBound);
     const bool withFiles = !moduleFiles().isEmpty();
     m_homeState->assignProperty(ui->menuExercices, "enabled", withFiles);
     ui->menuExercices->setEnabled(withFiles);
     m_demoAvailable = ui->actionMode_D_mo->isChecked();
+    // The title names what the window holds now (the editor's title goes with the editor).
+    slotVroDMMWSMsetTitle(m_networkAccessManager->vroGetSSOStatus());
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMhomeStateExited()
@@ -591,7 +632,8 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMsetTitle(int status)
         else
             title += QStringLiteral(" -- ") + m_networkAccessManager->vroGetLogin();
     }
-    setWindowTitle(title);
+    // The place of the modified mark: the editor's unsaved changes show as a star.
+    setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMSSOStatusChanged(int status)
@@ -662,4 +704,41 @@ void DunmarshMainWindowStateMachineV1::showEvent(QShowEvent *)
 void DunmarshMainWindowStateMachineV1::resizeEvent(QResizeEvent *)
 {
     m_pageAccueil->setDimensionsWidget();
+}
+
+bool DunmarshMainWindowStateMachineV1::isActive(const QAbstractState *state) const
+{
+    return state && m_stateMachine.configuration().contains(const_cast<QAbstractState *>(state));
+}
+
+bool DunmarshMainWindowStateMachineV1::hasUnsavedWork() const
+{
+    return m_editor && m_editor->vroEditorHasUnsavedChanges();
+}
+
+bool DunmarshMainWindowStateMachineV1::canShowEditorForSaving() const
+{
+    return isActive(m_editorState) || (isActive(m_homeState) && m_editorBound);
+}
+
+void DunmarshMainWindowStateMachineV1::showEditorForSaving()
+{
+    if (isActive(m_homeState) && m_editorBound)
+        m_pageAccueil->getBoutonRetourEditeur()->click();
+}
+
+void DunmarshMainWindowStateMachineV1::closeEvent(QCloseEvent *event)
+{
+    if (m_closeConfirmed || !hasUnsavedWork()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    m_editor->vroEditorConfirmLeaving(
+        VireloEditor::LeavingProgram,
+        [this]() {
+            m_closeConfirmed = true;
+            close();
+        },
+        canShowEditorForSaving(), [this]() { showEditorForSaving(); });
 }

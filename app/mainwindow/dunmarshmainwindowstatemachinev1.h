@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 class ActivityFilter;
+class QAbstractState;
 class QFinalState;
 class QGraphicsView;
 class QHistoryState;
@@ -112,6 +113,15 @@ protected:
     virtual void createLangMenu();
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Closing over unsaved work in the editor asks the teacher first.
+    void closeEvent(QCloseEvent *event) override;
+    // Whether the editor can come forward for a save from where the window is, and brings it.
+    virtual bool canShowEditorForSaving() const;
+    virtual void showEditorForSaving();
+    // Whether the editor holds changes that no save has kept.
+    bool hasUnsavedWork() const;
+    // Whether one of those states is active.
+    bool isActive(const QAbstractState *state) const;
 
     // The current module's files without the reserved entries (empty: no module).
     QStringList moduleFiles() const;
@@ -142,6 +152,8 @@ protected:
     VireloNetworkAccessManagerV1 *m_networkAccessManager;
     bool m_editorBound;
     QTimeLine *m_hintTimeLine;
+    // The teacher has said what becomes of the unsaved work: the window may close.
+    bool m_closeConfirmed = false;
 
 private:
     void createStateMachine();

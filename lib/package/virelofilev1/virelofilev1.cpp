@@ -145,6 +145,22 @@ qint64 copyEntry(QuaZipFile &entry, QIODevice &out, qint64 budget)
 }
 
 // The picture painted on a 128 x 128 background, fitting in 124 x 124, as PNG bytes.
+// The two-letter form of a record's language code ("fre" → "fr"), as the document's
+// language: the module's own, not the desktop's. A code without a two-letter form stays as
+// it is; no code gives no language.
+QString documentLanguage(const QString &code)
+{
+    static const QMap<QString, QString> twoLetters {
+        { QStringLiteral("fre"), QStringLiteral("fr") }, { QStringLiteral("fra"), QStringLiteral("fr") },
+        { QStringLiteral("eng"), QStringLiteral("en") }, { QStringLiteral("spa"), QStringLiteral("es") },
+        { QStringLiteral("ita"), QStringLiteral("it") }, { QStringLiteral("ger"), QStringLiteral("de") },
+        { QStringLiteral("deu"), QStringLiteral("de") }, { QStringLiteral("ara"), QStringLiteral("ar") },
+        { QStringLiteral("dut"), QStringLiteral("nl") }, { QStringLiteral("nld"), QStringLiteral("nl") },
+        { QStringLiteral("oci"), QStringLiteral("oc") },
+    };
+    return twoLetters.value(code.trimmed().toLower(), code.trimmed());
+}
+
 QByteArray thumbnailFromPicture(const QString &path)
 {
     QImage picture = VireloPictureV1::read(path, QSize(124, 124));
@@ -723,7 +739,7 @@ QByteArray VireloFileV1::refreshedMetaXml()
     title = lom->vroLOMgetGeneralTitle(lang);
     description = lom->vroLOMgetGeneralDescription(lang).value(0);
     date = today.toString(QStringLiteral("yyyy-MM-dd"));
-    language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    language = documentLanguage(lang);
     keywords = lom->vroLOMgetGeneralKeywords(lang).join(QLatin1Char(','));
 
     vroFileAppendTextElement(QStringLiteral("meta:generator"), generator, meta);

@@ -137,7 +137,7 @@ void TestVireloEditor::formTexts_data()
     QTest::newRow("modify") << "btnModifyUnit" << "Modifier un module existant";
     QTest::newRow("with texts") << "chkbAfficherTexte" << "Images en ordre avec texte";
     QTest::newRow("listen") << "chkbEcoute" << "Écoute l'histoire";
-    QTest::newRow("solution 2, two blanks") << "chkbSolution1" << "Solution  2";
+    QTest::newRow("solution 2") << "chkbSolution1" << "Solution 2";
     QTest::newRow("solution 5") << "chkbSolution4" << "Solution 5";
     QTest::newRow("try") << "btnTrySettings" << "Essa&yer";
     QTest::newRow("record") << "btnEnregistrer" << "S'enregistrer";

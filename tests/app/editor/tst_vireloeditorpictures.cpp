@@ -455,8 +455,9 @@ void TestVireloEditorPictures::solutionsFollowStepsDraggedInTheExercise()
     QCOMPARE(stepsOf(ui->lwImagesExercice), (QList<int> { 0, 1, 2 }));
     ui->lwImagesExercice->setCurrentRow(1);
     m_editor->on_btnSupprimeImage_clicked();
-    // Blue, green was "1,3" and is now "1,2"; green, blue "3,1" is now "2,1".
-    QCOMPARE(m_editor->m_reponsesAlternatives.value(0), QStringLiteral("1,2;2,1;"));
+    // Blue, green was "1,3" and would now be "1,2", the steps' own order: it goes; green, blue
+    // "3,1" is now "2,1".
+    QCOMPARE(m_editor->m_reponsesAlternatives.value(0), QStringLiteral("2,1;"));
 }
 
 void TestVireloEditorPictures::cancelledChoiceLeavesNothingToPack()

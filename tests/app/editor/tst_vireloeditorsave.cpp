@@ -349,8 +349,8 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
     QVERIFY(message);
     QCOMPARE(boxText(message, "lblTexte"),
              QString::fromUtf8("Votre fichier a été enregistré dans votre ordinateur sous le nom : le-chene.vro"));
-    // Saving leaves the modified mark as it was.
-    QVERIFY(m_window->isWindowModified());
+    // Saved: the window no longer shows the modified mark.
+    QVERIFY(!m_window->isWindowModified());
 
     const TestSupport::Run run = TestSupport::python(
         "import sys, os, json, zipfile, xml.etree.ElementTree as ET\n"
@@ -365,6 +365,10 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
         "        p = os.path.join(base, folder, name)\n"
         "        if os.path.isfile(p) and not os.path.islink(p):\n"
         "            expected.append(folder + name)\n"
+        "expected.remove(sys.argv[3]); expected.insert(0, sys.argv[3])\n"
+        "open(sys.argv[4], 'wb').write(z.read('Thumbnails/thumbnail.png'))\n"
+        "meta = ET.fromstring(z.read('meta.xml'))\n"
+        "dc = [e.text for e in meta.iter('{http://purl.org/dc/elements/1.1/}language')]\n"
         "same = all(z.read(n) == open(os.path.join(base, n), 'rb').read() for n in listed)\n"
         "root = ET.fromstring(z.read('lom.xml'))\n"
         "def local(e): return e.tag.rsplit('}', 1)[-1]\n"
@@ -377,12 +381,12 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
         "        for c in e: walk(c, trail)\n"
         "    walk(root, [])\n"
         "    return out\n"
-        "print(json.dumps({'listed': listed, 'expected': expected, 'same': same,\n"
+        "print(json.dumps({'listed': listed, 'expected': expected, 'same': same, 'dc': dc,\n"
         "  'title': texts('general/title/string'), 'description': texts('general/description/string'),\n"
         "  'language': texts('general/language'), 'entity': texts('contribute/entity'),\n"
         "  'role': texts('contribute/role/value'), 'cost': texts('rights/cost/value'),\n"
         "  'copyright': texts('rights/copyrightAndOtherRestrictions/value')}))\n",
-        { path, dir });
+        { path, dir, QStringLiteral("data/image0.png"), m_sources.filePath(QStringLiteral("vignette.png")) });
     QVERIFY2(run.exitCode == 0, run.err.constData());
     const QJsonObject found = QJsonDocument::fromJson(run.out).object();
     QVERIFY2(!found.isEmpty(), run.out.constData());
@@ -393,8 +397,14 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
     QVERIFY(listed.contains(QStringLiteral("data/sounds/defaultInstructionOrdre.ogg")));
     QVERIFY(!listed.contains(QStringLiteral("data/lien.png")));
     QVERIFY(found.value("same").toBool());
-    // data/ first, then data/sounds/, then conf/.
-    QVERIFY(listed.first().toString().startsWith("data/") && !listed.first().toString().startsWith("data/sounds/"));
+    // The story's first picture leads, then data/, data/sounds/ and conf/: the package's
+    // thumbnail is that picture's, on its white background.
+    QCOMPARE(listed.first().toString(), QStringLiteral("data/image0.png"));
+    const QImage thumbnail(m_sources.filePath(QStringLiteral("vignette.png")));
+    QVERIFY(!thumbnail.isNull());
+    QCOMPARE(QColor(thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2)), QColor(Qt::red));
+    // The document's language is the module's, not the desktop's.
+    QCOMPARE(found.value("dc").toArray(), QJsonArray { QStringLiteral("en") });
     QCOMPARE(listed.last().toString(), QStringLiteral("conf/modules.conf"));
 
     const auto first = [&](const char *key) { return found.value(key).toArray().at(0).toArray(); };
@@ -729,6 +739,10 @@ void TestVireloEditorSave::publishesTheSavedModule()
     for (VireloMessageBoxV1 *box : shownBoxes())
         delete box;
     m_editor->slotVroEditorChangePageRequested(4);
+    // Saved, then changed again before publishing.
+    QVERIFY(!m_window->isWindowModified());
+    form()->leAuteur->setText(QString::fromUtf8("Élise Lefèvre"));
+    m_editor->slotVroEditorSomethingHasChanged();
     QVERIFY(m_window->isWindowModified());
 
     QSet<QString> before;

@@ -450,7 +450,8 @@ void TestVireloEditorSounds::buttonStates()
         VireloEditor fresh;
         QVERIFY(!fresh.ui->btnEnregistrer->isEnabled());
         QVERIFY(!fresh.m_recorder->getControlAudio()->findChild<QAbstractButton *>("btnVireloControlAudioPlay")->isEnabled());
-        QCOMPARE(fresh.ui->hlSound->indexOf(fresh.m_recorder->getControlAudio()), 3);
+        // The control bar has its own row, under the sound choice.
+        QCOMPARE(fresh.ui->hlSoundControls->indexOf(fresh.m_recorder->getControlAudio()), 0);
     }
     // A new, empty exercise: nothing to choose or record for.
     QVERIFY(!ui->btnChoisirSon->isEnabled());

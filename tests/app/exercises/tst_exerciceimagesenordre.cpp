@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "dunmarshlauncher.h"
+#include "dunmarshmainwindow.h"
 
 #include "exerciceimagesenordre.h"
 #include "graphicswidgetattente.h"
@@ -43,6 +44,8 @@ private slots:
     void rightOrderOnTheShippedModule();
     void wrongOrderIsMarkedAndSolutionShowsTheStory();
     void anAlternativeOrderIsAccepted();
+    void equalPicturesAreInterchangeable_data();
+    void equalPicturesAreInterchangeable();
     void aSignedInRunPushesItsLogWithTheModuleName();
     void dropsLandOnlyOnFreeZones();
     void theDealNeverShowsTheOrderAndLeavesZoneZeroFree();
@@ -416,6 +419,69 @@ void TestExerciceImagesEnOrdre::anAlternativeOrderIsAccepted()
     const VroLogLine line = m_exercise->getVroLogs(QString()).value(0);
     QCOMPARE(line.value("answer"), QStringLiteral("2,1,3,4,5,6"));
     QCOMPARE(line.value("evaluation"), QStringLiteral("0"));
+}
+
+void TestExerciceImagesEnOrdre::equalPicturesAreInterchangeable_data()
+{
+    QTest::addColumn<QString>("twice");
+    QTest::addColumn<int>("withTexts");
+    QTest::addColumn<int>("evaluation");
+    QTest::newRow("one file named by two steps") << "same file" << 0 << int(vro::EvalTresBien);
+    QTest::newRow("two files of the same picture") << "same content" << 0 << int(vro::EvalTresBien);
+    QTest::newRow("same picture under other texts") << "same content" << 1 << int(vro::EvalMal);
+}
+
+void TestExerciceImagesEnOrdre::equalPicturesAreInterchangeable()
+{
+    QFETCH(QString, twice);
+    QFETCH(int, withTexts);
+    QFETCH(int, evaluation);
+    Module module;
+    module.texts = withTexts == 1;
+    const QString dir = makeModule(module);
+    // The third step shows the first step's picture.
+    if (twice == QLatin1String("same file")) {
+        QSettings conf(dir + QStringLiteral("/conf/modules.conf"), QSettings::IniFormat);
+        conf.setValue(QStringLiteral("sequence/exercice/1/etape/3/image"), QStringLiteral("e0-s0.png"));
+    } else {
+        QFile::remove(dir + QStringLiteral("/data/e0-s2.png"));
+        QVERIFY(QFile::copy(dir + QStringLiteral("/data/e0-s0.png"), dir + QStringLiteral("/data/e0-s2.png")));
+    }
+
+    // The pupil reaches the exercise from the program's home page, the module open there.
+    DunmarshMainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QTRY_VERIFY(TestSupport::inState(window.vroDMMWSMgetStateMachine(), "homeState"));
+    QSharedPointer<VireloFileV1> opened = window.vroDMMWSMgetVireloFile();
+    opened->directory = QDir(dir);
+    QStringList files;
+    for (const QString &name : QDir(dir + QStringLiteral("/data")).entryList(QDir::Files))
+        files << dir + QStringLiteral("/data/") + name;
+    files << dir + QStringLiteral("/conf/modules.conf");
+    QVERIFY(opened->vroFileSetFileList(files, dir, QStringLiteral("vro")));
+    window.slotVroDMMWSMlaunchExercise(withTexts);
+    QTRY_VERIFY(TestSupport::inState(window.vroDMMWSMgetStateMachine(), "exerciseState"));
+    m_exercise = window.vroDMMWSMgetVireloPageAccueil()->findChild<ExerciceImagesEnOrdre *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(m_exercise);
+    QVERIFY(reach("presentationSequence"));
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("Question"));
+    // The wait before the deal is cut short whenever it shows.
+    const auto dealtNow = [this]() {
+        if (m_exercise->getAttente() && m_exercise->getAttente()->isVisible())
+            m_exercise->getAttente()->vroWidgetAttenteStop();
+        return dealt();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(dealtNow(), 30000);
+    // What the pupil sees is the story's order; only the two equal pictures are swapped.
+    arrange({ 2, 1, 0, 3 });
+    QVERIFY(click("btnVerifier"));
+    QTRY_COMPARE(int(m_exercise->getVroEvaluation()), evaluation);
+    if (evaluation == int(vro::EvalTresBien))
+        QVERIFY(reach("afficheVerificationQuestion"));
+    delete m_exercise.data();
+    QTRY_VERIFY(TestSupport::inState(window.vroDMMWSMgetStateMachine(), "homeState"));
 }
 
 void TestExerciceImagesEnOrdre::aSignedInRunPushesItsLogWithTheModuleName()

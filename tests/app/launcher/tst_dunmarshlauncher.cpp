@@ -131,7 +131,7 @@ void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
 {
     vroApp()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
     DunmarshMainWindow *window = new DunmarshMainWindow(nullptr);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune[*]"));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     delete window;
 }

@@ -87,6 +87,13 @@ using ConfChanges = QMap<QString, QString>;
 
 static const char *const kTitle = "Virelo Dunmarsh -- Marbelune";
 
+// The title as the window manager shows it: the modified mark's place gives a star or nothing.
+static QString shownTitle(const QWidget *window)
+{
+    QString title = window->windowTitle();
+    return title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // The exercise running on the home page: its child that announces its end.
 static QObject *runningExercise(QWidget *page)
 {
@@ -221,7 +228,7 @@ void TestDunmarshMainWindow::startsHomeWithNothingToLaunch()
     DunmarshMainWindow *window = openWindow();
     QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle));
+    QCOMPARE(shownTitle(window), QString::fromLatin1(kTitle));
 
     QMenu *exercices = window->findChild<QMenu *>(QStringLiteral("menuExercices"));
     QVERIFY(!exercices->isEnabled());
@@ -289,7 +296,7 @@ void TestDunmarshMainWindow::homeOffersTheModulesExerciseKinds()
     QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
     QCOMPARE(qApp->property("moduleEnCours").toString(), QStringLiteral("le-petit-chat"));
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro"));
+    QCOMPARE(shownTitle(window), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro"));
     QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuExercices"))->isEnabled());
     QVERIFY(action(window, QStringLiteral("actionImprimer"))->isEnabled());
     VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
@@ -345,7 +352,7 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
     QVERIFY(exercise);
     QCOMPARE(QString::fromLatin1(exercise->metaObject()->className()), className);
     QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- ")
+    QCOMPARE(shownTitle(window), QString::fromLatin1(kTitle) + QStringLiteral(" -- ")
                                         + page->getZones().at(number)->getBulle()->getTexte()
                                         + QStringLiteral(" -- chat.vro"));
     QVERIFY(!window->findChild<QMenu *>(QStringLiteral("menuExercices"))->isEnabled());
@@ -363,7 +370,7 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
     delete exercise;
     QTRY_VERIFY(running.isNull());
     QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- chat.vro"));
+    QCOMPARE(shownTitle(window), QString::fromLatin1(kTitle) + QStringLiteral(" -- chat.vro"));
     QVERIFY(page->getGraphicMenu()->isVisible());
     QVERIFY(window->findChild<QMenu *>(QStringLiteral("menuExercices"))->isEnabled());
     QVERIFY(action(window, QStringLiteral("action_Ouvrir_un_module"))->isEnabled());
@@ -506,7 +513,7 @@ void TestDunmarshMainWindow::englishAndBackRetitlesWithoutPlaceholder()
     DunmarshMainWindow *window = openWindow();
     QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     adopt(window, shippedModule());
-    const QString title = window->windowTitle();
+    const QString title = shownTitle(window);
     QMenu *fichier = window->findChild<QMenu *>(QStringLiteral("menuFichier"));
     QAction *english = action(window, QStringLiteral("en"));
     QAction *french = action(window, QStringLiteral("fr"));
@@ -518,8 +525,8 @@ void TestDunmarshMainWindow::englishAndBackRetitlesWithoutPlaceholder()
     QCOMPARE(fichier->title(), QStringLiteral("&File"));
     QCOMPARE(action(window, QStringLiteral("actionQuitter"))->text(), QStringLiteral("&Quit"));
     QCOMPARE(window->findChild<QMenu *>(QStringLiteral("menuLangues"))->title(), QStringLiteral("&Languages"));
-    QCOMPARE(window->windowTitle(), title);
-    QVERIFY(!window->windowTitle().contains(QStringLiteral("DunmarshMainWindow")));
+    QCOMPARE(shownTitle(window), title);
+    QVERIFY(!shownTitle(window).contains(QStringLiteral("DunmarshMainWindow")));
     // The entries built from the zones keep their texts; the zones' bubbles follow.
     QCOMPARE(action(window, QStringLiteral("3"))->text(), QStringLiteral("Enregistre-toi"));
     VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
@@ -531,7 +538,7 @@ void TestDunmarshMainWindow::englishAndBackRetitlesWithoutPlaceholder()
     QCOMPARE(fichier->title(), QStringLiteral("&Fichier"));
     QCOMPARE(action(window, QStringLiteral("actionMode_D_mo"))->text(), QStringLiteral("Mode &Démo"));
     QCOMPARE(page->getZones().at(3)->getBulle()->getTexte(), QStringLiteral("Enregistre-toi"));
-    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(shownTitle(window), title);
 }
 
 void TestDunmarshMainWindow::moduleSummaryPrintsToPdf_data()
@@ -753,9 +760,9 @@ void TestDunmarshMainWindow::titleNamesTheSignedInUser()
     identity->vroSetPrenom(prenom);
     identity->vroSetNom(nom);
     emit manager->ssoAuthStatus(status);
-    QCOMPARE(window->windowTitle(), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro")
+    QCOMPARE(shownTitle(window), QString::fromLatin1(kTitle) + QStringLiteral(" -- le-petit-chat.vro")
                                         + (status == 1 ? ending : QString()));
-    QVERIFY(window->windowTitle().endsWith(ending));
+    QVERIFY(shownTitle(window).endsWith(ending));
     identity->vroSetPrenom(QString());
     identity->vroSetNom(QString());
     manager->setLoginPassword(QString(), QString());
