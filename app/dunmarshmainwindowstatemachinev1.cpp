@@ -17,6 +17,7 @@
 #include "virelopageaccueilv1/virelozonev1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
 #include <QFinalState>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QState>
 #include <QTimeLine>
+#include <QTimer>
 
 #define DMMWSM_TRACE if (!m_localDebug) {} else qDebug()
 
@@ -78,6 +80,10 @@ DunmarshMainWindowStateMachineV1::DunmarshMainWindowStateMachineV1(QWidget *pare
     // machine leaves the box file manager.
     connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSelected, this,
             &DunmarshMainWindowStateMachineV1::slotVroDMMWSMopenUnit, Qt::UniqueConnection);
+    connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSaved, this,
+            [this](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation, const QString &, bool success) {
+                boxSaveEnded(success);
+            });
 
     m_networkAccessManager = vroApp()->getNetworkAccessManager();
     connect(m_networkAccessManager, &VireloNetworkAccessManagerV1::ssoAuthStatus, this,
@@ -610,6 +616,48 @@ void DunmarshMainWindowStateMachineV1::slotSessionAuthenticated(bool authenticat
 void DunmarshMainWindowStateMachineV1::on_actionQuitter_triggered()
 {
     close();
+}
+
+void DunmarshMainWindowStateMachineV1::closeEvent(QCloseEvent *event)
+{
+    // Quitting now would end the upload half-way, and the teacher would never hear whether
+    // the box kept the module.
+    if (ui && ui->vroBoxFileManager->vroIsSaving()) {
+        event->ignore();
+        askQuitAfterBoxSave();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void DunmarshMainWindowStateMachineV1::askQuitAfterBoxSave()
+{
+    if (m_quitQuestion)
+        return;
+    auto *box = new VireloMessageBoxV1(tr("Quitter"),
+                                       tr("Le module est en cours d'enregistrement dans la box.") + QStringLiteral("<br/><br/>")
+                                           + tr("Quitter dès que l'enregistrement sera terminé ?"),
+                                       true, this);
+    box->setMode(VireloMessageBoxV1::vroYesNoButton);
+    connect(box, &VireloMessageBoxV1::signalVroMessageBoxYES, this, [this]() { m_quitAfterBoxSave = true; });
+    m_quitQuestion = box;
+    box->show();
+    box->raise();
+}
+
+void DunmarshMainWindowStateMachineV1::boxSaveEnded(bool success)
+{
+    // A question still open when the save ends has its answer: the teacher wanted to quit.
+    if (m_quitQuestion) {
+        m_quitQuestion->close();
+        m_quitAfterBoxSave = true;
+    }
+    if (!m_quitAfterBoxSave)
+        return;
+    m_quitAfterBoxSave = false;
+    // A failed save keeps the window, with the message that says why.
+    if (success)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void DunmarshMainWindowStateMachineV1::on_action_Journal_de_mes_activit_s_triggered()

@@ -2,12 +2,14 @@
 #define DUNMARSHMAINWINDOWSTATEMACHINEV1_H
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStateMachine>
 #include <QString>
 #include <QTranslator>
 
 class ActivityFilter;
+class QCloseEvent;
 class QFinalState;
 class QGraphicsView;
 class QHistoryState;
@@ -105,6 +107,9 @@ protected:
     virtual void createLangMenu();
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // While a save into a box waits for its answer the window stays, and asks whether to
+    // quit once that save has succeeded.
+    void closeEvent(QCloseEvent *event) override;
 
     // The current module's files without the reserved entries (empty: no module).
     QStringList moduleFiles() const;
@@ -142,6 +147,12 @@ private:
     void loadTranslators(const QString &language);
     void buildExercisesMenu();
     void traceConfiguration(const char *slot) const;
+    void askQuitAfterBoxSave();
+    void boxSaveEnded(bool success);
+
+    // The teacher asked to quit once the box save under way succeeds.
+    bool m_quitAfterBoxSave = false;
+    QPointer<VireloMessageBoxV1> m_quitQuestion;
 };
 
 #endif // DUNMARSHMAINWINDOWSTATEMACHINEV1_H
