@@ -2,15 +2,21 @@
 // it (the "Éditeur de modules" action), for a look under a real X server (screenshots):
 //   vro-show-editor <view> [module.vro]
 // view: home, exercises, pictures, localpictures, solutions, settings, instructions, save,
-// summary or publish.
+// summary or publish; or a message of the save step: try (the try-mode message), saved (a
+// local save), savefailed (a local save that cannot be written) or published.
 // Without a module a new one is begun; with one, "Modifier le module en cours" reads it.
 #include "dunmarshidentity.h"
 #include "dunmarshmainwindow.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
+#include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -38,12 +44,9 @@ int main(int argc, char **argv)
     const QString modulePath = args.value(2);
 
     auto *window = new DunmarshMainWindow(nullptr);
-    if (!modulePath.isEmpty()) {
-        QSharedPointer<VireloFileV1> module(new VireloFileV1(nullptr), &QObject::deleteLater);
-        if (!module->vroFileOpen(modulePath, QStringLiteral("zip")))
-            return 1;
-        window->vroDMMWSMsetVireloFile(module);
-    }
+    // Into the window's own module object, the one its box file manager saves.
+    if (!modulePath.isEmpty() && !window->vroDMMWSMgetVireloFile()->vroFileOpen(modulePath, QStringLiteral("zip")))
+        return 1;
     // Without a window manager nothing maximises the window: it takes the screen itself.
     window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window->showMaximized();
@@ -60,7 +63,10 @@ int main(int argc, char **argv)
         auto *bar = window->findChild<VireloWidgetAssistantEtapesV1 *>();
         const QStringList steps { QString(), QStringLiteral("exercises"), QStringLiteral("settings"),
                                   QStringLiteral("instructions"), QStringLiteral("save") };
-        const bool onSave = view == QLatin1String("summary") || view == QLatin1String("publish");
+        const QStringList saveMessages { QStringLiteral("try"), QStringLiteral("saved"), QStringLiteral("savefailed"),
+                                         QStringLiteral("published") };
+        const bool onSave = view == QLatin1String("summary") || view == QLatin1String("publish")
+            || saveMessages.contains(view);
         if (bar && (steps.indexOf(view) > 1 || onSave))
             bar->vroWidgetAssistantSetEtapeCourante(onSave ? 4 : steps.indexOf(view));
         if (view == QLatin1String("pictures") || view == QLatin1String("localpictures"))
@@ -75,6 +81,33 @@ int main(int argc, char **argv)
             click(window, "btnShowAbstract");
         if (view == QLatin1String("publish"))
             click(window, "btnMediathequePush");
+        if (view == QLatin1String("try"))
+            click(window, "btnTrySettings");
+        if (view == QLatin1String("published")) {
+            if (auto *push = window->findChild<VireloMediathequePushV1 *>())
+                emit push->signalMediathequePushFileUploaded(1);
+        }
+        if (view == QLatin1String("saved") || view == QLatin1String("savefailed")) {
+            click(window, "btnSaveUnit");
+            // Once the box file manager shows, in save mode.
+            QTimer::singleShot(1000, window, [window, view]() {
+                VireloBoxFileManagerV1 *box = window->vroDMMWSMgetVireloBoxFileManager();
+                const QString name = QStringLiteral("mon-module-du-lac");
+                // A folder in the package's place: the package cannot be written.
+                if (view == QLatin1String("savefailed"))
+                    QDir().mkpath(QDir::homePath() + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/") + name + ".vro/x");
+                box->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->setText(name);
+                click(box, "btnNomFichierSauvegarder");
+                // The question about replacing the file is answered "OK" (it alone carries the
+                // file's name in its "What's this").
+                for (QWidget *widget : QApplication::allWidgets())
+                    if (widget->isVisible() && widget->metaObject()->className() == QByteArray("VireloMessageBoxV1")
+                        && widget->whatsThis() == name) {
+                        QMetaObject::invokeMethod(widget, "on_btnOK_clicked");
+                        break;
+                    }
+            });
+        }
     });
     return app.exec();
 }
