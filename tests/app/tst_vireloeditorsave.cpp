@@ -106,6 +106,29 @@ VireloSSOLoginV1 *shownSignInWindow()
     return nullptr;
 }
 
+// The first part of the box that does not show whole (empty when all do): a label shorter
+// than its wrapped text or its picture, a part outside the box, the box outside its parent.
+QString clippedPart(VireloMessageBoxV1 *box)
+{
+    const QRect inside = box->rect();
+    for (QWidget *part : box->findChildren<QWidget *>()) {
+        if (!part->isVisibleTo(box))
+            continue;
+        const QRect area(part->mapTo(box, QPoint(0, 0)), part->size());
+        if (!inside.contains(area))
+            return part->objectName() + QStringLiteral(" leaves the box");
+        if (auto *label = qobject_cast<QLabel *>(part)) {
+            if (label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+                return label->objectName() + QStringLiteral(" cut");
+            if (label->pixmap() && !label->pixmap()->isNull() && label->height() < qMin(label->pixmap()->height(), label->maximumHeight()))
+                return label->objectName() + QStringLiteral(" picture cut");
+        }
+    }
+    if (box->parentWidget() && !box->parentWidget()->rect().contains(box->geometry()))
+        return QStringLiteral("the box leaves its parent");
+    return QString();
+}
+
 VireloDownloadProgressBar *shownProgressBar()
 {
     for (QWidget *widget : QApplication::allWidgets())
@@ -141,6 +164,8 @@ private slots:
     void failedSaveKeepsPreviousModule();
     void pictureGoneBeforeWritingIsNotReportedSaved();
     void tryModeHandsTheModuleOver();
+    void tryMessageShowsWhole_data();
+    void tryMessageShowsWhole();
     void summary_data();
     void summary();
     void publishAnswers_data();
@@ -670,6 +695,30 @@ void TestVireloEditorSave::tryModeHandsTheModuleOver()
     QCOMPARE(config.exercices.size(), 1);
     QCOMPARE(config.exercices.first().etapes.size(), 3);
     QVERIFY(m_editor->vroEditorGetFile()->fileName.isEmpty());
+}
+
+void TestVireloEditorSave::tryMessageShowsWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest window") << QSize(1024, 600);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+}
+
+void TestVireloEditorSave::tryMessageShowsWhole()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    newModule({ 3 });
+    m_editor->on_btnTrySettings_clicked();
+    VireloMessageBoxV1 *box = shownBox(QStringLiteral("Passage en mode essai..."));
+    QVERIFY(box);
+    QCOMPARE(clippedPart(box), QString());
+    // A long reason grows the box in the same way.
+    auto *longer = new VireloMessageBoxV1(QStringLiteral("Erreur"), QString(QStringLiteral("Une raison assez longue. ")).repeated(30),
+                                          true, m_window);
+    longer->show();
+    QCOMPARE(clippedPart(longer), QString());
 }
 
 void TestVireloEditorSave::summary_data()
