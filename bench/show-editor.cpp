@@ -3,7 +3,8 @@
 //   vro-show-editor <view> [module.vro]
 // view: home, exercises, pictures, localpictures, solutions, settings, instructions, save,
 // summary or publish; or a message of the save step: try (the try-mode message), saved (a
-// local save), savefailed (a local save that cannot be written) or published.
+// local save), savefailed (a local save that cannot be written), boxrefused (the personal
+// box's answer to a save beyond its space) or published.
 // Without a module a new one is begun; with one, "Modifier le module en cours" reads it.
 #include "dunmarshidentity.h"
 #include "dunmarshmainwindow.h"
@@ -64,7 +65,7 @@ int main(int argc, char **argv)
         const QStringList steps { QString(), QStringLiteral("exercises"), QStringLiteral("settings"),
                                   QStringLiteral("instructions"), QStringLiteral("save") };
         const QStringList saveMessages { QStringLiteral("try"), QStringLiteral("saved"), QStringLiteral("savefailed"),
-                                         QStringLiteral("published") };
+                                         QStringLiteral("published"), QStringLiteral("boxrefused") };
         const bool onSave = view == QLatin1String("summary") || view == QLatin1String("publish")
             || saveMessages.contains(view);
         if (bar && (steps.indexOf(view) > 1 || onSave))
@@ -86,6 +87,15 @@ int main(int argc, char **argv)
         if (view == QLatin1String("published")) {
             if (auto *push = window->findChild<VireloMediathequePushV1 *>())
                 emit push->signalMediathequePushFileUploaded(1);
+        }
+        if (view == QLatin1String("boxrefused")) {
+            click(window, "btnSaveUnit");
+            // The file service's answer as it comes for a box that is full.
+            QTimer::singleShot(1000, window, [window]() {
+                QVariant answer = QVariantMap { { QStringLiteral("status"), QStringLiteral("507") },
+                                                { QStringLiteral("Message"), QStringLiteral("Votre espace de stockage est plein.") } };
+                window->vroDMMWSMgetVireloBoxFileManager()->rpcFileUpload(answer, nullptr);
+            });
         }
         if (view == QLatin1String("saved") || view == QLatin1String("savefailed")) {
             click(window, "btnSaveUnit");

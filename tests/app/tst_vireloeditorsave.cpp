@@ -175,6 +175,7 @@ private slots:
     void boxRefusalShowsItsReason();
     void cancelledBoxSaveTellsWhatHappened();
     void closingDuringBoxSaveWaitsForIt();
+    void leavingTheBoxPageEndsItsUpload();
 
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
@@ -1044,7 +1045,7 @@ void TestVireloEditorSave::cancelledBoxSaveTellsWhatHappened()
     // A local save afterwards shows its own message only: the left transfer stays silent.
     m_editor->slotVroEditorChangePageRequested(4);
     bool ok = false;
-    saveThroughBox(QStringLiteral("le-chat-local"), &ok);
+    saveThroughBox(QStringLiteral("apres-annulation"), &ok);
     QVERIFY(ok);
     QCOMPARE(saved.size(), 2);
     QCoreApplication::processEvents();
@@ -1085,6 +1086,26 @@ void TestVireloEditorSave::closingDuringBoxSaveWaitsForIt()
         "print(len([n for n in z.namelist() if n.startswith('data/')]), end='')\n", { kept });
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY(run.out.toInt() >= 3);
+}
+
+// "Fermer" on the box page while its upload waits: the upload ends there and then and is
+// told at once, over the editor the teacher is back in.
+void TestVireloEditorSave::leavingTheBoxPageEndsItsUpload()
+{
+    QVERIFY(signIn(kSlowLogin));
+    newModule({ 3 });
+    VireloBoxFileManagerV1 *page = m_window->vroDMMWSMgetVireloBoxFileManager();
+    QSignalSpy saved(page, &VireloBoxFileManagerV1::signalVroFileSaved);
+    QVERIFY(startSaveToPersonalBox(QStringLiteral("le-chat-quitte")));
+    QVERIFY(page->vroIsSaving());
+    page->findChild<QPushButton *>(QStringLiteral("btnFermer"))->click();
+    QTRY_COMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().at(2).toBool(), false);
+    QVERIFY(!page->vroIsSaving());
+    QTRY_COMPARE(activeStates(), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(shownBoxes().size(), 1);
+    QCOMPARE(shownBoxes().first()->parentWidget(), m_window.data());
+    QVERIFY(!shownProgressBar());
 }
 
 VIRELO_TEST_MAIN(TestVireloEditorSave)
