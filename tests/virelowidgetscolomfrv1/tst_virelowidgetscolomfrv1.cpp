@@ -179,8 +179,19 @@ void TestVireloWidgetSCOLOMFrV1::descriptionWithoutLanguageIsKept()
              QStringList({ QString::fromUtf8("Première description"), QStringLiteral("Seconde description") }));
     QCOMPARE(lom->vroLOMgetGeneralDescription("eng"), QStringList { "A description" });
 
+    // The written record says so for any reader: the string's language is empty.
+    const QByteArray xml = lom->vroLOMexportAsXML();
+    const TestSupport::Run run = TestSupport::python(
+        "import sys, xml.etree.ElementTree as ET\n"
+        "root = ET.fromstring(sys.argv[1].encode('utf-8'))\n"
+        "found = [s.text for s in root.iter() if s.tag.endswith('string') and s.get('language') == ''\n"
+        "         and s.text and 'sans langue' in s.text]\n"
+        "print(len(found), end='')\n",
+        { QString::fromUtf8(xml) });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray("1"));
     const auto reread = LomTestRecords::newScoLomFrRecord(false);
-    reread->vroLOMimportXML(lom->vroLOMexportAsXML());
+    reread->vroLOMimportXML(xml);
     QCOMPARE(reread->vroLOMgetGeneralDescription(QStringLiteral("")), expected);
     QVERIFY(reread->vroLOMgetGeneralDescriptionLanguages().contains(QStringLiteral("")));
     // A second store from the re-read record keeps them too.
