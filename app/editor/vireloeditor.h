@@ -115,6 +115,9 @@ public slots:
     void slotVroEditorFileUploaded(int code);
     // The publishing widget was closed: back to the save step.
     void slotVroEditorMediathequePushClosed();
+    // The sign-in that "Publier" asked for has ended: signed in, the publishing widget opens
+    // now; cancelled or refused, nothing opens.
+    void slotVroEditorPublishSignInEnded();
 
     void slotInstructionObjectHovered(QString objectName);
     void slotInstructionObjectLeaved(QString objectName);
@@ -289,6 +292,8 @@ private:
     // takes away again when no step uses the picture.
     QMap<QString, QStringList> m_choiceFiles;
     VireloWidgetAssistantEtapesV1 *m_stepBar = nullptr;
+    // "Publier" waits for the sign-in it asked for; a cancelled sign-in opens nothing.
+    bool m_publishAwaitsSignIn = false;
     bool m_localDebug = false;
     VireloMultiMediaV1 *m_recorder = nullptr;
     QList<VireloMediaMedias> m_listeMedias;

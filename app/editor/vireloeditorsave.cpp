@@ -12,6 +12,7 @@
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
+#include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelotextev1/virelotextev1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
@@ -158,6 +159,13 @@ void VireloEditor::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloB
     // A file of the module that went before the package was written is missing from it.
     if (ok && m_vireloFile && !firstUnreadable(m_vireloFile->vroFileGetFileList(true)).isEmpty())
         ok = false;
+    // The box file manager has told the teacher why its save failed, over the window: a
+    // second message saying only that it failed would hide the reason.
+    if (!ok) {
+        auto *box = qobject_cast<VireloBoxFileManagerV1 *>(sender());
+        if (box && !box->vroGetLastSaveError().isEmpty())
+            return;
+    }
     QString text;
     if (ok) {
         QString place;
@@ -180,7 +188,11 @@ void VireloEditor::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloB
         }
         text = tr("Votre fichier a été enregistré dans ") + place;
         if (!path.isEmpty())
-            text += tr(" sous le nom : ") + path.section(QLatin1Char('/'), -1);
+            text += tr(" sous le nom : ") + path.section(QLatin1Char('/'), -1).toHtmlEscaped();
+        // On the disk the teacher also needs the folder to find the package again.
+        const QString folder = path.section(QLatin1Char('/'), 0, -2);
+        if (location == VireloBoxFileManagerV1::vroPC && !folder.isEmpty())
+            text += QStringLiteral("<br/>") + tr("dans le dossier : %1").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
     } else {
         text = tr("Votre fichier n'a pas pu être enregistré...");
     }
@@ -229,6 +241,18 @@ void VireloEditor::on_btnMediathequePush_clicked()
 {
     if (m_localDebug)
         qDebug() << " ++++++++ " << Q_FUNC_INFO;
+    // Publishing sends as the signed-in teacher: without the sign-in the wizard could only
+    // fail at its end. It opens once the sign-in succeeds; cancelling it leaves the teacher
+    // on the save step.
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
+    if (manager && manager->vroGetSSOStatus() != 1) {
+        m_publishAwaitsSignIn = true;
+        manager->setSSOSuccessCallback(this, SLOT(slotVroEditorPublishSignInEnded()));
+        manager->setSSOFailureCallback(this, SLOT(slotVroEditorPublishSignInEnded()));
+        manager->vroSSOLogin();
+        return;
+    }
+    m_publishAwaitsSignIn = false;
     writeTemporaryConfigFile();
     if (!exportUnit() && m_localDebug)
         qDebug() << "      Export echoue";
@@ -237,6 +261,18 @@ void VireloEditor::on_btnMediathequePush_clicked()
     ui->vroMediathequePush->show();
     ui->vroMediathequePush->vroSetFile(m_vireloFile);
     ui->frBtnSave->hide();
+}
+
+void VireloEditor::slotVroEditorPublishSignInEnded()
+{
+    // Only the "Publier" that asked, while the teacher is still on the save step: a hook
+    // left armed by a cancelled sign-in opens nothing at a later one.
+    const bool asked = m_publishAwaitsSignIn;
+    m_publishAwaitsSignIn = false;
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
+    if (asked && manager && manager->vroGetSSOStatus() == 1 && isVisible()
+        && ui->swAssistant->currentWidget() == ui->pageEditorSave)
+        on_btnMediathequePush_clicked();
 }
 
 void VireloEditor::slotVroEditorFileUploaded(int code)
@@ -252,6 +288,17 @@ void VireloEditor::slotVroEditorFileUploaded(int code)
     slotVroEditorChangePageRequested(4);
     m_stepBar->show();
     mainWindowWidget()->setWindowModified(false);
+    // The wizard goes as soon as it has sent: the teacher is told it worked and where the
+    // module is now found.
+    const QString title = ui->leTitreGeneral->text().simplified();
+    auto *box = new VireloMessageBoxV1(
+        tr("Publication"),
+        tr("Votre module « %1 » a été publié dans Virelo-Médiathèque.").arg(title.toHtmlEscaped()) + QStringLiteral("<br/><br/>")
+            + tr("Vous le retrouverez dans la médiathèque en cherchant son titre : menu « Fichier », « Ouvrir un module... », "
+                 "bouton « Médiathèque »."),
+        true, mainWindowWidget());
+    box->setWink(true);
+    box->show();
 }
 
 void VireloEditor::slotVroEditorMediathequePushClosed()

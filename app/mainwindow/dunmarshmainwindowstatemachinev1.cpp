@@ -30,6 +30,7 @@
 #include <QSignalTransition>
 #include <QState>
 #include <QTimeLine>
+#include <QTimer>
 
 #include <functional>
 
@@ -101,6 +102,10 @@ DunmarshMainWindowStateMachineV1::DunmarshMainWindowStateMachineV1(QWidget *pare
     // machine leaves the box file manager.
     connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSelected, this,
             &DunmarshMainWindowStateMachineV1::slotVroDMMWSMopenUnit, Qt::UniqueConnection);
+    connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSaved, this,
+            [this](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation, const QString &, bool success) {
+                boxSaveEnded(success);
+            });
 
     m_networkAccessManager = vroApp()->getNetworkAccessManager();
     connect(m_networkAccessManager, &VireloNetworkAccessManagerV1::ssoAuthStatus, this,
@@ -654,6 +659,36 @@ void DunmarshMainWindowStateMachineV1::on_actionQuitter_triggered()
     close();
 }
 
+void DunmarshMainWindowStateMachineV1::askQuitAfterBoxSave()
+{
+    if (m_quitQuestion)
+        return;
+    auto *box = new VireloMessageBoxV1(tr("Quitter"),
+                                       tr("Le module est en cours d'enregistrement dans la box.") + QStringLiteral("<br/><br/>")
+                                           + tr("Quitter dès que l'enregistrement sera terminé ?"),
+                                       true, this);
+    box->setMode(VireloMessageBoxV1::vroYesNoButton);
+    connect(box, &VireloMessageBoxV1::signalVroMessageBoxYES, this, [this]() { m_quitAfterBoxSave = true; });
+    m_quitQuestion = box;
+    box->show();
+    box->raise();
+}
+
+void DunmarshMainWindowStateMachineV1::boxSaveEnded(bool success)
+{
+    // A question still open when the save ends has its answer: the teacher wanted to quit.
+    if (m_quitQuestion) {
+        m_quitQuestion->close();
+        m_quitAfterBoxSave = true;
+    }
+    if (!m_quitAfterBoxSave)
+        return;
+    m_quitAfterBoxSave = false;
+    // A failed save keeps the window, with the message that says why.
+    if (success)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
 void DunmarshMainWindowStateMachineV1::on_action_Journal_de_mes_activit_s_triggered()
 {
     if (VireloIdentitesV1 *identity = vroApp()->getIdentities())
@@ -729,6 +764,13 @@ void DunmarshMainWindowStateMachineV1::showEditorForSaving()
 
 void DunmarshMainWindowStateMachineV1::closeEvent(QCloseEvent *event)
 {
+    // Quitting now would end the upload half-way, and the teacher would never hear whether
+    // the box kept the module.
+    if (ui && ui->vroBoxFileManager->vroIsSaving()) {
+        event->ignore();
+        askQuitAfterBoxSave();
+        return;
+    }
     if (m_closeConfirmed || !hasUnsavedWork()) {
         QMainWindow::closeEvent(event);
         return;

@@ -4,6 +4,7 @@
 #include "vireloeditorhost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStateMachine>
 #include <QString>
@@ -11,6 +12,7 @@
 
 class ActivityFilter;
 class QAbstractState;
+class QCloseEvent;
 class QFinalState;
 class QGraphicsView;
 class QHistoryState;
@@ -113,7 +115,8 @@ protected:
     virtual void createLangMenu();
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Closing over unsaved work in the editor asks the teacher first.
+    // Closing over unsaved work in the editor asks the teacher first; while a save into a box
+    // waits for its answer the window stays, and asks whether to quit once that save succeeded.
     void closeEvent(QCloseEvent *event) override;
     // Whether the editor can come forward for a save from where the window is, and brings it.
     virtual bool canShowEditorForSaving() const;
@@ -161,6 +164,12 @@ private:
     void loadTranslators(const QString &language);
     void buildExercisesMenu();
     void traceConfiguration(const char *slot) const;
+    void askQuitAfterBoxSave();
+    void boxSaveEnded(bool success);
+
+    // The teacher asked to quit once the box save under way succeeds.
+    bool m_quitAfterBoxSave = false;
+    QPointer<VireloMessageBoxV1> m_quitQuestion;
 };
 
 #endif // DUNMARSHMAINWINDOWSTATEMACHINEV1_H

@@ -267,9 +267,30 @@ QWidget *VireloBoxFileManagerV1::currentPage() const
 
 QWidget *VireloBoxFileManagerV1::messageParent()
 {
-    // A message lies over the whole page: over one page of the stack it would vanish as
-    // soon as another page shows (the local listing after a refused sign-in, the icon view).
-    return this;
+    // A message lies over the window that holds the page: over the page, or one page of its
+    // stack, it would vanish with it, and the window leaves this page as soon as a module is
+    // opened or a save has ended.
+    return window();
+}
+
+void VireloBoxFileManagerV1::saveFailed(const QString &headline, const QString &reason)
+{
+    m_lastSaveError = reason.isEmpty() ? headline : reason;
+    QString text = headline.toHtmlEscaped();
+    if (!reason.isEmpty())
+        text += QStringLiteral("<br/><br/>") + reason.toHtmlEscaped();
+    auto *box = new VireloMessageBoxV1(tr("Erreur"), text, true, messageParent());
+    box->show();
+}
+
+bool VireloBoxFileManagerV1::writePackage(const QString &path)
+{
+    // One failure, one message: the one this page shows with the writer's reason.
+    const bool shown = m_file->vroFileGetShowErrors();
+    m_file->vroFileSetShowErrors(false);
+    const bool written = m_file->vroFileSave(path);
+    m_file->vroFileSetShowErrors(shown);
+    return written;
 }
 
 void VireloBoxFileManagerV1::nettoyageComplet()
@@ -529,6 +550,9 @@ void VireloBoxFileManagerV1::announceOpened()
 
 void VireloBoxFileManagerV1::on_btnFermer_clicked()
 {
+    // Leaving the page while a save is on its way ends that save, and says so, now: its
+    // answer must not speak later, over whatever the user does then.
+    vroCancelSave();
     emit signalVroFileCloseOrHide();
 }
 
@@ -633,8 +657,11 @@ void VireloBoxFileManagerV1::slotVroBoxFileManagerSaveOnPC()
         demandeConfirmationSauvegardeFichier(existing);
         return;
     }
-    const bool written = m_file->vroFileSave(saveFolder.absolutePath() + QLatin1Char('/') + name);
+    m_lastSaveError.clear();
+    const bool written = writePackage(saveFolder.absolutePath() + QLatin1Char('/') + name);
     m_overwriteConfirmed = false;
+    if (!written)
+        saveFailed(tr("Le fichier n'a pas été enregistré sur votre ordinateur."), m_file->vroFileGetLastError());
     emit signalVroFileSaved(vroPC, QFileInfo(m_file->fileName).absoluteFilePath(), written);
 }
 
@@ -664,8 +691,9 @@ void VireloBoxFileManagerV1::slotVroBoxFileManagerSaveOnBox(VireloBoxFileManager
         demandeConfirmationSauvegardeFichier(existing);
         return;
     }
+    m_lastSaveError.clear();
     const QString folder = downloadFolder();
-    const bool written = !folder.isEmpty() && m_file->vroFileSave(folder + QLatin1Char('/') + name);
+    const bool written = !folder.isEmpty() && writePackage(folder + QLatin1Char('/') + name);
     if (written) {
         const QString path = QFileInfo(m_file->fileName).absoluteFilePath();
         if (location == vroBoxPerso) {
@@ -678,6 +706,9 @@ void VireloBoxFileManagerV1::slotVroBoxFileManagerSaveOnBox(VireloBoxFileManager
             box->show();
         }
     } else {
+        saveFailed(tr("Le fichier n'a pas été enregistré dans la box."),
+                   folder.isEmpty() ? tr("Le dossier temporaire de l'envoi n'a pas pu être créé.")
+                                    : m_file->vroFileGetLastError());
         emit signalVroFileSaved(vroPC, QFileInfo(m_file->fileName).absoluteFilePath(), false);
     }
     m_overwriteConfirmed = false;
@@ -706,13 +737,42 @@ void VireloBoxFileManagerV1::slotUploadFile(QString path, QString group, QString
         { QStringLiteral("fichier_content"), QString::fromLatin1(content.toBase64()) },
     };
     m_client->setProgressBar(true, true, this);
-    m_client->call(QStringLiteral("virelo.files.setFile"), QVariantList { request }, this,
-                   SLOT(rpcFileUpload(QVariant &, QNetworkReply *)), this, SLOT(rpcFaultFileUpload(int, QString)));
+    m_uploadSent = 0;
+    m_uploadTotal = 0;
+    QNetworkReply *reply = m_client->call(QStringLiteral("virelo.files.setFile"), QVariantList { request }, this,
+                                          SLOT(rpcFileUpload(QVariant &, QNetworkReply *)), this,
+                                          SLOT(rpcFaultFileUpload(int, QString)));
+    m_uploadReply = reply;
+    if (reply) {
+        // How much the server got decides what a cancelled or silent upload may have done.
+        connect(reply, &QNetworkReply::uploadProgress, this, [this, reply](qint64 sent, qint64 total) {
+            // The reply's end reports (0, 0): what was sent stays known. A request sent again
+            // (after the server asked for the credentials) starts again from nothing.
+            if (reply == m_uploadReply && total > 0) {
+                m_uploadSent = sent;
+                m_uploadTotal = total;
+            }
+        });
+    }
+}
+
+bool VireloBoxFileManagerV1::vroIsSaving() const
+{
+    return !m_uploadReply.isNull();
+}
+
+void VireloBoxFileManagerV1::vroCancelSave()
+{
+    if (m_uploadReply) {
+        m_uploadReply->setProperty("vroCancelledByUser", true);
+        m_uploadReply->abort();
+    }
 }
 
 void VireloBoxFileManagerV1::rpcFileUpload(QVariant &result, QNetworkReply *reply)
 {
     Q_UNUSED(reply)
+    m_uploadReply = nullptr;
     m_client->setProgressBar(false, false, nullptr);
     // A service that answers with a status other than "200" kept nothing: that is no save.
     const QVariantMap answer = result.toMap();
@@ -727,19 +787,33 @@ void VireloBoxFileManagerV1::rpcFaultFileUpload(int code, QString message)
 {
     qDebug() << "code:" << code << "errorMessage:" << message;
     m_client->setProgressBar(false, false, nullptr);
+    const bool cancelled = m_uploadReply && m_uploadReply->property("vroCancelledByUser").toBool();
+    // Once the whole request is with the server, ending the wait does not undo it: the
+    // server may still store the file. The user is told what may have happened.
+    const bool wholeSent = m_uploadTotal > 0 && m_uploadSent >= m_uploadTotal;
+    m_uploadReply = nullptr;
+    if (cancelled) {
+        if (wholeSent)
+            saveFailed(tr("Vous avez annulé l'attente de la réponse de la box."),
+                       tr("Le fichier lui avait déjà été entièrement transmis : la box a pu l'enregistrer malgré tout. "
+                          "Ouvrez votre box pour le vérifier."));
+        else
+            saveFailed(tr("Vous avez annulé l'envoi : le fichier n'a pas été enregistré dans la box."), QString());
+        emit signalVroFileSaved(vroPC, QFileInfo(m_file->fileName).absoluteFilePath(), false);
+        return;
+    }
     if (code == transportFault)
         ui->stackedWidgetVireloBoxFileManager->setCurrentWidget(ui->pageVireloBoxFileManagerSSOLogin);
-    uploadFailed(code == transportFault ? tr("Le serveur ne répond pas.") : message);
+    QString reason = code == transportFault ? tr("Le serveur ne répond pas.") : message;
+    if (code == transportFault && wholeSent)
+        reason += QLatin1Char(' ') + tr("Le fichier lui avait déjà été entièrement transmis : la box a pu l'enregistrer "
+                                        "malgré tout. Ouvrez votre box pour le vérifier.");
+    uploadFailed(reason);
 }
 
 void VireloBoxFileManagerV1::uploadFailed(const QString &text)
 {
-    QString message = tr("Le fichier n'a pas été enregistré dans la box.");
-    // The reason is often the server's own text: shown as text, never as markup.
-    if (!text.isEmpty())
-        message += QStringLiteral("\n\n") + text.toHtmlEscaped();
-    auto *box = new VireloMessageBoxV1(tr("Erreur"), message, true, messageParent());
-    box->show();
+    saveFailed(tr("Le fichier n'a pas été enregistré dans la box."), text);
     emit signalVroFileSaved(vroPC, QFileInfo(m_file->fileName).absoluteFilePath(), false);
 }
 

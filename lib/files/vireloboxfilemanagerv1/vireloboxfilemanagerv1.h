@@ -87,6 +87,14 @@ public:
     void vroHideMediathequeCloseButton(const bool &hide);
     // The location shown.
     enumVireloBoxFileManagerSavingLocation vroGetCurrentLocation() const { return m_location; }
+    // Why the last save failed, as the page has already told the user in its message (empty
+    // while a save is on its way and after one that succeeded).
+    QString vroGetLastSaveError() const { return m_lastSaveError; }
+    // Whether a save into a box waits for the file service's answer.
+    bool vroIsSaving() const;
+    // Ends the save into a box that waits (as its progress bar's "Annuler" does); the outcome
+    // is told and announced as for any failed save.
+    void vroCancelSave();
 
 signals:
     // A module was opened into the module object (open and save modes; and every download of
@@ -173,6 +181,10 @@ private:
     bool mayDelete(const QString &path) const;
     void removeDeletedFromViews(const QString &path);
     void uploadFailed(const QString &text);
+    // Tells the user, in one message over the window, that the save failed and why.
+    void saveFailed(const QString &headline, const QString &reason);
+    // Writes the module's package without the writer's own message (the page tells).
+    bool writePackage(const QString &path);
     void setWaitCursor();
     void restoreWaitCursor();
     QWidget *currentPage() const;
@@ -197,6 +209,11 @@ private:
     QString m_pendingDelete;
     // The name typed for a save that waits for a sign-in, given back when it retries.
     QString m_pendingSaveName;
+    QString m_lastSaveError;
+    // The upload waiting for its answer, and how much of its request was sent.
+    QPointer<QNetworkReply> m_uploadReply;
+    qint64 m_uploadSent = 0;
+    qint64 m_uploadTotal = 0;
     // The listing request whose answer the views wait for, and the box each thumbnails
     // request was made for.
     QPointer<QNetworkReply> m_listReply;

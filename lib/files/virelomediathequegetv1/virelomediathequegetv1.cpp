@@ -840,10 +840,13 @@ void VireloMediathequeGetV1::handleOpenFile(QString path)
             return;
         }
     }
+    // Over the window the user sees: the box file manager that holds this widget leaves its
+    // page as soon as the download is announced, and a message inside it would go too. The
+    // name is the server's: shown as text, never as markup.
     auto *box = new VireloMessageBoxV1(tr("Médiathèque"),
-                                       tr("Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.\n\n%1")
-                                           .arg(QFileInfo(path).fileName()),
-                                       true, this);
+                                       tr("Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.<br/><br/>%1")
+                                           .arg(QFileInfo(path).fileName().toHtmlEscaped()),
+                                       true, window());
     box->setMode(VireloMessageBoxV1::vroOKButton);
     box->show();
     emit signalMediathequeFileDownloaded(m_file, -1);
@@ -930,7 +933,7 @@ void VireloMediathequeGetV1::rpcCheckDoublon(QVariant &result, QNetworkReply *re
     auto *box = new VireloMessageBoxV1(tr("Service de données"),
                                        tr("Attention il semblerait que cette ressource ait déjà été indexée !\n"
                                           "Vérifiez à l'aide de la recherche..."),
-                                       true, this);
+                                       true, window());
     box->setMode(VireloMessageBoxV1::vroOKButton);
     box->show();
 }

@@ -341,10 +341,17 @@ void VireloNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
 
 void VireloNetworkAccessManagerV1::slotSSOPopupClosed()
 {
+    const bool wasShown = m_popupShown;
     m_popupShown = false;
     if (m_status != 1) {
         m_login.clear();
         m_password.clear();
+        // The user closed the sign-in window without signing in: a cancelled sign-in, which
+        // whoever asked for it hears through the failure hook.
+        if (wasShown && !m_failureSlot.isEmpty()) {
+            runCallbackLater(m_failureReceiver, m_failureSlot);
+            m_failureSlot.clear();
+        }
     }
 }
 

@@ -57,7 +57,8 @@ public:
     void vroSSOLogout();
     // Arms a hook run once, 10 ms after the next successful sign-in (slot text as SLOT()).
     void setSSOSuccessCallback(QObject *receiver, const char *slot);
-    // Arms a hook run once, 10 ms after the next refused or cancelled sign-in.
+    // Arms a hook run once, 10 ms after the next refused or cancelled sign-in (the sign-in
+    // window closed without signing in).
     void setSSOFailureCallback(QObject *receiver, const char *slot);
     // The sign-on reset: status 0, credentials empty, callbacks disarmed.
     void resetSSOState();

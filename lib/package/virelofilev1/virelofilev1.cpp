@@ -276,6 +276,7 @@ public:
     // The name given at construction, created (privately) only when first needed.
     QString pendingName;
     QString lastError;
+    bool showErrors = true;
 
     // Makes a fresh private directory (mode 0700, created atomically under a random name).
     static QString createPrivateDirectory()
@@ -691,7 +692,7 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
         qWarning() << "vroFileExport: cannot create" << targetName << output.errorString();
         if (output.isOpen())
             output.cancelWriting();
-        return exportFailed(tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName));
+        return exportFailed(tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et réessayez.").arg(targetName));
     }
 
     VireloPackageWriter writer(zip);
@@ -706,7 +707,7 @@ bool VireloFileV1::vroFileExport(QString targetName, QStringList exportFiles, QS
         const QString failedEntry = writer.failedEntry();
         qWarning() << "vroFileExport: writing failed" << targetName << failedEntry << output.errorString();
         return exportFailed(failedEntry.isEmpty()
-                ? tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.").arg(targetName)
+                ? tr("Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et réessayez.").arg(targetName)
                 : tr("Erreur d'écriture de « %1 » dans le fichier %2 : le fichier précédent est conservé.").arg(failedEntry, targetName));
     }
     return true;
@@ -795,8 +796,9 @@ void VireloFileV1::writeListedFiles(VireloPackageWriter &writer, const QStringLi
 bool VireloFileV1::exportFailed(const QString &message)
 {
     d->lastError = message;
-    VireloUserNotice::vroNotify(VireloUserNoticeV1::OverLastWindow, tr("Erreur de création du fichier d'export !"),
-                                d->lastError);
+    if (d->showErrors)
+        VireloUserNotice::vroNotify(VireloUserNoticeV1::OverLastWindow, tr("Erreur de création du fichier d'export !"),
+                                    d->lastError);
     return false;
 }
 
@@ -1185,6 +1187,16 @@ void VireloFileV1::vroFileWriteLOM()
 QString VireloFileV1::vroFileGetLastError() const
 {
     return d->lastError;
+}
+
+void VireloFileV1::vroFileSetShowErrors(bool show)
+{
+    d->showErrors = show;
+}
+
+bool VireloFileV1::vroFileGetShowErrors() const
+{
+    return d->showErrors;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -84,6 +84,10 @@ public:
     void vroFileWriteLOM();
     // The reason of the last failed open or save, for the user (empty after a success).
     QString vroFileGetLastError() const;
+    // Whether a failed write shows its own message box (the default) or leaves the telling
+    // to the caller, which then reads vroFileGetLastError().
+    void vroFileSetShowErrors(bool show);
+    bool vroFileGetShowErrors() const;
 
     // --- Thumbnails, picture tags and utilities ---
     // The cached thumbnail of the package file (a null picture when there is none).

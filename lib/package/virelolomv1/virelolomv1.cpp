@@ -546,8 +546,11 @@ bool VireloLOMV1::vroLOMsetGeneralDescription(QString lang, QString text)
 
 bool VireloLOMV1::vroLOMaddGeneralDescription(QString lang, QString text)
 {
+    // The empty code ("Non renseignée") is a language of the vocabulary like the others: a
+    // description kept under it (the editor writes one when no language is chosen) must
+    // survive the forms' store and the XML round trip.
     const QString code = vroLOMlanguageLabelFirst(lang);
-    if (code.isEmpty() || !isKey(m_languageVocabulary, code) || text.isEmpty())
+    if (!isKey(m_languageVocabulary, code) || text.isEmpty())
         return false;
     vroLangStringAdd(m_generalDescription, code, text);
     return true;

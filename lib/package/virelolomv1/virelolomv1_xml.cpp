@@ -491,9 +491,10 @@ bool VireloLOMV1::vroLOMreadGeneral(QDomElement element)
         } else if (tag == p + QLatin1String("language")) {
             vroLOMaddGeneralLanguage(child.text());
         } else if (tag == p + QLatin1String("description")) {
-            // Every description of a language is kept, not only the last one read.
+            // Every description of a language is kept, not only the last one read; one
+            // without a language is the empty code's.
             for (const auto &string : vroLOMstringWalk(child))
-                vroLOMaddGeneralDescription(string.first, string.second);
+                vroLOMaddGeneralDescription(string.first.isNull() ? QStringLiteral("") : string.first, string.second);
         } else if (tag == p + QLatin1String("keyword")) {
             for (const auto &string : vroLOMstringWalk(child))
                 vroLOMaddGeneralKeyword(string.first, string.second);

@@ -118,8 +118,12 @@ void VireloDownloadProgressBar::slotLogicielUploadInProgress(qlonglong sent, qlo
 
 void VireloDownloadProgressBar::on_VireloDownloadProgressBarBtnCancel_clicked()
 {
-    if (m_reply)
+    if (m_reply) {
+        // The sender tells a cancel from a time-out by this mark: both end the reply with
+        // the same error.
+        m_reply->setProperty("vroCancelledByUser", true);
         m_reply->abort();
+    }
     close();
 }
 

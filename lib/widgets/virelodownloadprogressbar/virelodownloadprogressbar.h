@@ -31,7 +31,8 @@ public:
 public slots:
     void slotLogicielDownloadInProgress(qlonglong received, qlonglong total);
     void slotLogicielUploadInProgress(qlonglong sent, qlonglong total);
-    // Aborts the reply (when it still exists) and closes the window.
+    // Aborts the reply (when it still exists), marked with the property "vroCancelledByUser",
+    // and closes the window.
     void on_VireloDownloadProgressBarBtnCancel_clicked();
 
 protected:

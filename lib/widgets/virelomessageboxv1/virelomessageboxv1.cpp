@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QSettings>
 
 
@@ -97,6 +98,45 @@ VireloMessageBoxV1::VireloMessageBoxV1(QString titre, QString texte, bool delete
     }
 
     setMode(vroCloseButton);
+}
+
+void VireloMessageBoxV1::showEvent(QShowEvent *event)
+{
+    fitToContents();
+    QWidget::showEvent(event);
+}
+
+void VireloMessageBoxV1::fitToContents()
+{
+    // The form's size holds a short text: a longer one, a bigger picture or a sound bar
+    // would be cut at the bottom. The box grows around its centre, wider first when the
+    // height would leave its parent, and stays inside the parent.
+    QLayout *grid = layout();
+    if (!grid)
+        return;
+    grid->activate();
+    const QSize room = m_parent ? m_parent->size() - QSize(16, 16) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const auto heightFor = [grid, this](int w) {
+        return qMax(minimumHeight(), grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalSizeHint().height());
+    };
+    int w = qMax(width(), grid->totalMinimumSize().width());
+    int h = heightFor(w);
+    while (h > room.height() && w + 40 <= room.width()) {
+        w += 40;
+        h = heightFor(w);
+    }
+    if (w <= width() && h <= height())
+        return;
+    w = qMax(w, width());
+    h = qMax(h, height());
+    const QPoint centre = geometry().center();
+    QRect frame(0, 0, w, h);
+    frame.moveCenter(centre);
+    if (m_parent) {
+        frame.moveLeft(qBound(0, frame.left(), qMax(0, m_parent->width() - w)));
+        frame.moveTop(qBound(0, frame.top(), qMax(0, m_parent->height() - h)));
+    }
+    setGeometry(frame);
 }
 
 VireloMessageBoxV1::~VireloMessageBoxV1()

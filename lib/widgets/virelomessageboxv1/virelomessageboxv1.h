@@ -96,6 +96,10 @@ signals:
     void signalVroInputBoxOK(QString);
     void signalVroMessageBoxButtonClicked(VireloMessageBoxV1::enumVireloMessageBoxButtonClicked);
 
+protected:
+    // Grows the box, before it shows, to hold its whole text and picture.
+    void showEvent(QShowEvent *event) override;
+
 protected slots:
     virtual void on_btnOK_clicked();
 
@@ -111,6 +115,7 @@ public slots:
 
 private:
     void applyColourSettings();
+    void fitToContents();
     void answer(enumVireloMessageBoxButtonClicked reponse);
 
     Ui::VireloMessageBoxV1 *ui;

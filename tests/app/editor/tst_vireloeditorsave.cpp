@@ -12,7 +12,9 @@
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
+#include "virelodownloadprogressbar/virelodownloadprogressbar.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "virelossologinv1/virelossologinv1.h"
 #include "virelotextev1/virelotextev1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
@@ -34,16 +36,19 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -85,6 +90,53 @@ QByteArray readAll(const QString &path)
 
 const QString kLogin = QStringLiteral("elise.lefevre@ecole.example");
 const QString kPassword = QStringLiteral("Mot:de/passe 1");
+// A teacher whose personal box holds next to nothing, and one whose file service answers
+// each upload only after a long pause.
+const QString kFullLogin = QStringLiteral("paul.plein@ecole.example");
+const QString kSlowLogin = QStringLiteral("lea.lente@ecole.example");
+const int kSlowSeconds = 4;
+
+// The sign-in window the network access manager shows when it has no credentials.
+VireloSSOLoginV1 *shownSignInWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<VireloSSOLoginV1 *>(widget))
+            if (form->isVisible())
+                return form;
+    return nullptr;
+}
+
+// The first part of the box that does not show whole (empty when all do): a label shorter
+// than its wrapped text or its picture, a part outside the box, the box outside its parent.
+QString clippedPart(VireloMessageBoxV1 *box)
+{
+    const QRect inside = box->rect();
+    for (QWidget *part : box->findChildren<QWidget *>()) {
+        if (!part->isVisibleTo(box))
+            continue;
+        const QRect area(part->mapTo(box, QPoint(0, 0)), part->size());
+        if (!inside.contains(area))
+            return part->objectName() + QStringLiteral(" leaves the box");
+        if (auto *label = qobject_cast<QLabel *>(part)) {
+            if (label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+                return label->objectName() + QStringLiteral(" cut");
+            if (label->pixmap() && !label->pixmap()->isNull() && label->height() < qMin(label->pixmap()->height(), label->maximumHeight()))
+                return label->objectName() + QStringLiteral(" picture cut");
+        }
+    }
+    if (box->parentWidget() && !box->parentWidget()->rect().contains(box->geometry()))
+        return QStringLiteral("the box leaves its parent");
+    return QString();
+}
+
+VireloDownloadProgressBar *shownProgressBar()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *bar = qobject_cast<VireloDownloadProgressBar *>(widget))
+            if (bar->isVisible())
+                return bar;
+    return nullptr;
+}
 
 } // namespace
 
@@ -112,11 +164,18 @@ private slots:
     void failedSaveKeepsPreviousModule();
     void pictureGoneBeforeWritingIsNotReportedSaved();
     void tryModeHandsTheModuleOver();
+    void tryMessageShowsWhole_data();
+    void tryMessageShowsWhole();
     void summary_data();
     void summary();
     void publishAnswers_data();
     void publishAnswers();
     void publishesTheSavedModule();
+    void cancelledSignInOpensNoPublishing();
+    void boxRefusalShowsItsReason();
+    void cancelledBoxSaveTellsWhatHappened();
+    void closingDuringBoxSaveWaitsForIt();
+    void leavingTheBoxPageEndsItsUpload();
 
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
@@ -130,6 +189,10 @@ private:
     // Saves a new module, then adds a picture, brings about the fault and saves it again
     // over the first package; the package's path (empty when the first save failed).
     QString saveTwice(const QString &fault, QByteArray *before, QSignalSpy **spy);
+    bool signIn(const QString &login, const QString &password = kPassword);
+    // From the save step into the personal box under that name (the answer comes later).
+    bool startSaveToPersonalBox(const QString &name);
+    QString personalBoxFile(const QString &login, const QString &name) const;
 
     QTemporaryDir m_sources;
     TestSupport::LocalPlatform m_platform;
@@ -145,9 +208,14 @@ void TestVireloEditorSave::initTestCase()
     // The publishing widget is pointed at its service when the editor is built.
     const QJsonObject identity { { "nom", QString::fromUtf8("Lefèvre") }, { "prenom", QString::fromUtf8("Élise") },
                                  { "email", kLogin } };
-    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(kLogin, kPassword, identity) },
+    QJsonObject full = TestSupport::LocalPlatform::user(kFullLogin, kPassword);
+    full.insert("boxQuotaBytes", 1000);
+    QJsonObject slow = TestSupport::LocalPlatform::user(kSlowLogin, kPassword);
+    slow.insert("filesStallSeconds", kSlowSeconds);
+    QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(kLogin, kPassword, identity), full, slow },
                              QStringLiteral("127.0.0.1"), QString(), QString(), 900));
     qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    qputenv("VIRELO_NETWORK_WEBADMINFILES", (m_platform.baseUrl() + "webadmin-files/").toUtf8());
     qputenv("VIRELO_NETWORK_MEDIATHEQUEUPLOAD", (m_platform.baseUrl() + "mediatheque/").toUtf8());
 }
 
@@ -169,6 +237,36 @@ void TestVireloEditorSave::cleanup()
         delete box;
     delete m_window;
     m_editor = nullptr;
+    vroApp()->getNetworkAccessManager()->resetSSOState();
+    delete shownSignInWindow();
+}
+
+bool TestVireloEditorSave::signIn(const QString &login, const QString &password)
+{
+    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    QSignalSpy status(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus);
+    manager->setLoginPassword(login, password);
+    manager->vroSSOLogin();
+    return QTest::qWaitFor([&]() { return !status.isEmpty(); }, 30000) && status.last().first().toInt() == 1;
+}
+
+bool TestVireloEditorSave::startSaveToPersonalBox(const QString &name)
+{
+    m_editor->on_btnSaveUnit_clicked();
+    if (activeStates() != QStringList { "boxFileManagerState" })
+        return false;
+    VireloBoxFileManagerV1 *box = m_window->vroDMMWSMgetVireloBoxFileManager();
+    box->findChild<QPushButton *>(QStringLiteral("btnBoxPerso"))->click();
+    if (box->vroGetCurrentLocation() != VireloBoxFileManagerV1::vroBoxPerso)
+        return false;
+    box->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->setText(name);
+    box->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
+    return true;
+}
+
+QString TestVireloEditorSave::personalBoxFile(const QString &login, const QString &name) const
+{
+    return m_platform.dataPath() + "/files/personal/" + login + "/dunmarsh-marbelune/" + name;
 }
 
 QStringList TestVireloEditorSave::activeStates() const
@@ -268,7 +366,10 @@ void TestVireloEditorSave::saveResultTexts_data()
     QTest::addColumn<QString>("text");
     const QString saved = QString::fromUtf8("Votre fichier a été enregistré dans ");
     QTest::newRow("disk") << 0 << "/home/eleve/dunmarsh/vrobox/le-chat.vro" << true
-                          << saved + "votre ordinateur sous le nom : le-chat.vro";
+                          << saved + "votre ordinateur sous le nom : le-chat.vro<br/>dans le dossier : /home/eleve/dunmarsh/vrobox";
+    // Names and folders are shown as text, never as markup.
+    QTest::newRow("disk, markup in the folder") << 0 << "/home/eleve/<b>&/x.vro" << true
+                          << saved + "votre ordinateur sous le nom : x.vro<br/>dans le dossier : /home/eleve/&lt;b&gt;&amp;";
     QTest::newRow("personal box") << 1 << "boite/mon-module.vro" << true
                                   << saved + "votre vroBox personnelle sous le nom : mon-module.vro";
     QTest::newRow("shared box, plain name") << 2 << "partage.vro" << true
@@ -348,7 +449,9 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
     VireloMessageBoxV1 *message = shownBox(QStringLiteral("Enregistrement"));
     QVERIFY(message);
     QCOMPARE(boxText(message, "lblTexte"),
-             QString::fromUtf8("Votre fichier a été enregistré dans votre ordinateur sous le nom : le-chene.vro"));
+             QString::fromUtf8("Votre fichier a été enregistré dans votre ordinateur sous le nom : le-chene.vro<br/>dans le dossier : ")
+                 + QFileInfo(path).absolutePath());
+    QCOMPARE(shownBoxes().size(), 1);
     // Saved: the window no longer shows the modified mark.
     QVERIFY(!m_window->isWindowModified());
 
@@ -499,11 +602,13 @@ void TestVireloEditorSave::failedSaveKeepsPreviousModule_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("title");
+    // The whole text, or its beginning followed by the package writer's reason.
     QTest::addColumn<QString>("message");
-    const QString failed = QString::fromUtf8("Votre fichier n'a pas pu être enregistré...");
-    QTest::newRow("disk full half-way") << "full" << true << failed;
-    QTest::newRow("read-only folder") << "readonly" << true << failed;
-    QTest::newRow("unreadable picture") << "unreadable" << false
+    const QString failed = QString::fromUtf8("Le fichier n'a pas été enregistré sur votre ordinateur.<br/><br/>");
+    QTest::newRow("disk full half-way") << "full" << true << "Erreur" << failed;
+    QTest::newRow("read-only folder") << "readonly" << true << "Erreur" << failed;
+    QTest::newRow("unreadable picture") << "unreadable" << false << "Enregistrement"
         << QString::fromUtf8("Le fichier « data/nouvelle.png » du module ne peut pas être lu : le module n'a pas été enregistré.");
 }
 
@@ -511,6 +616,7 @@ void TestVireloEditorSave::failedSaveKeepsPreviousModule()
 {
     QFETCH(QString, fault);
     QFETCH(bool, written);
+    QFETCH(QString, title);
     QFETCH(QString, message);
     if (fault != QLatin1String("full") && ::geteuid() == 0)
         QSKIP("file permissions do not hold back this user");
@@ -527,12 +633,21 @@ void TestVireloEditorSave::failedSaveKeepsPreviousModule()
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({ "le-chat*" }, QDir::Files | QDir::Hidden),
              QStringList { "le-chat.vro" });
-    VireloMessageBoxV1 *box = shownBox(QStringLiteral("Enregistrement"));
+    // One failure, one message with the whole reason, over the window the teacher is back
+    // in (the box page has gone).
+    QCOMPARE(shownBoxes().size(), 1);
+    VireloMessageBoxV1 *box = shownBox(title);
     QVERIFY(box);
-    QCOMPARE(boxText(box, "lblTexte"), message);
+    QCOMPARE(box->parentWidget(), m_window.data());
     QVERIFY(!box->getWink());
-    if (written)
-        QVERIFY(shownBox(QString::fromUtf8("Erreur de création du fichier d'export !")));
+    if (!written) {
+        QCOMPARE(boxText(box, "lblTexte"), message);
+        return;
+    }
+    const QString text = boxText(box, "lblTexte");
+    QVERIFY2(text.startsWith(message), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("le-chat.vro")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("re-essayez")), qPrintable(text));
 }
 
 void TestVireloEditorSave::pictureGoneBeforeWritingIsNotReportedSaved()
@@ -591,6 +706,30 @@ void TestVireloEditorSave::tryModeHandsTheModuleOver()
     QCOMPARE(config.exercices.size(), 1);
     QCOMPARE(config.exercices.first().etapes.size(), 3);
     QVERIFY(m_editor->vroEditorGetFile()->fileName.isEmpty());
+}
+
+void TestVireloEditorSave::tryMessageShowsWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest window") << QSize(1024, 600);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+}
+
+void TestVireloEditorSave::tryMessageShowsWhole()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    newModule({ 3 });
+    m_editor->on_btnTrySettings_clicked();
+    VireloMessageBoxV1 *box = shownBox(QStringLiteral("Passage en mode essai..."));
+    QVERIFY(box);
+    QCOMPARE(clippedPart(box), QString());
+    // A long reason grows the box in the same way.
+    auto *longer = new VireloMessageBoxV1(QStringLiteral("Erreur"), QString(QStringLiteral("Une raison assez longue. ")).repeated(30),
+                                          true, m_window);
+    longer->show();
+    QCOMPARE(clippedPart(longer), QString());
 }
 
 void TestVireloEditorSave::summary_data()
@@ -703,6 +842,7 @@ void TestVireloEditorSave::publishAnswers()
 {
     QFETCH(int, code);
     QFETCH(bool, backToSave);
+    QVERIFY(signIn(kLogin));
     newModule({ 3 });
     m_editor->slotVroEditorChangePageRequested(4);
     m_editor->on_btnMediathequePush_clicked();
@@ -716,6 +856,16 @@ void TestVireloEditorSave::publishAnswers()
              backToSave ? form()->pageEditorSave : form()->pageEditorMediathequePush);
     QCOMPARE(m_editor->m_stepBar->isHidden(), !backToSave);
     QCOMPARE(m_window->isWindowModified(), !backToSave);
+    // A publication is told, with where the module is found; a refusal is the widget's to tell.
+    VireloMessageBoxV1 *told = shownBox(QStringLiteral("Publication"));
+    QCOMPARE(told != nullptr, backToSave);
+    if (told) {
+        QCOMPARE(told->parentWidget(), m_window.data());
+        QCOMPARE(boxText(told, "lblTexte"),
+                 QString::fromUtf8("Votre module « Le petit chat » a été publié dans Virelo-Médiathèque.<br/><br/>"
+                                   "Vous le retrouverez dans la médiathèque en cherchant son titre : menu « Fichier », "
+                                   "« Ouvrir un module... », bouton « Médiathèque »."));
+    }
     // Closing the widget always leads back to the save step.
     emit form()->vroMediathequePush->signalMediathequePushCloseOrHide();
     QCOMPARE(form()->swAssistant->currentWidget(), form()->pageEditorSave);
@@ -758,10 +908,12 @@ void TestVireloEditorSave::publishesTheSavedModule()
                                   + QString::number(shownBoxes().size()) + (shownBoxes().isEmpty() ? QString() : boxText(shownBoxes().first(), "lblTexte"))));
     QCOMPARE(uploaded.first().first().toInt(), 1);
 
-    // Back on the save step, the step bar shown, the module no longer marked modified.
+    // Back on the save step, the step bar shown, the module no longer marked modified, and
+    // the teacher told so.
     QCOMPARE(form()->swAssistant->currentWidget(), form()->pageEditorSave);
     QVERIFY(m_editor->m_stepBar->isVisible());
     QVERIFY(!m_window->isWindowModified());
+    QVERIFY(shownBox(QStringLiteral("Publication")));
 
     // The platform received the very package the widget wrote, from the files the editor
     // listed: the same entries, the module's files byte for byte, as in the saved package.
@@ -791,6 +943,183 @@ void TestVireloEditorSave::publishesTheSavedModule()
     QVERIFY(run.out.toInt() >= 3 + 4 + 1);
 
     manager->resetSSOState();
+}
+
+// "Publier" while signed out asks for the sign-in first: cancelling it leaves the teacher on
+// the save step; signing in opens the publishing widget.
+void TestVireloEditorSave::cancelledSignInOpensNoPublishing()
+{
+    newModule({ 3 });
+    m_editor->slotVroEditorChangePageRequested(4);
+    QTest::mouseClick(form()->btnMediathequePush, Qt::LeftButton);
+    QTRY_VERIFY(shownSignInWindow());
+    QVERIFY(!form()->vroMediathequePush->isVisible());
+    VireloSSOLoginV1 *signInWindow = shownSignInWindow();
+    signInWindow->findChild<QToolButton *>(QStringLiteral("btnClose"))->click();
+    QTRY_VERIFY(!shownSignInWindow());
+    QCOMPARE(form()->swAssistant->currentWidget(), form()->pageEditorSave);
+    QVERIFY(!form()->vroMediathequePush->isVisible());
+    QVERIFY(m_editor->m_stepBar->isVisible());
+    // A later sign-in made elsewhere opens nothing either.
+    QVERIFY(signIn(kLogin));
+    QCoreApplication::processEvents();
+    QVERIFY(!form()->vroMediathequePush->isVisible());
+    vroApp()->getNetworkAccessManager()->resetSSOState();
+
+    // Asked again, and signed in through the window this time: the widget opens.
+    QTest::mouseClick(form()->btnMediathequePush, Qt::LeftButton);
+    QTRY_VERIFY(shownSignInWindow());
+    signInWindow = shownSignInWindow();
+    signInWindow->findChild<QLineEdit *>(QStringLiteral("leLogin"))->setText(kLogin);
+    signInWindow->findChild<QLineEdit *>(QStringLiteral("lePassword"))->setText(kPassword);
+    QMetaObject::invokeMethod(signInWindow, "on_btnLogin_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(form()->vroMediathequePush->isVisible(), 30000);
+    QCOMPARE(form()->swAssistant->currentWidget(), form()->pageEditorMediathequePush);
+}
+
+// A save the file service refuses: the teacher, back in the editor, sees one message that
+// gives the service's reason.
+void TestVireloEditorSave::boxRefusalShowsItsReason()
+{
+    QVERIFY(signIn(kFullLogin));
+    newModule({ 3 });
+    QSignalSpy saved(m_window->vroDMMWSMgetVireloBoxFileManager(), &VireloBoxFileManagerV1::signalVroFileSaved);
+    QVERIFY(startSaveToPersonalBox(QStringLiteral("le-chat")));
+    QVERIFY(saved.wait(30000));
+    QCOMPARE(saved.first().at(2).toBool(), false);
+    QTRY_COMPARE(activeStates(), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(shownBoxes().size(), 1);
+    VireloMessageBoxV1 *box = shownBoxes().first();
+    QCOMPARE(box->parentWidget(), m_window.data());
+    QCOMPARE(boxText(box, "lblTexte"),
+             QString::fromUtf8("Le fichier n'a pas été enregistré dans la box.<br/><br/>Votre espace de stockage est plein."));
+    QVERIFY(!QFileInfo::exists(personalBoxFile(kFullLogin, "le-chat.vro")));
+}
+
+// "Annuler" on the upload's progress bar while the service holds its answer: the request was
+// already whole with the service, which stores the file all the same; the teacher is told
+// that this may happen, at once, and nothing of that transfer speaks later.
+void TestVireloEditorSave::cancelledBoxSaveTellsWhatHappened()
+{
+    QVERIFY(signIn(kSlowLogin));
+    newModule({ 3 });
+    QSignalSpy saved(m_window->vroDMMWSMgetVireloBoxFileManager(), &VireloBoxFileManagerV1::signalVroFileSaved);
+    // A first copy in the box (its answer also settles the credentials of the connection).
+    QVERIFY(startSaveToPersonalBox(QStringLiteral("le-chat")));
+    QVERIFY(saved.wait(30000));
+    QCOMPARE(saved.takeFirst().at(2).toBool(), true);
+    const QString kept = personalBoxFile(kSlowLogin, "le-chat.vro");
+    const QByteArray first = readAll(kept);
+    QVERIFY(!first.isEmpty());
+    for (VireloMessageBoxV1 *box : shownBoxes())
+        delete box;
+
+    // The teacher adds a picture and saves over it, then gives up waiting.
+    m_editor->slotVroEditorChangePageRequested(4);
+    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(makePicture("ajout.png", Qt::black)), "n", QString());
+    m_editor->on_btnSaveUnit_clicked();
+    QCOMPARE(activeStates(), QStringList { "boxFileManagerState" });
+    VireloBoxFileManagerV1 *page = m_window->vroDMMWSMgetVireloBoxFileManager();
+    page->findChild<QPushButton *>(QStringLiteral("btnBoxPerso"))->click();
+    auto *listing = page->findChild<QTableWidget *>(QStringLiteral("twComplet"));
+    QTRY_VERIFY_WITH_TIMEOUT(listing->rowCount() == 1 && listing->item(0, 3)->text() == QLatin1String("le-chat.vro"), 15000);
+    page->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->setText(QStringLiteral("le-chat"));
+    page->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
+    VireloMessageBoxV1 *replace = shownBox(QStringLiteral("Confirmation"));
+    QVERIFY(replace);
+    QMetaObject::invokeMethod(replace, "on_btnOK_clicked");
+    // The whole request has gone: the bar is full.
+    QTRY_VERIFY_WITH_TIMEOUT(shownProgressBar(), 15000);
+    VireloDownloadProgressBar *bar = shownProgressBar();
+    auto *progress = bar->findChild<QProgressBar *>(QStringLiteral("VireloDownloadProgressBarProgressBar"));
+    QTRY_VERIFY_WITH_TIMEOUT(progress->maximum() > 0 && progress->value() == progress->maximum(), 15000);
+    QVERIFY(saved.isEmpty());
+    bar->findChild<QPushButton *>(QStringLiteral("VireloDownloadProgressBarBtnCancel"))->click();
+
+    QTRY_COMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().at(2).toBool(), false);
+    QTRY_COMPARE(activeStates(), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(shownBoxes().size(), 1);
+    VireloMessageBoxV1 *box = shownBoxes().first();
+    // Told over the editor, not inside the box page that has gone.
+    QCOMPARE(box->parentWidget(), m_window.data());
+    QVERIFY2(boxText(box, "lblTexte").contains(QString::fromUtf8("la box a pu l'enregistrer malgré tout")),
+             qPrintable(boxText(box, "lblTexte")));
+    delete box;
+
+    // What the message warned of: the service replaced the box copy once its pause was over,
+    // with the package of the cancelled save (four pictures).
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(kept) != first, 30000);
+    const TestSupport::Run run = TestSupport::python(
+        "import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\n"
+        "print(len([n for n in z.namelist() if n.startswith('data/') and n.endswith('.png')]), end='')\n", { kept });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray("4"));
+
+    // A local save afterwards shows its own message only: the left transfer stays silent.
+    m_editor->slotVroEditorChangePageRequested(4);
+    bool ok = false;
+    saveThroughBox(QStringLiteral("apres-annulation"), &ok);
+    QVERIFY(ok);
+    QCOMPARE(saved.size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(shownBoxes().size(), 1);
+    QVERIFY(shownBox(QStringLiteral("Enregistrement")));
+}
+
+// Closing the window while a box save waits for its answer keeps the window and asks; "Oui"
+// quits once the save has succeeded, and the box then holds the whole package.
+void TestVireloEditorSave::closingDuringBoxSaveWaitsForIt()
+{
+    QVERIFY(signIn(kSlowLogin));
+    newModule({ 3 });
+    const QString kept = personalBoxFile(kSlowLogin, "le-chat-ferme.vro");
+    QSignalSpy saved(m_window->vroDMMWSMgetVireloBoxFileManager(), &VireloBoxFileManagerV1::signalVroFileSaved);
+    QVERIFY(startSaveToPersonalBox(QStringLiteral("le-chat-ferme")));
+    QVERIFY(m_window->vroDMMWSMgetVireloBoxFileManager()->vroIsSaving());
+
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    VireloMessageBoxV1 *question = shownBox(QStringLiteral("Quitter"));
+    QVERIFY(question);
+    QCOMPARE(question->getMode(), VireloMessageBoxV1::vroYesNoButton);
+    // Ctrl+Q asks the same question, once.
+    m_window->findChild<QAction *>(QStringLiteral("actionQuitter"))->trigger();
+    QVERIFY(m_window->isVisible());
+    int questions = 0;
+    for (VireloMessageBoxV1 *box : shownBoxes())
+        questions += boxText(box, "lblTitre") == QLatin1String("Quitter") ? 1 : 0;
+    QCOMPARE(questions, 1);
+    QMetaObject::invokeMethod(question, "on_btnOui_clicked");
+
+    QVERIFY(saved.wait(30000));
+    QCOMPARE(saved.first().at(2).toBool(), true);
+    QTRY_VERIFY(!m_window->isVisible());
+    const TestSupport::Run run = TestSupport::python(
+        "import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\nassert z.testzip() is None\n"
+        "print(len([n for n in z.namelist() if n.startswith('data/')]), end='')\n", { kept });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(run.out.toInt() >= 3);
+}
+
+// "Fermer" on the box page while its upload waits: the upload ends there and then and is
+// told at once, over the editor the teacher is back in.
+void TestVireloEditorSave::leavingTheBoxPageEndsItsUpload()
+{
+    QVERIFY(signIn(kSlowLogin));
+    newModule({ 3 });
+    VireloBoxFileManagerV1 *page = m_window->vroDMMWSMgetVireloBoxFileManager();
+    QSignalSpy saved(page, &VireloBoxFileManagerV1::signalVroFileSaved);
+    QVERIFY(startSaveToPersonalBox(QStringLiteral("le-chat-quitte")));
+    QVERIFY(page->vroIsSaving());
+    page->findChild<QPushButton *>(QStringLiteral("btnFermer"))->click();
+    QTRY_COMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().at(2).toBool(), false);
+    QVERIFY(!page->vroIsSaving());
+    QTRY_COMPARE(activeStates(), QStringList({ "editorState", "globalState" }));
+    QCOMPARE(shownBoxes().size(), 1);
+    QCOMPARE(shownBoxes().first()->parentWidget(), m_window.data());
+    QVERIFY(!shownProgressBar());
 }
 
 VIRELO_TEST_MAIN(TestVireloEditorSave)

@@ -46,6 +46,7 @@ private slots:
     void unknownLanguageShowsTheEmptyCode();
     void firstDescriptionWaitsForALanguage();
     void descriptionInAnUnknownLanguageIsNotShown();
+    void descriptionWithoutLanguageIsKept();
     void plusAddsAContributionAboveTheButton();
     void signedOutGate();
     void gateFollowsTheLoginWindow();
@@ -158,6 +159,46 @@ void TestVireloWidgetSCOLOMFrV1::descriptionInAnUnknownLanguageIsNotShown()
     QCOMPARE(text->toPlainText(), QString());
     QCOMPARE(child<QComboBox>(form, "QComboBoxDescription2")->currentIndex(), 0);
     QCOMPARE(child<QTextEdit>(form, "teSCOLOMFR1_4")->toPlainText(), QString());
+}
+
+// A description under the empty code ("Non renseignée", what the editor writes when the
+// teacher chose no language) comes through the form's store and the record's own XML.
+void TestVireloWidgetSCOLOMFrV1::descriptionWithoutLanguageIsKept()
+{
+    const auto lom = LomTestRecords::newScoLomFrRecord();
+    QVERIFY(lom->vroLOMsetGeneralDescription(QStringLiteral(""), QString::fromUtf8("Une fable sans langue")));
+    QVERIFY(lom->vroLOMaddGeneralDescription(QString::fromUtf8("Non renseignée"), QStringLiteral("Seconde")));
+    const QStringList expected { QString::fromUtf8("Une fable sans langue"), QStringLiteral("Seconde") };
+    QCOMPARE(lom->vroLOMgetGeneralDescription(QStringLiteral("")), expected);
+
+    VireloWidgetSCOLOMFrV1 form;
+    form.vroWScoLOMSetLOM(lom);
+    form.vroWScoLOMStoreLOM();
+    QCOMPARE(lom->vroLOMgetGeneralDescription(QStringLiteral("")), expected);
+    QCOMPARE(lom->vroLOMgetGeneralDescription("fre"),
+             QStringList({ QString::fromUtf8("Première description"), QStringLiteral("Seconde description") }));
+    QCOMPARE(lom->vroLOMgetGeneralDescription("eng"), QStringList { "A description" });
+
+    // The written record says so for any reader: the string's language is empty.
+    const QByteArray xml = lom->vroLOMexportAsXML();
+    const TestSupport::Run run = TestSupport::python(
+        "import sys, xml.etree.ElementTree as ET\n"
+        "root = ET.fromstring(sys.argv[1].encode('utf-8'))\n"
+        "found = [s.text for s in root.iter() if s.tag.endswith('string') and s.get('language') == ''\n"
+        "         and s.text and 'sans langue' in s.text]\n"
+        "print(len(found), end='')\n",
+        { QString::fromUtf8(xml) });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray("1"));
+    const auto reread = LomTestRecords::newScoLomFrRecord(false);
+    reread->vroLOMimportXML(xml);
+    QCOMPARE(reread->vroLOMgetGeneralDescription(QStringLiteral("")), expected);
+    QVERIFY(reread->vroLOMgetGeneralDescriptionLanguages().contains(QStringLiteral("")));
+    // A second store from the re-read record keeps them too.
+    VireloWidgetSCOLOMFrV1 again;
+    again.vroWScoLOMSetLOM(reread);
+    again.vroWScoLOMStoreLOM();
+    QCOMPARE(reread->vroLOMgetGeneralDescription(QStringLiteral("")), expected);
 }
 
 void TestVireloWidgetSCOLOMFrV1::plusAddsAContributionAboveTheButton()

@@ -124,6 +124,11 @@ void TestVireloLOMV1::languagesAndLangstrings()
     QVERIFY(!r.vroLOMsetGeneralDescription("fre", "   "));
     QVERIFY(r.vroLOMaddGeneralDescription("fre", "   "));
     QVERIFY(!r.vroLOMaddGeneralDescription("klingon", "x"));
+    // The empty code ("Non renseignée") is a language of the vocabulary; a null one is none.
+    QVERIFY(r.vroLOMaddGeneralDescription(QStringLiteral(""), "sans langue"));
+    QVERIFY(r.vroLOMaddGeneralDescription(QString::fromUtf8("Non renseignée"), "encore"));
+    QVERIFY(!r.vroLOMaddGeneralDescription(QString(), "x"));
+    QCOMPARE(r.vroLOMgetGeneralDescription(QStringLiteral("")), QStringList({ "sans langue", "encore" }));
     QVERIFY(r.vroLOMaddGeneralCoverage("fre", "c"));
     QVERIFY(!r.vroLOMaddGeneralCoverage("fre", "c"));
     QVERIFY(r.vroLOMaddGeneralKeyword("fre", "k"));
