@@ -12,7 +12,7 @@ class QFinalState;
 class QGraphicsView;
 class QHistoryState;
 class QState;
-class QTimeLine;
+class QTimer;
 class VireloBoxFileManagerV1;
 class VireloEditor;
 class VireloFileV1;
@@ -134,7 +134,7 @@ protected:
     VireloEditor *m_editor;
     VireloNetworkAccessManagerV1 *m_networkAccessManager;
     bool m_editorBound;
-    QTimeLine *m_hintTimeLine;
+    QTimer *m_hintTimer;
 
 private:
     void createStateMachine();
