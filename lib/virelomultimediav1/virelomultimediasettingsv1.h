@@ -25,15 +25,15 @@ public:
     ~VireloMultiMediaSettingsV1() override;
 
     // The device every audio player plays to.
-    const QAudioDeviceInfo &currentOutputDevice() const { chooseDevices(); return m_currentOutputDevice; }
-    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { chooseDevices(); m_currentOutputDevice = device; }
+    const QAudioDeviceInfo &currentOutputDevice() const { ensureDevices(); return m_currentOutputDevice; }
+    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { ensureDevices(); m_currentOutputDevice = device; }
     // The device the output toggle selects when checked (null when none was found).
-    const QAudioDeviceInfo &headphonesDevice() const { chooseDevices(); return m_headphonesDevice; }
+    const QAudioDeviceInfo &headphonesDevice() const { ensureDevices(); return m_headphonesDevice; }
     // The device the output toggle selects when unchecked.
-    const QAudioDeviceInfo &loudspeakersDevice() const { chooseDevices(); return m_loudspeakersDevice; }
+    const QAudioDeviceInfo &loudspeakersDevice() const { ensureDevices(); return m_loudspeakersDevice; }
     // The device the recorders record from.
-    const QAudioDeviceInfo &inputDevice() const { chooseDevices(); return m_inputDevice; }
-    void setInputDevice(const QAudioDeviceInfo &device) { chooseDevices(); m_inputDevice = device; }
+    const QAudioDeviceInfo &inputDevice() const { ensureDevices(); return m_inputDevice; }
+    void setInputDevice(const QAudioDeviceInfo &device) { ensureDevices(); m_inputDevice = device; }
     // Speech language of new façades (-1: none).
     int ttsLanguage() const { return m_ttsLanguage; }
     void setTtsLanguage(int language) { m_ttsLanguage = language; }
@@ -79,7 +79,7 @@ private:
     // Asking the sound back end for its devices is a large part of the program's start (the
     // ALSA device list), and most starts play nothing before the home page: the devices are
     // chosen once, the first time one is asked for.
-    void chooseDevices() const
+    void ensureDevices() const
     {
         if (!m_devicesChosen)
             chooseDevicesNow();
