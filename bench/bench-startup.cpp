@@ -3,15 +3,18 @@
 // main() does it, up to the splash screen's first frame; "accueil", the program's
 // application object and the home page filling the screen, up to the page's first frame;
 // "exercice", the program's direct launch of an exercise on a module (its
-// --exercice=<name> --module=<file> road), up to the first frame of the exercise's window.
+// --exercice=<name> --module=<file> road), up to the first frame of the exercise's window;
+// "fenetre", the main window on its home page as the splash screen shows it once the user
+// has chosen, up to its first frame.
 // The launch time comes from the environment (VRO_T0, nanoseconds of the real-time clock,
 // taken by the caller just before starting the program); the program prints
 // "<form> <milliseconds> ms" at the end of that first frame and quits, or stays open when
 // VRO_STAY is set (the idle measures of run-idle-bench.sh).
-//   VRO_T0=$(date +%s%N) vro-bench-startup vide|splash|accueil
+//   VRO_T0=$(date +%s%N) vro-bench-startup vide|splash|accueil|fenetre
 //   VRO_T0=$(date +%s%N) vro-bench-startup exercice <exercise name> <module.vro>
 #include "dunmarshidentity.h"
 #include "dunmarshlauncher.h"
+#include "dunmarshmainwindow.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
@@ -133,6 +136,14 @@ int main(int argc, char **argv)
                                         QStringLiteral("--module=") + QString::fromLocal8Bit(argv[3]) };
         if (!DunmarshLauncher::launch(arguments, module))
             return 1;
+        return app.exec();
+    }
+    if (g_forme == "fenetre") {
+        PremierePeinture peinture;
+        app.installEventFilter(&peinture);
+        auto *fenetre = new DunmarshMainWindow(nullptr);
+        fenetre->show();
+        fenetre->setWindowState(Qt::WindowMaximized);
         return app.exec();
     }
     QWidget hote;

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # CPU time and context switches of a program left alone, under a fresh X server (Xvfb,
-# 1280x800): an empty Qt Widgets window (the floor), the program at its home page (started
-# as a user starts it: splash screen, then the main window) and the program in an exercise
-# launched directly on the shipped module. Each is started, left to settle, then measured
+# 1280x800): an empty Qt Widgets window (the floor), the program's main window at its home
+# page (as the splash screen shows it once the user has chosen; its idle hint comes and goes)
+# and the program in an exercise launched directly on the shipped module. Each is started, left to settle, then measured
 # over the idle period (60 s by default) from /proc: CPU is the run time of every thread
 # (schedstat), switches are the voluntary and involuntary context switches of every thread
 # (each one a wake-up or a preemption).
 # Usage: bench/run-idle-bench.sh [build dir] [seconds] [exercise name]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
 exercise=${3:-ExerciceImagesEnOrdre}
 home=$(mktemp -d)
@@ -35,8 +35,8 @@ measure() {
   local label=$1; shift
   (cd "$VRO_BUILD" && VRO_STAY=1 exec "$@") >/dev/null 2>&1 &
   local pid=$!
-  # the splash screen loads for 4 s before the main window: settle well past it
-  sleep 10
+  # let the start-up end (the idle hint first comes 3 s after the last user input)
+  sleep 5
   read -r ns0 sw0 < <(sample $pid)
   sleep "$VRO_SECONDS"
   read -r ns1 sw1 < <(sample $pid)
@@ -45,6 +45,6 @@ measure() {
     $((sw1 - sw0)) "$VRO_SECONDS"
 }
 measure "empty window" "$1/bench/vro-bench-startup" vide
-measure "home page" "$1/app/dunmarsh-marbelune"
+measure "home page" "$1/bench/vro-bench-startup" fenetre
 measure "$3 (le-petit-chat)" "$1/app/dunmarsh-marbelune" --exercice=$3 --module=$2/le-petit-chat.vro
 ' run-idle "$build" "$home/modules" "$exercise"

@@ -7,7 +7,7 @@
 # Usage: bench/run-startup-bench.sh [build dir] [rounds]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 rounds=${2:-9}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
