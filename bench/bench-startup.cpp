@@ -12,6 +12,10 @@
 // VRO_STAY is set (the idle measures of run-idle-bench.sh).
 //   VRO_T0=$(date +%s%N) vro-bench-startup vide|splash|accueil|fenetre
 //   VRO_T0=$(date +%s%N) vro-bench-startup exercice <exercise name> <module.vro>
+// Built twice: vro-bench-startup with every form, and vro-bench-floor (VRO_BENCH_FLOOR),
+// the empty window alone, linked against Qt only, so that the floor loads none of the
+// program's libraries.
+#ifndef VRO_BENCH_FLOOR
 #include "dunmarshidentity.h"
 #include "dunmarshlauncher.h"
 #include "dunmarshmainwindow.h"
@@ -19,6 +23,7 @@
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
+#endif
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -73,6 +78,7 @@ protected:
     }
 };
 
+#ifndef VRO_BENCH_FLOOR
 class Splash : public VireloSplashScreenV1
 {
 public:
@@ -100,6 +106,7 @@ protected:
         return traite;
     }
 };
+#endif
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,6 +119,10 @@ int main(int argc, char **argv)
         fenetre.show();
         return app.exec();
     }
+#ifdef VRO_BENCH_FLOOR
+    std::fprintf(stderr, "usage: vro-bench-floor [vide]\n");
+    return 2;
+#else
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
@@ -151,4 +162,5 @@ int main(int argc, char **argv)
     new Accueil(&hote);
     hote.show();
     return app.exec();
+#endif
 }

@@ -16,20 +16,23 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/modules"
 cp "$top/data/le-petit-chat.vro" "$home/modules/"
-export HOME=$home QT_XCB_GL_INTEGRATION=none VRO_SECONDS=$seconds VRO_BUILD=$build
+export HOME=$home TMPDIR=$home QT_XCB_GL_INTEGRATION=none VRO_SECONDS=$seconds VRO_BUILD=$build
 export VIRELO_NETWORK_UPDATESERVER=http://127.0.0.1:9/ VIRELO_NETWORK_WEBADMINXML=http://127.0.0.1:9/
 export VIRELO_NETWORK_WPADURL=http://127.0.0.1:9/wpad.dat PULSE_SERVER=unix:/nonexistent/none
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 set -u
-# CPU nanoseconds and context switches, summed over the threads alive at the time.
+# One line per thread: its id, CPU nanoseconds and context switches so far.
 sample() {
-  local ns=0 sw=0 t
+  local t run
   for t in /proc/$1/task/*; do
-    read -r run _ < "$t/schedstat" || continue
-    ns=$((ns + run))
-    sw=$((sw + $(awk "/^(non)?voluntary_ctxt_switches/ {s += \$2} END {print s}" "$t/status")))
+    read -r run _ < "$t/schedstat" 2>/dev/null || continue
+    echo "${t##*/} $run $(awk "/^(non)?voluntary_ctxt_switches/ {s += \$2} END {print s}" "$t/status" 2>/dev/null)"
   done
-  echo "$ns $sw"
+}
+# What every thread did between two samples: threads of both by difference, threads born
+# in between in full (a thread that ended in between is not counted).
+difference() {
+  awk "NR == FNR {ns[\$1] = \$2; sw[\$1] = \$3; next} {n += \$2 - ns[\$1]; s += \$3 - sw[\$1]} END {printf \"%.1f %d\", n / 1e6, s}" "$1" "$2"
 }
 measure() {
   local label=$1; shift
@@ -37,14 +40,14 @@ measure() {
   local pid=$!
   # let the start-up end (the idle hint first comes 3 s after the last user input)
   sleep 5
-  read -r ns0 sw0 < <(sample $pid)
+  sample $pid > "$TMPDIR/before"
   sleep "$VRO_SECONDS"
-  read -r ns1 sw1 < <(sample $pid)
+  sample $pid > "$TMPDIR/after"
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
-  printf "%-34s %8.1f ms CPU  %6d switches in %s s\n" "$label" "$(awk -v a=$ns0 -v b=$ns1 "BEGIN {print (b - a) / 1e6}")" \
-    $((sw1 - sw0)) "$VRO_SECONDS"
+  read -r ms switches < <(difference "$TMPDIR/before" "$TMPDIR/after")
+  printf "%-40s %8s ms CPU  %6s switches in %s s\n" "$label" "$ms" "$switches" "$VRO_SECONDS"
 }
-measure "empty window" "$1/bench/vro-bench-startup" vide
+measure "empty window" "$1/bench/vro-bench-floor" vide
 measure "home page" "$1/bench/vro-bench-startup" fenetre
 measure "$3 (le-petit-chat)" "$1/app/dunmarsh-marbelune" --exercice=$3 --module=$2/le-petit-chat.vro
 ' run-idle "$build" "$home/modules" "$exercise"

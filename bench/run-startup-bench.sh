@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up to the first painted frame under a fresh X server (Xvfb, 1280x800): an empty Qt
-# Widgets program (the floor), the splash screen as the program starts it, the home page,
-# and each exercise launched directly on each shipped module (data/*.vro). The forms are
+# Widgets program linked against Qt alone (the floor), the splash screen as the program
+# starts it, the home page, and each exercise launched directly on each shipped module (data/*.vro). The forms are
 # run in turn, round after round (9 rounds), so that a change in the machine's load touches
 # them alike; prints the median of each and its ratio to the empty window.
 # Usage: bench/run-startup-bench.sh [build dir] [rounds]
@@ -20,14 +20,18 @@ export VIRELO_NETWORK_UPDATESERVER=http://127.0.0.1:9/ VIRELO_NETWORK_WEBADMINXM
 export VIRELO_NETWORK_WPADURL=http://127.0.0.1:9/wpad.dat PULSE_SERVER=unix:/nonexistent/none
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 set -u
-bench=$1
+bench=$1 floorbench=$2
 forms=("vide" "splash" "accueil")
 for module in "$VRO_MODULES"/*.vro; do
   for exercise in ExerciceImagesEnOrdre ExerciceAssocieTexte ExerciceEcouteHistoire ExerciceEnregistre; do
     forms+=("exercice $exercise $module")
   done
 done
-run() { VRO_T0=$(date +%s%N) timeout 60 "$bench" $1 2>/dev/null | awk "{print \$(NF-1)}"; }
+run() {
+  local program=$bench
+  [ "$1" = vide ] && program=$floorbench
+  VRO_T0=$(date +%s%N) timeout 60 "$program" $1 2>/dev/null | awk "{print \$(NF-1)}"
+}
 # one unmeasured start of each first, so that every measured one finds the files in the page cache
 for f in "${forms[@]}"; do run "$f" >/dev/null || true; done
 declare -A times
@@ -42,4 +46,4 @@ for f in "${forms[@]}"; do
   label=$1
   [ "$1" = exercice ] && label="$2 ($(basename "$3"))"
   printf "%-44s %7s ms  %5.2fx\n" "$label" "$m" "$(awk -v a="$m" -v b="$floor" "BEGIN {print a / b}")"
-done' run-startup "$build/bench/vro-bench-startup"
+done' run-startup "$build/bench/vro-bench-startup" "$build/bench/vro-bench-floor"
