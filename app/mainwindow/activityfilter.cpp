@@ -4,12 +4,31 @@
 #include <QTimer>
 
 namespace {
-// Events of the program's own background work, which say nothing of the user: timers,
-// queued calls and socket activity. The network layer's periodic checks (every ten seconds)
-// would otherwise postpone a longer idle period for ever.
-bool isBackgroundWork(QEvent::Type type)
+// What the user does with the mouse, the keyboard, a touch screen or a pen. Everything else
+// (painting, timers, queued calls, sockets, showing and laying out) is the program's own
+// work: counted, it would keep an untouched home page awake, each hint's repaint postponing
+// the next idle period.
+bool isUserInput(QEvent::Type type)
 {
-    return type == QEvent::Timer || type == QEvent::MetaCall || type == QEvent::SockAct;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
 }
 } // namespace
 
@@ -31,7 +50,7 @@ bool ActivityFilter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove)
         emit userActive();
-    if (m_restarts && !isBackgroundWork(type))
+    if (m_restarts && isUserInput(type))
         m_timer->start(m_interval);
     return QObject::eventFilter(watched, event);
 }

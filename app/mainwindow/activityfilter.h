@@ -6,9 +6,9 @@
 class QTimer;
 
 // Measures how long nobody has touched the program. Installed on the application object it
-// sees every event: any event but those of the program's own background work (timers,
-// queued calls, sockets) postpones the end of the idle period, and a mouse move counts as
-// activity. After `interval` milliseconds without an event it emits
+// sees every event: user input (mouse, keyboard, touch, pen) postpones the end of the idle
+// period, the program's own work (painting, timers, queued calls...) does not, and a mouse
+// move counts as activity. After `interval` milliseconds without an event it emits
 // userInactive(), then again after each further interval. It never stops an event.
 class ActivityFilter : public QObject
 {

@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QSignalTransition>
 #include <QState>
-#include <QTimeLine>
 #include <QTimer>
 
 #include <functional>
@@ -86,7 +85,7 @@ DunmarshMainWindowStateMachineV1::DunmarshMainWindowStateMachineV1(QWidget *pare
     , m_editor(nullptr)
     , m_networkAccessManager(nullptr)
     , m_editorBound(false)
-    , m_hintTimeLine(nullptr)
+    , m_hintTimer(nullptr)
 {
     DMMWSM_TRACE << "-----Constructeur";
     if (objectName().isEmpty())
@@ -524,16 +523,20 @@ void DunmarshMainWindowStateMachineV1::createHint()
     m_hintBox->setWink(true);
     m_hintBox->hide();
 
-    m_hintTimeLine = new QTimeLine(kHintDuration, this);
-    m_hintTimeLine->setObjectName(QStringLiteral("hintTimeLine"));
-    connect(m_hintTimeLine, &QTimeLine::finished, this, &DunmarshMainWindowStateMachineV1::slotVroDMMWSMendDemo,
+    // Only its end is used: a single-shot timer wakes the program once per hint, where a
+    // time line would tick every 40 ms for the whole six seconds.
+    m_hintTimer = new QTimer(this);
+    m_hintTimer->setObjectName(QStringLiteral("hintTimer"));
+    m_hintTimer->setSingleShot(true);
+    m_hintTimer->setInterval(kHintDuration);
+    connect(m_hintTimer, &QTimer::timeout, this, &DunmarshMainWindowStateMachineV1::slotVroDMMWSMendDemo,
             Qt::UniqueConnection);
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
 {
     if (!m_demoAvailable || ui->swMainWindow->currentWidget() != ui->pageHome
-        || m_hintTimeLine->state() == QTimeLine::Running)
+        || m_hintTimer->isActive())
         return;
     const float r = vroApp()->getDisplayRatio();
     // Never smaller than the box needs to show its whole text: on a small window the
@@ -553,15 +556,15 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
         if (outline)
             zone->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
     }
-    m_hintTimeLine->start();
+    m_hintTimer->start();
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMendDemo()
 {
     if (hasModule() && sender() && sender()->objectName() == QLatin1String("demoActivityFilter")
-        && m_hintTimeLine->state() != QTimeLine::Running)
+        && !m_hintTimer->isActive())
         return;
-    m_hintTimeLine->stop();
+    m_hintTimer->stop();
     m_hintBox->hide();
     m_pageAccueil->afficherBulles(false, true);
     const QList<VireloZoneV1 *> zones = m_pageAccueil->getZones();

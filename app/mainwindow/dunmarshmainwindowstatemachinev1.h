@@ -17,7 +17,7 @@ class QFinalState;
 class QGraphicsView;
 class QHistoryState;
 class QState;
-class QTimeLine;
+class QTimer;
 class VireloBoxFileManagerV1;
 class VireloEditor;
 class VireloFileV1;
@@ -154,7 +154,7 @@ protected:
     VireloEditor *m_editor;
     VireloNetworkAccessManagerV1 *m_networkAccessManager;
     bool m_editorBound;
-    QTimeLine *m_hintTimeLine;
+    QTimer *m_hintTimer;
     // The teacher has said what becomes of the unsaved work: the window may close.
     bool m_closeConfirmed = false;
 

@@ -50,9 +50,12 @@ void VireloBulleV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
         police.setPixelSize(taille);
     const qreal largeur = QFontMetrics(police).horizontalAdvance(m_texte);
     if (!m_image->isNull()) {
-        const QImage image = m_image->scaled(int(largeur + 40 * m_ratio), int(m_image->height() * m_ratio),
-                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        painter->drawImage(QPoint(int(m_ratio * m_pos.x()), int(m_pos.y() * m_ratio)), image);
+        const QSize taille(int(largeur + 40 * m_ratio), int(m_image->height() * m_ratio));
+        if (m_imageDessinee.size() != taille || m_cleImageDessinee != m_image->cacheKey()) {
+            m_imageDessinee = m_image->scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_cleImageDessinee = m_image->cacheKey();
+        }
+        painter->drawImage(QPoint(int(m_ratio * m_pos.x()), int(m_pos.y() * m_ratio)), m_imageDessinee);
     }
     painter->setFont(police);
     painter->setPen(m_couleurTexte);

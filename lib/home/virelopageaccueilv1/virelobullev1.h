@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
+#include <QImage>
 #include <QPointF>
 #include <QString>
 
@@ -41,6 +42,10 @@ private:
     QFont m_police;
     float m_ratio;
     QColor m_couleurTexte;
+    // The background drawn last, kept while the picture and the size it is drawn at stay:
+    // each hint shows and hides the bubbles, and a smooth scaling per paint was most of it.
+    mutable QImage m_imageDessinee;
+    mutable qint64 m_cleImageDessinee = 0;
 };
 
 #endif // VIRELOBULLEV1_H

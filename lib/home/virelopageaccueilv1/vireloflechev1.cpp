@@ -21,7 +21,12 @@ VireloFlecheV1::~VireloFlecheV1() = default;
 QRectF VireloFlecheV1::boundingRect() const
 {
     // The size is read from the picture itself: a missing picture is 0 x 0.
-    const QSize taille = QImageReader(m_imageCourante).size().expandedTo(QSize(0, 0));
+    if (!m_tailleLue || m_imageLue != m_imageCourante) {
+        m_tailleImage = QImageReader(m_imageCourante).size().expandedTo(QSize(0, 0));
+        m_imageLue = m_imageCourante;
+        m_tailleLue = true;
+    }
+    const QSize taille = m_tailleImage;
     return QRectF(m_pos.x() * m_ratio - 20, m_pos.y() * m_ratio - 20, taille.width() * m_ratio + 20,
                   taille.height() * m_ratio + 20);
 }
@@ -32,12 +37,17 @@ void VireloFlecheV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     Q_UNUSED(widget)
     if (m_imageCourante.isEmpty())
         return;
-    const QPixmap image(m_imageCourante);
-    if (image.isNull())
+    if (m_imageDessineeDe != m_imageCourante || m_ratioDessine != m_ratio) {
+        const QPixmap image(m_imageCourante);
+        m_imageDessinee = image.isNull() ? QPixmap()
+                                         : image.scaled(int(image.width() * m_ratio), int(image.height() * m_ratio),
+                                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_imageDessineeDe = m_imageCourante;
+        m_ratioDessine = m_ratio;
+    }
+    if (m_imageDessinee.isNull())
         return;
-    painter->drawPixmap(QPoint(int(m_ratio * m_pos.x()), int(m_pos.y() * m_ratio)),
-                        image.scaled(int(image.width() * m_ratio), int(image.height() * m_ratio),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter->drawPixmap(QPoint(int(m_ratio * m_pos.x()), int(m_pos.y() * m_ratio)), m_imageDessinee);
 }
 
 void VireloFlecheV1::setRatio(float ratio)

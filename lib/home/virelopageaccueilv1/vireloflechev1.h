@@ -2,6 +2,7 @@
 #define VIRELOFLECHEV1_H
 
 #include <QGraphicsObject>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 
@@ -44,6 +45,14 @@ private:
     QString m_imageNormale;
     QString m_imageSurvol;
     float m_ratio;
+    // The current picture's size and its drawing at the ratio, read again only when the
+    // picture or the ratio changes: the scene asks for the rectangle at every repaint.
+    mutable bool m_tailleLue = false;
+    mutable QString m_imageLue;
+    mutable QSize m_tailleImage;
+    mutable QPixmap m_imageDessinee;
+    mutable QString m_imageDessineeDe;
+    mutable float m_ratioDessine = 0;
 };
 
 #endif // VIRELOFLECHEV1_H

@@ -93,6 +93,12 @@ void VireloMultiMediaSettingsV1::vroSetShared(const QSharedPointer<VireloMultiMe
 VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
     : QObject(parent)
 {
+    fillLanguageTable();
+}
+
+void VireloMultiMediaSettingsV1::chooseDevicesNow() const
+{
+    m_devicesChosen = true;
     const Choice<QAudioDeviceInfo> c = chooseDevices<QAudioDeviceInfo>(
         QAudioDeviceInfo::defaultOutputDevice(),
         QAudioDeviceInfo::availableDevices(QAudio::AudioOutput),
@@ -102,7 +108,6 @@ VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
     m_headphonesDevice = c.headphones;
     m_loudspeakersDevice = c.loudspeakers;
     m_inputDevice = c.input;
-    fillLanguageTable();
 }
 
 VireloMultiMediaSettingsV1::~VireloMultiMediaSettingsV1() = default;

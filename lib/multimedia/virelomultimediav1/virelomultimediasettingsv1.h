@@ -19,20 +19,21 @@ public:
     enum enumPlayMode { Automatic = 0, Manual = 1, AutoStart = 2 };
     Q_ENUM(enumPlayMode)
 
-    // Chooses the devices (head-phones, loud-speakers, input) and fills the language table.
+    // Fills the language table; the devices (head-phones, loud-speakers, input) are chosen
+    // when one of them is first asked for or set.
     explicit VireloMultiMediaSettingsV1(QObject *parent = nullptr);
     ~VireloMultiMediaSettingsV1() override;
 
     // The device every audio player plays to.
-    const QAudioDeviceInfo &currentOutputDevice() const { return m_currentOutputDevice; }
-    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { m_currentOutputDevice = device; }
+    const QAudioDeviceInfo &currentOutputDevice() const { ensureDevices(); return m_currentOutputDevice; }
+    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { ensureDevices(); m_currentOutputDevice = device; }
     // The device the output toggle selects when checked (null when none was found).
-    const QAudioDeviceInfo &headphonesDevice() const { return m_headphonesDevice; }
+    const QAudioDeviceInfo &headphonesDevice() const { ensureDevices(); return m_headphonesDevice; }
     // The device the output toggle selects when unchecked.
-    const QAudioDeviceInfo &loudspeakersDevice() const { return m_loudspeakersDevice; }
+    const QAudioDeviceInfo &loudspeakersDevice() const { ensureDevices(); return m_loudspeakersDevice; }
     // The device the recorders record from.
-    const QAudioDeviceInfo &inputDevice() const { return m_inputDevice; }
-    void setInputDevice(const QAudioDeviceInfo &device) { m_inputDevice = device; }
+    const QAudioDeviceInfo &inputDevice() const { ensureDevices(); return m_inputDevice; }
+    void setInputDevice(const QAudioDeviceInfo &device) { ensureDevices(); m_inputDevice = device; }
     // Speech language of new façades (-1: none).
     int ttsLanguage() const { return m_ttsLanguage; }
     void setTtsLanguage(int language) { m_ttsLanguage = language; }
@@ -61,7 +62,7 @@ public:
         QString input;
     };
     // The device rules applied to plain names, in the order the system lists the devices;
-    // the constructor applies the same rules to the devices the sound back end reports.
+    // the settings apply the same rules to the devices the sound back end reports.
     static DeviceNames vroChooseDeviceNames(const QString &defaultOutput, const QStringList &outputs,
                                             const QString &defaultInput, const QStringList &inputs);
 
@@ -71,14 +72,27 @@ public:
     static QSharedPointer<VireloMultiMediaSettingsV1> vroShared();
     static void vroSetShared(const QSharedPointer<VireloMultiMediaSettingsV1> &settings);
 
+    // Whether the sound back end was asked for its devices yet.
+    bool devicesChosen() const { return m_devicesChosen; }
+
 private:
+    // Asking the sound back end for its devices is a large part of the program's start (the
+    // ALSA device list), and most starts play nothing before the home page: the devices are
+    // chosen once, the first time one is asked for.
+    void ensureDevices() const
+    {
+        if (!m_devicesChosen)
+            chooseDevicesNow();
+    }
+    void chooseDevicesNow() const;
     void fillLanguageTable();
     int langIndexFromCode(const QString &code, bool first) const;
 
-    QAudioDeviceInfo m_currentOutputDevice;
-    QAudioDeviceInfo m_headphonesDevice;
-    QAudioDeviceInfo m_loudspeakersDevice;
-    QAudioDeviceInfo m_inputDevice;
+    mutable QAudioDeviceInfo m_currentOutputDevice;
+    mutable QAudioDeviceInfo m_headphonesDevice;
+    mutable QAudioDeviceInfo m_loudspeakersDevice;
+    mutable QAudioDeviceInfo m_inputDevice;
+    mutable bool m_devicesChosen = false;
     int m_ttsLanguage = -1;
     bool m_textVisible = true;
     int m_playMode = Automatic;

@@ -335,7 +335,19 @@ void VireloFlatBoutonV1::showEvent(QShowEvent *event)
 void VireloFlatBoutonV1::markChanged()
 {
     m_changed = true;
-    rebuildStyleSheet();
+    // Callers write several properties in a row (colours, paddings, pictures): a visible
+    // button rebuilds and applies its sheet once they are done, before its next paint, and
+    // not after every write; a hidden one waits for its showing.
+    if (!isVisible() || m_rebuildPosted)
+        return;
+    m_rebuildPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rebuildPosted = false;
+            rebuildStyleSheet();
+        },
+        Qt::QueuedConnection);
 }
 
 QString VireloFlatBoutonV1::pictureRule(const QString &chemin) const
@@ -410,6 +422,13 @@ void VireloFlatBoutonV1::rebuildStyleSheet()
     sheet += QStringLiteral("QPushButton:focus {border: none;outline: none;}");
 
     applyStyleSheet(sheet);
+}
+
+QString VireloFlatBoutonV1::styleSheet() const
+{
+    if (m_rebuildPosted)
+        const_cast<VireloFlatBoutonV1 *>(this)->rebuildStyleSheet();
+    return QWidget::styleSheet();
 }
 
 void VireloFlatBoutonV1::applyStyleSheet(const QString &styleSheet)

@@ -131,6 +131,9 @@ public:
 
     // Applies a style sheet of the caller's own in place of the generated one.
     void applyStyleSheet(const QString &styleSheet);
+    // The sheet as the button paints it: a rebuild waiting for the writes in progress is
+    // done first.
+    QString styleSheet() const;
 
 signals:
     // The pointer entered the button, or the button was clicked.
@@ -178,6 +181,8 @@ private:
     Qt::Alignment m_backgroundAlignement;
     QTimer *m_disableTimer;
     bool m_changed;
+    // A rebuild of the sheet is waiting for the writes in progress to end.
+    bool m_rebuildPosted = false;
 };
 
 #endif // VIRELOFLATBOUTONV1_H

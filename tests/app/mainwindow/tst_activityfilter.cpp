@@ -13,8 +13,8 @@ class TestActivityFilter : public QObject
     Q_OBJECT
 private slots:
     void inactiveAfterTheIntervalAndAgain();
-    void userEventsPostponeBackgroundWorkDoesNot_data();
-    void userEventsPostponeBackgroundWorkDoesNot();
+    void onlyUserInputPostpones_data();
+    void onlyUserInputPostpones();
     void onlyMouseMovesCountAsActivity();
     void runningProperty();
 };
@@ -28,7 +28,7 @@ void TestActivityFilter::inactiveAfterTheIntervalAndAgain()
     // Writing the interval only stores it: the timer takes it when it is restarted.
     QWidget widget;
     qApp->installEventFilter(&filter);
-    QEvent event(QEvent::User);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
     QSignalSpy inactive(&filter, &ActivityFilter::userInactive);
     QVERIFY(inactive.wait(2000));
@@ -37,26 +37,31 @@ void TestActivityFilter::inactiveAfterTheIntervalAndAgain()
     QCOMPARE(filter.property("interval").toInt(), 200);
 }
 
-void TestActivityFilter::userEventsPostponeBackgroundWorkDoesNot_data()
+void TestActivityFilter::onlyUserInputPostpones_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("postpones");
     QTest::newRow("key press") << int(QEvent::KeyPress) << true;
-    QTest::newRow("paint") << int(QEvent::Paint) << true;
-    QTest::newRow("show") << int(QEvent::Show) << true;
+    QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << true;
+    QTest::newRow("wheel") << int(QEvent::Wheel) << true;
+    // The program's own work, however much of it, leaves the idle period running.
+    QTest::newRow("paint") << int(QEvent::Paint) << false;
+    QTest::newRow("update request") << int(QEvent::UpdateRequest) << false;
+    QTest::newRow("show") << int(QEvent::Show) << false;
+    QTest::newRow("layout") << int(QEvent::LayoutRequest) << false;
     QTest::newRow("timer") << int(QEvent::Timer) << false;
     QTest::newRow("queued call") << int(QEvent::MetaCall) << false;
     QTest::newRow("socket") << int(QEvent::SockAct) << false;
 }
 
-void TestActivityFilter::userEventsPostponeBackgroundWorkDoesNot()
+void TestActivityFilter::onlyUserInputPostpones()
 {
     QFETCH(int, type);
     QFETCH(bool, postpones);
     ActivityFilter filter;
     filter.setInterval(5000);
     QObject target;
-    QEvent first(QEvent::User);
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     filter.eventFilter(&target, &first); // restarts with the new interval
     QTimer *timer = filter.findChild<QTimer *>();
     QVERIFY(timer);
@@ -92,7 +97,7 @@ void TestActivityFilter::runningProperty()
     filter.setProperty("running", false);
     QVERIFY(!filter.isRunning());
     QObject target;
-    QEvent event(QEvent::User);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     filter.eventFilter(&target, &event);
     // Stopped, events no longer restart it.
     QVERIFY(!filter.isRunning());

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "activityfilter.h"
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
@@ -62,6 +63,7 @@ private slots:
     void idleHintWithoutModuleOutlinesEveryZoneUntilTheMouseMoves();
     void idleHintWithModuleShowsOnlyActiveZones();
     void idleHintFollowsTheDemoOption();
+    void idleHintComesBackWhileTheProgramKeepsPainting();
     void quitDuringAnExerciseEndsCleanly();
     void titleNamesTheSignedInUser_data();
     void titleNamesTheSignedInUser();
@@ -709,6 +711,36 @@ void TestDunmarshMainWindow::idleHintFollowsTheDemoOption()
     action(window, QStringLiteral("action_Editeur_de_modules"))->trigger();
     window->slotVroDMMWSMdemo();
     QVERIFY(!hint->isVisible());
+}
+
+void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    // The program's own timers and repaints, without a user, are no activity: the hint still
+    // comes, ends by itself, and comes again.
+    QTimer painter;
+    int paints = 0;
+    connect(&painter, &QTimer::timeout, page, [&] {
+        page->viewport()->repaint();
+        ++paints;
+    });
+    painter.start(50);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
+    QVERIFY(paints > 0);
+    // A mouse move ends it; a key press, as all user input, starts the idle period again.
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 21), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(page->viewport(), &move);
+    QVERIFY(!hint->isVisible());
+    QTimer *idle = vroApp()->findChild<ActivityFilter *>(QStringLiteral("demoActivityFilter"))->findChild<QTimer *>();
+    QTRY_VERIFY(idle->remainingTime() < 2500);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(page->viewport(), &key);
+    QVERIFY(idle->remainingTime() > 2500);
 }
 
 void TestDunmarshMainWindow::quitDuringAnExerciseEndsCleanly()

@@ -165,6 +165,21 @@ void TestVireloZoneV1::arrowIsDrawnAtTheRatio()
     item.setRatio(ratio);
     QCOMPARE(rouge(dessiner(&item)), dessin);
     QCOMPARE(item.boundingRect(), QRectF(894 * ratio - 20, 873 * ratio - 20, 58 * ratio + 20, 58 * ratio + 20));
+    // a picture of another size, and the same arrow at another ratio, after a first drawing
+    QImage grande(116, 58, QImage::Format_ARGB32);
+    grande.fill(Qt::red);
+    const QString autre = m_dir.filePath(QStringLiteral("fleche-large.png"));
+    QVERIFY(grande.save(autre));
+    VireloFlecheV1 large(QPointF(894, 873), chemin, autre);
+    large.setRatio(ratio);
+    QCOMPARE(rouge(dessiner(&large)), dessin);
+    large.setSurvol(true);
+    QCOMPARE(large.boundingRect(), QRectF(894 * ratio - 20, 873 * ratio - 20, 116 * ratio + 20, 58 * ratio + 20));
+    QCOMPARE(rouge(dessiner(&large)).size(), QSize(dessin.width() * 2, dessin.height()));
+    const float moitie = ratio / 2;
+    large.setRatio(moitie);
+    QCOMPARE(rouge(dessiner(&large)).size(), QSize(int(116 * moitie), int(58 * moitie)));
+    QCOMPARE(large.boundingRect().size(), QSizeF(116 * moitie + 20, 58 * moitie + 20));
     // the zone's own arrow takes its set's pictures
     QScopedPointer<VireloZoneV1> zone(zoneZero(ratio));
     QCOMPARE(zone->getFleche()->getImage(), QStringLiteral(":/virelopageaccueilv1/images/Bfleche.png"));

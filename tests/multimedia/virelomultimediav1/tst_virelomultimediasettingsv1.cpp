@@ -8,6 +8,7 @@ class TestVireloMultiMediaSettingsV1 : public QObject
     Q_OBJECT
 private slots:
     void defaults();
+    void devicesChosenWhenFirstAskedFor();
     void deviceRules_data();
     void deviceRules();
     void languages_data();
@@ -30,6 +31,34 @@ void TestVireloMultiMediaSettingsV1::defaults()
     // Whatever the machine has, a player is never left without a device when one exists.
     if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
         QVERIFY(!settings.currentOutputDevice().isNull());
+}
+
+void TestVireloMultiMediaSettingsV1::devicesChosenWhenFirstAskedFor()
+{
+    // The application object's start does not ask the sound back end for its devices.
+    QVERIFY(!vroApp()->getMultiMediaSettings()->devicesChosen());
+    VireloMultiMediaSettingsV1 settings;
+    QVERIFY(!settings.devicesChosen());
+    // A device set before any was asked for is kept: the rules run first.
+    const QAudioDeviceInfo none;
+    settings.setInputDevice(none);
+    QVERIFY(settings.devicesChosen());
+    QVERIFY(settings.inputDevice().isNull());
+    // The first ask gives what the rules choose among the devices the back end reports.
+    VireloMultiMediaSettingsV1 fresh;
+    const QString loudspeakers = fresh.loudspeakersDevice().deviceName();
+    QStringList outputs, inputs;
+    for (const QAudioDeviceInfo &d : QAudioDeviceInfo::availableDevices(QAudio::AudioOutput))
+        outputs << d.deviceName();
+    for (const QAudioDeviceInfo &d : QAudioDeviceInfo::availableDevices(QAudio::AudioInput))
+        inputs << d.deviceName();
+    const VireloMultiMediaSettingsV1::DeviceNames names = VireloMultiMediaSettingsV1::vroChooseDeviceNames(
+        QAudioDeviceInfo::defaultOutputDevice().deviceName(), outputs,
+        QAudioDeviceInfo::defaultInputDevice().deviceName(), inputs);
+    QCOMPARE(loudspeakers, names.loudspeakers);
+    QCOMPARE(fresh.headphonesDevice().deviceName(), names.headphones);
+    QCOMPARE(fresh.currentOutputDevice().deviceName(), names.currentOutput);
+    QCOMPARE(fresh.inputDevice().deviceName(), names.input);
 }
 
 // Outputs and inputs in the order the system lists them; the default is the first listed.

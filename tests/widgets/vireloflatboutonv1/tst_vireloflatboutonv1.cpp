@@ -25,6 +25,7 @@ private slots:
     void groupedColoursSkipInvalid();
     void picturesMustExist();
     void hiddenWritesGenerateOnceAtShow();
+    void visibleWritesRebuildOnceWhenDone();
     void unknownPropertyLeavesSheet();
     void pointerSignals();
     void disableDelayAfterClick();
@@ -276,6 +277,48 @@ void TestVireloFlatBoutonV1::hiddenWritesGenerateOnceAtShow()
     bouton.hide();
     bouton.show();
     QCOMPARE(bouton.styleSheet(), QStringLiteral("QPushButton{color:red;}"));
+}
+
+namespace {
+// Counts the style changes a widget goes through (one per sheet applied).
+struct StyleChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+void TestVireloFlatBoutonV1::visibleWritesRebuildOnceWhenDone()
+{
+    VireloFlatBoutonV1 bouton(nullptr);
+    bouton.setBorderRadius(3);
+    bouton.show();
+    StyleChanges changes;
+    bouton.installEventFilter(&changes);
+    bouton.applyStyleSheet(QStringLiteral("QPushButton{color:red;}"));
+    const int perSheet = changes.count;
+    QVERIFY(perSheet > 0);
+    changes.count = 0;
+    // Writes in a row on a visible button: one sheet once they are done, not one each.
+    bouton.setCouleurTexteNormale(QColor(Qt::red));
+    bouton.setCouleurTexteSurvol(QColor(Qt::green));
+    bouton.setTextePaddingLeft(4);
+    QCOMPARE(changes.count, 0);
+    QCoreApplication::sendPostedEvents(&bouton, QEvent::MetaCall);
+    QCOMPARE(changes.count, perSheet);
+    QVERIFY(QWidget::staticMetaObject.cast(&bouton)->property("styleSheet").toString().contains(
+        QStringLiteral("padding-left: 4px;")));
+    // Read before they are done, the sheet is already the one the button will paint.
+    bouton.setMarginTop(2);
+    QVERIFY(bouton.styleSheet().startsWith(QStringLiteral("QPushButton{margin: 2px 0px 0px 0px ;")));
+    QVERIFY(bouton.styleSheet().contains(QStringLiteral("color:rgba(255,0,0,255);")));
+    changes.count = 0;
+    QCoreApplication::sendPostedEvents(&bouton, QEvent::MetaCall);
+    QCOMPARE(changes.count, 0);
 }
 
 void TestVireloFlatBoutonV1::unknownPropertyLeavesSheet()

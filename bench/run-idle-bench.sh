@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# CPU time and context switches of a program left alone, under a fresh X server (Xvfb,
+# 1280x800): an empty Qt Widgets window (the floor), the program's main window at its home
+# page (as the splash screen shows it once the user has chosen; its idle hint comes and goes)
+# and the program in an exercise launched directly on the shipped module. Each is started, left to settle, then measured
+# over the idle period (60 s by default) from /proc: CPU is the run time of every thread
+# (schedstat), switches are the voluntary and involuntary context switches of every thread
+# (each one a wake-up or a preemption).
+# Usage: bench/run-idle-bench.sh [build dir] [seconds] [exercise name]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build}" && pwd)
+seconds=${2:-60}
+exercise=${3:-ExerciceImagesEnOrdre}
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/modules"
+cp "$top/data/le-petit-chat.vro" "$home/modules/"
+export HOME=$home TMPDIR=$home QT_XCB_GL_INTEGRATION=none VRO_SECONDS=$seconds VRO_BUILD=$build
+export VIRELO_NETWORK_UPDATESERVER=http://127.0.0.1:9/ VIRELO_NETWORK_WEBADMINXML=http://127.0.0.1:9/
+export VIRELO_NETWORK_WPADURL=http://127.0.0.1:9/wpad.dat PULSE_SERVER=unix:/nonexistent/none
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+set -u
+# One line per thread: its id, CPU nanoseconds and context switches so far.
+sample() {
+  local t run
+  for t in /proc/$1/task/*; do
+    read -r run _ < "$t/schedstat" 2>/dev/null || continue
+    echo "${t##*/} $run $(awk "/^(non)?voluntary_ctxt_switches/ {s += \$2} END {print s}" "$t/status" 2>/dev/null)"
+  done
+}
+# What every thread did between two samples: threads of both by difference, threads born
+# in between in full (a thread that ended in between is not counted).
+difference() {
+  awk "NR == FNR {ns[\$1] = \$2; sw[\$1] = \$3; next} {n += \$2 - ns[\$1]; s += \$3 - sw[\$1]} END {printf \"%.1f %d\", n / 1e6, s}" "$1" "$2"
+}
+measure() {
+  local label=$1; shift
+  (cd "$VRO_BUILD" && VRO_STAY=1 exec "$@") >/dev/null 2>&1 &
+  local pid=$!
+  # let the start-up end (the idle hint first comes 3 s after the last user input)
+  sleep 5
+  sample $pid > "$TMPDIR/before"
+  sleep "$VRO_SECONDS"
+  sample $pid > "$TMPDIR/after"
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
+  read -r ms switches < <(difference "$TMPDIR/before" "$TMPDIR/after")
+  printf "%-40s %8s ms CPU  %6s switches in %s s\n" "$label" "$ms" "$switches" "$VRO_SECONDS"
+}
+measure "empty window" "$1/bench/vro-bench-floor" vide
+measure "home page" "$1/bench/vro-bench-startup" fenetre
+measure "$3 (le-petit-chat)" "$1/app/dunmarsh-marbelune" --exercice=$3 --module=$2/le-petit-chat.vro
+' run-idle "$build" "$home/modules" "$exercise"
