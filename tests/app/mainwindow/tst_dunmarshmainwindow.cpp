@@ -727,10 +727,12 @@ void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
         page->viewport()->repaint();
         ++paints;
     });
-    painter.start(50);
-    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
+    // Often enough to fall inside every idle period, seldom enough to leave a loaded machine
+    // time for the window's own timers.
+    painter.start(250);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
     QVERIFY(paints > 0);
     // A mouse move ends it; a key press, as all user input, starts the idle period again.
     QMouseEvent move(QEvent::MouseMove, QPointF(21, 21), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -515,7 +515,7 @@ void TestVireloMediathequeGetV1::otherFilesAndTheDesktop()
 
     // A picture the service named as a script reaches the desktop under its content's name.
     const QString named = home("dunmarsh/.vrobox_cache/dunmarsh-marbelune/dessin.sh");
-    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("lib/vireloboxfilemanagerv1/icones/box.png")), named));
+    QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("lib/files/vireloboxfilemanagerv1/icones/box.png")), named));
     library.handleOpenFile(named);
     QCOMPARE(m_desktop.opened.size(), 1);
     QCOMPARE(QFileInfo(m_desktop.opened.first().toLocalFile()).fileName(), QStringLiteral("dessin.png"));
