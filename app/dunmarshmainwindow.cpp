@@ -205,9 +205,16 @@ void DunmarshMainWindow::slotVroDMMWSMlaunchExercise(int n)
                 ui->vroBoxFileManager->vroSetOpenOrSaveEnum(VireloBoxFileManagerV1::vroSave, QString());
                 // The exercise keeps the recordings until it hears how the save went; a box
                 // closed without saving gives the pupil the exercise back, recordings and all.
+                record->setFermeLeProgramme(false);
                 connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSaved, record,
-                        [record](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation, const QString &,
-                                 bool success) { record->slotSauvegardeTerminee(success); });
+                        [record](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                 const QString &name, bool success) {
+                            // The local box names the file it wrote; an online box, the file in it.
+                            const QString where = location == VireloBoxFileManagerV1::vroPC
+                                    ? name
+                                    : tr("ta box en ligne (%1)").arg(QFileInfo(name).fileName());
+                            record->slotSauvegardeTerminee(success, where);
+                        });
                 connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileCloseOrHide, record,
                         [record]() { record->slotSauvegardeTerminee(false); });
                 exercise = record;

@@ -415,7 +415,9 @@ void ExerciceEnregistre::demandeSauvegarde()
     if (m_boiteSauvegarde)
         m_boiteSauvegarde->deleteLater();
     // A child of the host, beside the quit pop-up: the quit pop-up disables the work area.
-    m_boiteSauvegarde = new VireloMessageBoxV1(tr("Enregistre-toi !"), tr("Fermeture du programme.\nVoulez-vous sauvegarder?"),
+    m_boiteSauvegarde = new VireloMessageBoxV1(tr("Enregistre-toi !"),
+                                               m_fermeLeProgramme ? tr("Fermeture du programme.\nVoulez-vous sauvegarder?")
+                                                                  : tr("Fermeture de l'exercice.\nVoulez-vous sauvegarder?"),
                                                true, m_parent);
     m_boiteSauvegarde->setMode(VireloMessageBoxV1::vroYesNoButton);
     connect(m_boiteSauvegarde.data(), &VireloMessageBoxV1::signalVroMessageBoxYES, this,
@@ -456,12 +458,21 @@ void ExerciceEnregistre::signaleEchecSauvegarde()
     boite->raise();
 }
 
-void ExerciceEnregistre::slotSauvegardeTerminee(bool sauvegarde)
+void ExerciceEnregistre::slotSauvegardeTerminee(bool sauvegarde, const QString &emplacement)
 {
     if (sauvegarde) {
         m_nonSauvegardes = false;
+        const QString texte = emplacement.isEmpty()
+                ? tr("Tes enregistrements sont sauvegardés.")
+                : tr("Tes enregistrements sont sauvegardés dans :\n%1").arg(emplacement);
+        auto *boite = new VireloMessageBoxV1(tr("Enregistre-toi !"), texte, true, m_parent);
+        boite->setWink(true);
+        // Fermer ends the exercise (and, on the direct road, the program) once the pupil
+        // has read where his work went.
         if (m_fermetureDemandee)
-            slotQuitterAccueil();
+            connect(boite, &QObject::destroyed, this, &VireloStateMachineV1::slotQuitterAccueil);
+        boite->show();
+        boite->raise();
         return;
     }
     if (m_fermetureDemandee) {
@@ -470,6 +481,11 @@ void ExerciceEnregistre::slotSauvegardeTerminee(bool sauvegarde)
         m_fermetureDemandee = false;
         m_telecommande->on_btnQuitterAnnuler_clicked();
     }
+}
+
+void ExerciceEnregistre::setFermeLeProgramme(bool fermeLeProgramme)
+{
+    m_fermeLeProgramme = fermeLeProgramme;
 }
 
 void ExerciceEnregistre::slotFermer()

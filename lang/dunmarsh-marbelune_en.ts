@@ -27,6 +27,10 @@
         <source>Image N°%1 :</source>
         <translation>Picture No. %1:</translation>
     </message>
+    <message>
+        <source>ta box en ligne (%1)</source>
+        <translation>your online box (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DunmarshMainWindowStateMachineV1</name>
@@ -323,6 +327,22 @@ Do you want to save?</translation>
     <message>
         <source>Tes enregistrements n'ont pas pu être sauvegardés.</source>
         <translation>Your recordings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Fermeture de l'exercice.
+Voulez-vous sauvegarder?</source>
+        <translation>Closing the exercise.
+Do you want to save?</translation>
+    </message>
+    <message>
+        <source>Tes enregistrements sont sauvegardés.</source>
+        <translation>Your recordings are saved.</translation>
+    </message>
+    <message>
+        <source>Tes enregistrements sont sauvegardés dans :
+%1</source>
+        <translation>Your recordings are saved in:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1768,16 @@ Do you want to save?</translation>
     <message>
         <source>Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice.</source>
         <translation>The module cannot be saved: your recordings stay in the exercise.</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi !</source>
+        <translation>Record yourself!</translation>
+    </message>
+    <message>
+        <source>Ta boîte contient déjà le module %1.
+Veux-tu le remplacer ?</source>
+        <translation>Your box already holds the module %1.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>

@@ -305,9 +305,29 @@ void VireloStateMachineV1::cancelPendingEvent()
 
 bool VireloStateMachineV1::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() != QEvent::KeyRelease || m_isAdjourned || !m_machine)
+    if (m_isAdjourned || !m_machine)
+        return false;
+    // While a modal box stands over the remote control, its keys are the box's: nothing is
+    // pressed behind it, and the release of the key that closes it (a box takes the press
+    // before this filter sees it) presses nothing either.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && !(m_telecommande && modal->isAncestorOf(m_telecommande))) {
+        m_toucheSousModale = true;
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *press = static_cast<QKeyEvent *>(event);
+        if (!press->isAutoRepeat() && (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter))
+            m_toucheSousModale = false;
+        return false;
+    }
+    if (event->type() != QEvent::KeyRelease)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (m_toucheSousModale && !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        m_toucheSousModale = false;
+        return true;
+    }
     if (key->isAutoRepeat() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
         return true;
 

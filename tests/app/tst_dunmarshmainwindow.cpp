@@ -1,4 +1,7 @@
+#include "exercisetestsupport.h"
 #include "testsupport.h"
+
+#include "../virelomultimediav1/fakeviewer.h"
 
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
@@ -15,6 +18,8 @@
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
 #include "virelotextev1/virelotextev1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
 
 #include <QAbstractState>
 #include <QAction>
@@ -28,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -54,6 +60,7 @@ private slots:
     void noSecondExerciseOverARunningOne();
     void boxFileManagerClosedReturnsToTheStateItLeft();
     void recordExerciseSavesThroughTheBoxAndComesBack();
+    void recordExerciseAsksAboutClosingTheExerciseOnly();
     void editorIsCreatedOnceAndLeftToHome();
     void englishAndBackRetitlesWithoutPlaceholder();
     void moduleSummaryPrintsToPdf_data();
@@ -459,13 +466,68 @@ void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
         QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnNomFichierSauvegarder")), Qt::LeftButton);
         QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
         QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
-        QVERIFY(QFileInfo::exists(vroApp()->getHomePath()
-                                  + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round)));
+        const QString saved = vroApp()->getHomePath()
+                + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round);
+        QVERIFY(QFileInfo::exists(saved));
+        // The pupil is told where his work went.
+        VireloMessageBoxV1 *told = nullptr;
+        for (VireloMessageBoxV1 *b : page->findChildren<VireloMessageBoxV1 *>())
+            for (QLabel *label : b->findChildren<QLabel *>())
+                if (b->isVisible() && label->text() == QStringLiteral("Tes enregistrements sont sauvegardés dans :\n") + saved)
+                    told = b;
+        QVERIFY(told);
+        delete told;
         QPointer<ExerciceEnregistre> running = exercise;
         delete exercise;
         QVERIFY(running.isNull());
         QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     }
+}
+
+// On the home page, Fermer ends only the exercise: the save question says so.
+void TestDunmarshMainWindow::recordExerciseAsksAboutClosingTheExerciseOnly()
+{
+    QStringList log;
+    VireloMultiMediaV1::vroMultiMediaSetViewerFactory([&log](VireloMultiMediaV1::enumMediaViewerType type) {
+        return type == VireloMultiMediaV1::Full ? new FakeViewer(&log) : nullptr;
+    });
+    auto restore = qScopeGuard([]() { VireloMultiMediaV1::vroMultiMediaSetViewerFactory(nullptr); });
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->boutonPressed(3);
+    QPointer<ExerciceEnregistre> exercise = page->findChild<ExerciceEnregistre *>();
+    QVERIFY(exercise);
+    auto button = [page](const char *name) { return page->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "presentationSequence"));
+    button("btnSuivant")->click();
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "Question"));
+    VireloControlAudioV1 *bar = page->findChild<VireloMultiMediaV1 *>()->getControlAudio();
+    QAbstractButton *record = bar->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioRecord"));
+    QTRY_VERIFY(record->isEnabled());
+    record->click();
+    bar->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioStop"))->click();
+    QTRY_VERIFY(button("btnVerifier")->isEnabled());
+
+    button("btnQuitter")->click();
+    button("btnQuitterRetourMenuPrincipal")->click();
+    VireloMessageBoxV1 *question = nullptr;
+    for (VireloMessageBoxV1 *b : page->findChildren<VireloMessageBoxV1 *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (b->isVisible() && label->text() == QStringLiteral("Fermeture de l'exercice.\nVoulez-vous sauvegarder?"))
+                question = b;
+    QVERIFY(question);
+    // Its face is whole: as tall as its picture, and nothing else of the box over it.
+    auto *face = question->findChild<QLabel *>(QStringLiteral("lblIcone"));
+    QVERIFY(face->pixmap());
+    QVERIFY(face->contentsRect().height() >= face->pixmap()->height());
+    for (QWidget *other : question->findChildren<QWidget *>())
+        if (other != face && other->isVisible() && other->parentWidget() == face->parentWidget())
+            QVERIFY2(!other->geometry().intersects(face->geometry()), qPrintable(other->objectName()));
+    question->findChild<QAbstractButton *>(QStringLiteral("btnNon"))->click();
+    QTRY_VERIFY(exercise.isNull());
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
 }
 
 void TestDunmarshMainWindow::editorIsCreatedOnceAndLeftToHome()
