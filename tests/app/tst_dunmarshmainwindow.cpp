@@ -9,6 +9,7 @@
 #include "exerciceenregistre.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
+#include "vireloexercicev1/virelostatemachinev1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -58,6 +59,7 @@ private slots:
     void shortcutLaunchesAndTheWindowComesBackHome_data();
     void shortcutLaunchesAndTheWindowComesBackHome();
     void noSecondExerciseOverARunningOne();
+    void helpBoxTakesTheReturnThatClosesIt();
     void boxFileManagerClosedReturnsToTheStateItLeft();
     void recordExerciseSavesThroughTheBoxAndComesBack();
     void recordExerciseAsksAboutClosingTheExerciseOnly();
@@ -378,6 +380,45 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
         QCOMPARE(action(window, QString::number(i))->isEnabled(), offered.at(i));
         QCOMPARE(page->getZones().at(i)->isActif(), offered.at(i));
     }
+}
+
+// The help box is modal: while it is open, and for the Return that closes it, the remote
+// control's keys press nothing; afterwards Return presses Vérification again.
+void TestDunmarshMainWindow::helpBoxTakesTheReturnThatClosesIt()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->boutonPressed(0);
+    QPointer<VireloExerciceV1> exercise = page->findChild<VireloExerciceV1 *>();
+    QVERIFY(exercise);
+    auto *machine = qobject_cast<VireloStateMachineV1 *>(exercise.data());
+    auto button = [page](const char *name) { return page->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QTRY_VERIFY(TestSupport::inState(machine->getVroMachine(), "presentationSequence"));
+    button("btnSuivant")->click();
+    QTRY_VERIFY(TestSupport::inState(machine->getVroMachine(), "Question"));
+
+    // The pictures are shown in order first; then the board and the remote control are the pupil's.
+    QTRY_VERIFY_WITH_TIMEOUT(button("btnVerifier")->isEnabled() && button("btnAide")->isEnabled(), 30000);
+    button("btnAide")->click();
+    QPointer<VireloMessageBoxV1> help;
+    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
+        help = box;
+    QVERIFY(help);
+    QCOMPARE(QApplication::activeModalWidget(), help.data());
+    // A release reaching the window behind the box presses nothing.
+    QTest::keyRelease(window, Qt::Key_Return);
+    QVERIFY(TestSupport::inState(machine->getVroMachine(), "Question"));
+    // The Return that closes the box: its press closes it, its release presses nothing.
+    QTest::keyClick(help.data(), Qt::Key_Return);
+    QTRY_VERIFY(help.isNull());
+    QCoreApplication::processEvents();
+    QVERIFY(TestSupport::inState(machine->getVroMachine(), "Question"));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(TestSupport::inState(machine->getVroMachine(), "afficheVerificationQuestion"));
+    delete exercise.data();
 }
 
 void TestDunmarshMainWindow::noSecondExerciseOverARunningOne()
