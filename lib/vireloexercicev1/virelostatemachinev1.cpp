@@ -303,10 +303,18 @@ void VireloStateMachineV1::cancelPendingEvent()
     m_idEvenementDiffere = -1;
 }
 
-bool VireloStateMachineV1::eventFilter(QObject *, QEvent *event)
+bool VireloStateMachineV1::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_isAdjourned || !m_machine)
         return false;
+    // A double click on a remote-control button is one press: its second click would
+    // otherwise land on the state the first one led to ("Suite" shows the exercise's
+    // summary, and the same "Suite" there leaves it at once for the sequence's).
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && m_telecommande && m_telecommande->isAncestorOf(button))
+            return true;
+    }
     // While a modal box stands over the remote control, its keys are the box's: nothing is
     // pressed behind it, and the release of the key that closes it (a box takes the press
     // before this filter sees it) presses nothing either.
@@ -429,7 +437,8 @@ void VireloStateMachineV1::slotFinVerificationQuestionEntered()
     cancelPendingEvent();
     if (m_resultatVerification != 0) {
         if (m_pauseAvantContinue)
-            postDelayedNamedEvent(QStringLiteral("Questioncontinue"), pauseBeforeGoingOnMs);
+            // Tracked like the others: never left pending for a later state.
+            m_idEvenementDiffere = postDelayedNamedEvent(QStringLiteral("Questioncontinue"), pauseBeforeGoingOnMs);
         else
             postNamedEvent(QStringLiteral("Questioncontinue"));
     } else {
