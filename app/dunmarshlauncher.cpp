@@ -188,8 +188,10 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         exercise = closingViewOnExit(new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir),
                                      view);
 
+    // Nothing else can be done in this view (it has no way to be closed of its own): closing
+    // the box ends the program.
     if (!exercise)
-        showProblem(QObject::tr("Impossible de lancer l'exercice spécifié..."), view, false);
+        showProblem(QObject::tr("Impossible de lancer l'exercice spécifié..."), view, true);
 
     // The exercise's widgets come after the box: keep the box in front of them.
     if (openFailure)
