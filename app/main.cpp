@@ -1,5 +1,6 @@
 #include "dunmarshidentity.h"
 #include "dunmarshlauncher.h"
+#include "dunmarshlaunchoptions.h"
 #include "dunmarshmainwindow.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -21,7 +22,8 @@ int main(int argc, char *argv[])
     qDebug() << arguments;
 
     QSharedPointer<VireloFileV1> module;
-    if (arguments.size() == 1) {
+    // Signing in from the command line alone leads to the home page, signed in.
+    if (!DunmarshLaunchOptions::asksForDirectRoad(arguments)) {
         VireloSplashScreenV1 *splash = new VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized);
         splash->show();
         QCoreApplication::processEvents();
