@@ -88,6 +88,7 @@ ExerciceEnregistre::ExerciceEnregistre(QWidget *parent, QString moduleDir, QShar
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(240), false);
     connect(m_lecteur, &VireloMultiMediaV1::signalVroMultiMediaStateChanged, this,
             &ExerciceEnregistre::slotMultiMediaStateChanged, Qt::UniqueConnection);
+    ExerciceModule::ditQuandIlNyAPasDeSon(m_lecteur, m_parent);
 
     m_machine->start();
 }

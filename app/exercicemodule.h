@@ -4,6 +4,8 @@
 #include <QString>
 
 class QSettings;
+class QWidget;
+class VireloMultiMediaV1;
 class VireloStateMachineV1;
 
 // What the exercises share around the module folder the host hands them: opening its
@@ -20,6 +22,10 @@ QString consigneAvecTete(const QString &consigne);
 // which is also what the host hands over when the module could not be opened: then the
 // framework's box says so and the exercise ends.
 QSettings *ouvreReglages(const QString &moduleDir, VireloStateMachineV1 *exercice);
+
+// Tells the user, in a framework message box over parent, when record or play is pressed on
+// a computer with no sound device for it (nothing is recorded or played then).
+void ditQuandIlNyAPasDeSon(VireloMultiMediaV1 *lecteur, QWidget *parent);
 
 } // namespace ExerciceModule
 

@@ -418,6 +418,21 @@ Do you want to save?</translation>
     </message>
 </context>
 <context>
+    <name>ExerciceModule</name>
+    <message>
+        <source>Aucun micro n'est branché sur cet ordinateur : rien ne peut être enregistré.</source>
+        <translation>No microphone is plugged into this computer: nothing can be recorded.</translation>
+    </message>
+    <message>
+        <source>Aucun haut-parleur ni casque n'est disponible sur cet ordinateur : rien ne peut être écouté.</source>
+        <translation>No speakers or headphones are available on this computer: nothing can be heard.</translation>
+    </message>
+    <message>
+        <source>Pas de son</source>
+        <translation>No sound</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Unknown option '%1'.</source>

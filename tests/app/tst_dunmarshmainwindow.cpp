@@ -63,6 +63,7 @@ private slots:
     void boxFileManagerClosedReturnsToTheStateItLeft();
     void recordExerciseSavesThroughTheBoxAndComesBack();
     void recordExerciseAsksAboutClosingTheExerciseOnly();
+    void withoutSoundDeviceRecordSaysSoAndRecordsNothing();
     void editorIsCreatedOnceAndLeftToHome();
     void englishAndBackRetitlesWithoutPlaceholder();
     void moduleSummaryPrintsToPdf_data();
@@ -569,6 +570,42 @@ void TestDunmarshMainWindow::recordExerciseAsksAboutClosingTheExerciseOnly()
     question->findChild<QAbstractButton *>(QStringLiteral("btnNon"))->click();
     QTRY_VERIFY(exercise.isNull());
     QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+}
+
+// The tests run without a sound server (PULSE_SERVER leads nowhere): the computer of a
+// school with broken sound. The record button tells the pupil and records nothing.
+void TestDunmarshMainWindow::withoutSoundDeviceRecordSaysSoAndRecordsNothing()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->boutonPressed(3);
+    QPointer<ExerciceEnregistre> exercise = page->findChild<ExerciceEnregistre *>();
+    QVERIFY(exercise);
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "presentationSequence"));
+    page->findChild<QAbstractButton *>(QStringLiteral("btnSuivant"))->click();
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "Question"));
+    VireloMultiMediaV1 *player = page->findChild<VireloMultiMediaV1 *>();
+    QAbstractButton *record = player->getControlAudio()->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioRecord"));
+    QTRY_VERIFY(record->isEnabled());
+    record->click();
+
+    const QString told = QStringLiteral("Aucun micro n'est branché sur cet ordinateur : rien ne peut être enregistré.");
+    VireloMessageBoxV1 *box = nullptr;
+    for (VireloMessageBoxV1 *b : page->findChildren<VireloMessageBoxV1 *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (b->isVisible() && label->text() == told)
+                box = b;
+    QVERIFY(box);
+    QCOMPARE(player->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
+    const QString recording = ExerciceEnregistre::cheminEnregistrement(
+            window->vroDMMWSMgetVireloFile()->vroFileGetDirectory().absolutePath(), 0, 1);
+    QVERIFY(!QFileInfo::exists(recording));
+    // Nothing was recorded: nothing to go on with, nothing to save.
+    QVERIFY(!page->findChild<QAbstractButton *>(QStringLiteral("btnVerifier"))->isEnabled());
+    delete box;
+    delete exercise.data();
 }
 
 void TestDunmarshMainWindow::editorIsCreatedOnceAndLeftToHome()
