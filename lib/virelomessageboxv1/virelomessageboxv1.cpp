@@ -77,8 +77,9 @@ VireloMessageBoxV1::VireloMessageBoxV1(QString titre, QString texte, bool delete
     // The frame's rounded border is meant for the frame, not for the face inside it, whose
     // picture it would cut.
     ui->lblIcone->setStyleSheet(QStringLiteral("border: none; padding: 0px;"));
-    if (const QPixmap *face = ui->lblIcone->pixmap())
-        ui->lblIcone->setMinimumSize(face->size().boundedTo(ui->lblIcone->maximumSize()));
+    const QPixmap face = ui->lblIcone->pixmap(Qt::ReturnByValue);
+    if (!face.isNull())
+        ui->lblIcone->setMinimumSize(face.size().boundedTo(ui->lblIcone->maximumSize()));
 
     QFont fontTitre = QApplication::font();
     fontTitre.setPointSize(ui->lblTitre->font().pointSize());

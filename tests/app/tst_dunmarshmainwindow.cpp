@@ -562,8 +562,8 @@ void TestDunmarshMainWindow::recordExerciseAsksAboutClosingTheExerciseOnly()
     QVERIFY(question);
     // Its face is whole: as tall as its picture, and nothing else of the box over it.
     auto *face = question->findChild<QLabel *>(QStringLiteral("lblIcone"));
-    QVERIFY(face->pixmap());
-    QVERIFY(face->contentsRect().height() >= face->pixmap()->height());
+    QVERIFY(!face->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(face->contentsRect().height() >= face->pixmap(Qt::ReturnByValue).height());
     for (QWidget *other : question->findChildren<QWidget *>())
         if (other != face && other->isVisible() && other->parentWidget() == face->parentWidget())
             QVERIFY2(!other->geometry().intersects(face->geometry()), qPrintable(other->objectName()));
