@@ -6,6 +6,7 @@
 #include "virelofilev1/virelofilev1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
 
+#include <QCommandLineParser>
 #include <QDebug>
 
 int main(int argc, char *argv[])
@@ -16,6 +17,14 @@ int main(int argc, char *argv[])
                             QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
                             QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
     app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
+    // The direct road's options are read by the program, not by the application object's
+    // parser: its help only lists them.
+    app.getCommandLineParser()->addPositionalArgument(
+            QStringLiteral("--exercice=<nom>"),
+            QObject::tr("Lance directement un exercice sur le module donné par --module= : ExerciceImagesEnOrdre, "
+                        "ExerciceAssocieTexte, ExerciceEnregistre ou ExerciceEcouteHistoire. Exemple : "
+                        "--exercice=ExerciceEnregistre --module=data/le-petit-chat.vro"),
+            QStringLiteral("[--exercice=<exercice> --module=<module.vro>]"));
     app.parseCommandLine();
 
     const QStringList arguments = QCoreApplication::arguments();

@@ -1794,6 +1794,10 @@ Veux-tu le remplacer ?</source>
         <translation>Your box already holds the module %1.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Lance directement un exercice sur le module donné par --module= : ExerciceImagesEnOrdre, ExerciceAssocieTexte, ExerciceEnregistre ou ExerciceEcouteHistoire. Exemple : --exercice=ExerciceEnregistre --module=data/le-petit-chat.vro</source>
+        <translation>Starts one exercise directly on the module given by --module=: ExerciceImagesEnOrdre, ExerciceAssocieTexte, ExerciceEnregistre or ExerciceEcouteHistoire. Example: --exercice=ExerciceEnregistre --module=data/le-petit-chat.vro</translation>
+    </message>
 </context>
 <context>
     <name>VireloAproposV1</name>
