@@ -158,13 +158,20 @@ void DunmarshMainWindow::slotVroDMMWSMhomeStateEntered()
                 zones.at(n)->setActif(offered[n]);
         }
         m_actionImprimer->setEnabled(true);
-        m_hintText = tr("Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les "
-                        "zones actives en appuyant sur la barre d'espace.");
+        m_hintText = hintText();
         m_hintBox->setMessage(tr("On y va ?"), m_hintText, m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(kIdleWithModule);
     }
     DunmarshMainWindowStateMachineV1::slotVroDMMWSMhomeStateEntered();
+}
+
+QString DunmarshMainWindow::hintText() const
+{
+    if (!hasModule())
+        return DunmarshMainWindowStateMachineV1::hintText();
+    return tr("Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les "
+              "zones actives en appuyant sur la barre d'espace.");
 }
 
 void DunmarshMainWindow::slotVroDMMWSMlaunchExercise(int n)

@@ -35,6 +35,9 @@ public slots:
     void slotVroDMMWPrintStateEntered();
     void slotVroDMMWSMeditorCreated();
 
+protected:
+    QString hintText() const override;
+
 private:
     void buildPrintPage();
 

@@ -136,9 +136,15 @@ protected:
     bool m_editorBound;
     QTimeLine *m_hintTimeLine;
 
+protected:
+    // The idle hint's text in the current language (its box is given it again when the
+    // language changes).
+    virtual QString hintText() const;
+
 private:
     void createStateMachine();
     void createHint();
+    void retranslateHint();
     void loadTranslators(const QString &language);
     void buildExercisesMenu();
     void traceConfiguration(const char *slot) const;

@@ -66,6 +66,7 @@ private slots:
     void withoutSoundDeviceRecordSaysSoAndRecordsNothing();
     void editorIsCreatedOnceAndLeftToHome();
     void englishAndBackRetitlesWithoutPlaceholder();
+    void languageSwitchReachesEveryText();
     void moduleSummaryPrintsToPdf_data();
     void moduleSummaryPrintsToPdf();
     void printingWithoutModuleSaysSoAndComesBack();
@@ -671,6 +672,59 @@ void TestDunmarshMainWindow::englishAndBackRetitlesWithoutPlaceholder()
     QCOMPARE(action(window, QStringLiteral("actionMode_D_mo"))->text(), QStringLiteral("Mode &Démo"));
     QCOMPARE(page->getZones().at(3)->getBulle()->getTexte(), QStringLiteral("Enregistre-toi"));
     QCOMPARE(window->windowTitle(), title);
+}
+
+// Both ways, at once: the help menu and its entries, the language entries and the idle
+// hint (title and text) follow the menu's language.
+void TestDunmarshMainWindow::languageSwitchReachesEveryText()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    QMenu *help = window->findChild<QMenu *>(QStringLiteral("menuAide"));
+    QVERIFY(help);
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    QVERIFY(hint);
+    const auto entries = [help]() {
+        QStringList texts;
+        for (QAction *entry : help->actions())
+            texts << entry->text();
+        return texts;
+    };
+    const auto hintTexts = [hint]() {
+        QStringList texts;
+        for (QLabel *label : hint->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        return texts;
+    };
+    struct Language {
+        const char *action;
+        QString help;
+        QStringList entries;
+        QString french;
+        QString hintTitle;
+        QString hintText;
+    };
+    const Language languages[] = {
+        { "en", "&Help",
+          { "Built-in help...", "Educational resources...", "News...", "Contribute...", "About this program..." },
+          "French", "Shall we go?",
+          "Click the arrow of an active zone to start an exercise.<br/>You can see the active zones by pressing the space bar." },
+        { "fr", "&Aide",
+          { "Aide intégrée...", "Ressources pédagogiques...", "Nouveautés...", "Contribuez...", "À Propos de ce logiciel..." },
+          "Français", "On y va ?",
+          "Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace." },
+    };
+    for (const Language &language : languages) {
+        action(window, QLatin1String(language.action))->trigger();
+        QCOMPARE(help->title(), language.help);
+        QCOMPARE(entries(), language.entries);
+        QCOMPARE(action(window, QStringLiteral("fr"))->text(), language.french);
+        QVERIFY2(hintTexts().contains(language.hintTitle), qPrintable(hintTexts().join('|')));
+        QVERIFY2(hintTexts().contains(language.hintText), qPrintable(hintTexts().join('|')));
+        QVERIFY(!hint->isVisible());
+    }
 }
 
 void TestDunmarshMainWindow::moduleSummaryPrintsToPdf_data()
