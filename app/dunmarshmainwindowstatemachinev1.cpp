@@ -588,6 +588,7 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMchangeLang()
     // What the form does not hold follows at once too: the help menu, the language entries
     // and the idle hint.
     ui->pageAbout->retranslateHelpMenu();
+    ui->pageAbout->vroAproposSetPagesLanguage(language);
     for (QAction *action : actions)
         action->setText(action->objectName() == QLatin1String("fr") ? tr("Français") : tr("English"));
     retranslateHint();

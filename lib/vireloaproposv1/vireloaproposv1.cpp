@@ -103,12 +103,7 @@ VireloAproposV1::VireloAproposV1(QWidget *parent)
         connect(zone, &QTextBrowser::anchorClicked, this, &VireloAproposV1::openLink);
     }
 
-    readPage(ui->textPresentation, QStringLiteral(":/vireloaproposv1/presentation_") + language + QStringLiteral(".html"));
-    readPage(ui->textHelp, QStringLiteral(":/vireloaproposv1/help_") + language + QStringLiteral(".html"));
-    const QString header = QStringLiteral("<b><center>%1 %2 %3</center></b>")
-                               .arg(title, QCoreApplication::applicationVersion(), QLatin1String(revisionTag))
-                           + QLatin1Char('\n');
-    readPage(ui->textAbout, QStringLiteral(":/vireloaproposv1/about_") + language + QStringLiteral(".html"), header);
+    vroAproposSetPagesLanguage(language);
 
     // This program shows no forum: its tab leaves the tab widget (its widgets stay).
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabForum));
@@ -136,6 +131,24 @@ VireloAproposV1::~VireloAproposV1()
         }
     }
     delete ui;
+}
+
+void VireloAproposV1::vroAproposSetPagesLanguage(const QString &language)
+{
+    // French is the program's own language: a language without pages (the "C" locale of a
+    // bare system among them) shows the French ones.
+    const QString prefix = QStringLiteral(":/vireloaproposv1/");
+    const QString pages = QFile::exists(prefix + QStringLiteral("help_") + language + QStringLiteral(".html"))
+            ? language
+            : QStringLiteral("fr");
+    readPage(ui->textPresentation, prefix + QStringLiteral("presentation_") + pages + QStringLiteral(".html"));
+    readPage(ui->textHelp, prefix + QStringLiteral("help_") + pages + QStringLiteral(".html"));
+    VireloApplicationV1 *app = vroApp();
+    const QString title = app ? app->getApplicationTitle() : QCoreApplication::applicationName();
+    const QString header = QStringLiteral("<b><center>%1 %2 %3</center></b>")
+                               .arg(title, QCoreApplication::applicationVersion(), QLatin1String(revisionTag))
+                           + QLatin1Char('\n');
+    readPage(ui->textAbout, prefix + QStringLiteral("about_") + pages + QStringLiteral(".html"), header);
 }
 
 QString VireloAproposV1::pageLanguage()

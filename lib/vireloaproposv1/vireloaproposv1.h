@@ -37,6 +37,9 @@ public:
     // Gives the help menu and its entries their texts in the current language (the host
     // calls it when it changes the language; a language change event does it as well).
     void retranslateHelpMenu();
+    // Shows the presentation, help and about pages of that language ("fr", "en"); French
+    // ones for a language that has none.
+    void vroAproposSetPagesLanguage(const QString &language);
 
     // The address a feed ("peda", "news", "forum") is asked for at.
     static QUrl feedUrl(const QString &feedWord);
