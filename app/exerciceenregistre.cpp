@@ -287,6 +287,9 @@ void ExerciceEnregistre::slotMultiMediaStateChanged(VireloMultiMediaV1::enumPlay
     default:
         break;
     }
+    // The level meter shows the voice while it is recorded; idle, it would be a black block
+    // beside the record button.
+    m_lecteur->vroMultiMediaSetLevelMeterVisible(m_modeEnregistrement && state == VireloMultiMediaV1::Recording);
 }
 
 void ExerciceEnregistre::slotAfficheVerificationQuestionEntered()
@@ -346,7 +349,8 @@ void ExerciceEnregistre::metEnModeEnregistrement()
 {
     m_lecteur->vroMultiMediaSetPlayMode(VireloMultiMediaSettingsV1::Manual);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::BtnRecord, true);
-    m_lecteur->vroMultiMediaSetLevelMeterVisible(true);
+    m_modeEnregistrement = true;
+    m_lecteur->vroMultiMediaSetLevelMeterVisible(m_lecteur->vroMultiMediaGetState() == VireloMultiMediaV1::Recording);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(48), false);
 }
 
@@ -377,6 +381,7 @@ void ExerciceEnregistre::slotPlayExercise()
 {
     TRACE_ENREGISTRE("slotPlayExercise");
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::BtnRecord, false);
+    m_modeEnregistrement = false;
     m_lecteur->vroMultiMediaSetLevelMeterVisible(false);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(48), true);
     m_lecteur->vroMultiMediaSetPlayMode(VireloMultiMediaSettingsV1::Automatic);

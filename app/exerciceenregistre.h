@@ -110,6 +110,8 @@ private:
     // Fermer waits for the save's answer before the exercise ends.
     bool m_fermetureDemandee = false;
     bool m_fermeLeProgramme = true;
+    // The player records (record mode) rather than plays the story back.
+    bool m_modeEnregistrement = true;
     VireloMultiMediaV1 *m_lecteur = nullptr;
     QPointer<VireloMessageBoxV1> m_boiteQuestion;
     QPointer<VireloMessageBoxV1> m_boiteSauvegarde;

@@ -7,6 +7,7 @@
 #include "exerciceenregistre.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 
@@ -35,6 +36,7 @@ private slots:
     void recordingFileOfAPicture();
     void eachPictureRecordsIntoItsOwnFile();
     void chaptersAskToListenAndNonGoesOn();
+    void levelMeterShowsOnlyWhileRecording();
     void sortieBeforeASummaryOnlyShowsTheQuitPopup();
     void sortieAfterTheSummaryAsksAndOuiSavesTheModuleBack();
     void nonToTheSaveQuestionKeepsTheExerciseAndTheNextSortieOnlyQuits();
@@ -256,6 +258,26 @@ void TestExerciceEnregistre::eachPictureRecordsIntoItsOwnFile()
     QVERIFY(!barButton("btnVireloControlAudioNext")->isHidden());
     QCOMPARE(player()->vroMultiMediaGetPlayMode(), 0);
     QCOMPARE(player()->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound(), data + QStringLiteral("sound_0_1.ogg"));
+}
+
+// Idle, the level meter would be a black block beside the record button: it shows while
+// the pupil's voice is recorded, and only then.
+void TestExerciceEnregistre::levelMeterShowsOnlyWhileRecording()
+{
+    QVERIFY(launch());
+    QTRY_VERIFY(inState("presentationSequence"));
+    button("btnSuivant")->click();
+    QTRY_VERIFY(onPicture(0, 1));
+    QWidget *meter = player()->getControlAudio()->getLevelMeter();
+    QAbstractButton *record = barButton("btnVireloControlAudioRecord");
+    QTRY_VERIFY(record->isEnabled());
+    QVERIFY(!meter->isVisible());
+    record->click();
+    QTRY_COMPARE(player()->vroMultiMediaGetState(), VireloMultiMediaV1::Recording);
+    QVERIFY(meter->isVisible());
+    barButton("btnVireloControlAudioStop")->click();
+    QTRY_COMPARE(player()->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
+    QVERIFY(!meter->isVisible());
 }
 
 void TestExerciceEnregistre::chaptersAskToListenAndNonGoesOn()
