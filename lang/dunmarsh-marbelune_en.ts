@@ -27,6 +27,10 @@
         <source>Image N°%1 :</source>
         <translation>Picture No. %1:</translation>
     </message>
+    <message>
+        <source>ta box en ligne (%1)</source>
+        <translation>your online box (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DunmarshMainWindowStateMachineV1</name>
@@ -324,6 +328,22 @@ Do you want to save?</translation>
         <source>Tes enregistrements n'ont pas pu être sauvegardés.</source>
         <translation>Your recordings could not be saved.</translation>
     </message>
+    <message>
+        <source>Fermeture de l'exercice.
+Voulez-vous sauvegarder?</source>
+        <translation>Closing the exercise.
+Do you want to save?</translation>
+    </message>
+    <message>
+        <source>Tes enregistrements sont sauvegardés.</source>
+        <translation>Your recordings are saved.</translation>
+    </message>
+    <message>
+        <source>Tes enregistrements sont sauvegardés dans :
+%1</source>
+        <translation>Your recordings are saved in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ExerciceImagesEnOrdre</name>
@@ -395,6 +415,21 @@ Do you want to save?</translation>
         <source>Tu as réussi l'exercice en %1 essais</source>
         <comment>%1 est supérieur à 1</comment>
         <translation>You got the exercise right in %1 tries</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciceModule</name>
+    <message>
+        <source>Aucun micro n'est branché sur cet ordinateur : rien ne peut être enregistré.</source>
+        <translation>No microphone is plugged into this computer: nothing can be recorded.</translation>
+    </message>
+    <message>
+        <source>Aucun haut-parleur ni casque n'est disponible sur cet ordinateur : rien ne peut être écouté.</source>
+        <translation>No speakers or headphones are available on this computer: nothing can be heard.</translation>
+    </message>
+    <message>
+        <source>Pas de son</source>
+        <translation>No sound</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1787,20 @@ Do you want to save?</translation>
     <message>
         <source>Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice.</source>
         <translation>The module cannot be saved: your recordings stay in the exercise.</translation>
+    </message>
+    <message>
+        <source>Enregistre-toi !</source>
+        <translation>Record yourself!</translation>
+    </message>
+    <message>
+        <source>Ta boîte contient déjà le module %1.
+Veux-tu le remplacer ?</source>
+        <translation>Your box already holds the module %1.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Lance directement un exercice sur le module donné par --module= : ExerciceImagesEnOrdre, ExerciceAssocieTexte, ExerciceEnregistre ou ExerciceEcouteHistoire. Exemple : --exercice=ExerciceEnregistre --module=data/le-petit-chat.vro</source>
+        <translation>Starts one exercise directly on the module given by --module=: ExerciceImagesEnOrdre, ExerciceAssocieTexte, ExerciceEnregistre or ExerciceEcouteHistoire. Example: --exercice=ExerciceEnregistre --module=data/le-petit-chat.vro</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #include "vireloeditor.h"
+
+#include "exercicemodule.h"
 #include "vireloeditorsteps.h"
 
 #include "vireloeditorhost.h"
@@ -153,6 +155,8 @@ VireloEditor::VireloEditor(QWidget *parent)
             &VireloEditor::slotVroEditorMediathequePushClosed, Qt::UniqueConnection);
 
     m_recorder = new VireloMultiMediaV1(m_listeMedias, VireloMultiMediaV1::Recorder, -1, true, 0, nullptr);
+    // The teacher is told when this computer has no microphone (or nothing to play to).
+    ExerciceModule::ditQuandIlNyAPasDeSon(m_recorder, this);
     ui->widgetInputChooser->setMultiMedia(m_recorder);
     VireloControlAudioV1 *bar = m_recorder->getControlAudio();
     bar->vroControlAudioSetButtonsVisible(VireloControlAudioV1::flagControlButtons(240), false);

@@ -86,11 +86,8 @@ ExerciceAssocieTexte::ExerciceAssocieTexte(QWidget *parent, QString moduleDir)
     , m_moduleDir(moduleDir)
 {
     BoutonsExercices::initialise();
-    // Every exercise seeds the process's generator the same way; the deals use qrand().
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(static_cast<uint>(QDateTime::currentMSecsSinceEpoch() & 0xffff));
-    QT_WARNING_POP
+    // Every exercise seeds the exercises' generator the same way; the deals draw from it.
+    vroSeedRandom();
     setVroAideText(QString());
 
     m_palette = QApplication::palette();
@@ -313,7 +310,7 @@ void ExerciceAssocieTexte::slotInitQuestionEntered()
     for (int g = 0; g < textes.size() && g < m_listePhrases->rowCount(); ++g) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
-        const int p = qrand() % restants.size();
+        const int p = int(vroRandom().bounded(quint32(restants.size())));
         QT_WARNING_POP
         const int k = restants.takeAt(p);
         QTableWidgetItem *item = nouvelItem(textes.at(k));

@@ -112,6 +112,7 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
     m_lecteur = new VireloMultiMediaV1(VireloMultiMediaV1::Diapos, m_aireDeTravail);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(200), false);
     m_lecteur->hide();
+    ExerciceModule::ditQuandIlNyAPasDeSon(m_lecteur, m_parent);
 
     m_machine->start();
 }

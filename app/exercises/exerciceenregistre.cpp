@@ -88,6 +88,7 @@ ExerciceEnregistre::ExerciceEnregistre(QWidget *parent, QString moduleDir, QShar
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(240), false);
     connect(m_lecteur, &VireloMultiMediaV1::signalVroMultiMediaStateChanged, this,
             &ExerciceEnregistre::slotMultiMediaStateChanged, Qt::UniqueConnection);
+    ExerciceModule::ditQuandIlNyAPasDeSon(m_lecteur, m_parent);
 
     m_machine->start();
 }
@@ -279,6 +280,9 @@ void ExerciceEnregistre::slotMultiMediaStateChanged(VireloMultiMediaV1::enumPlay
     default:
         break;
     }
+    // The level meter shows the voice while it is recorded; idle, it would be a black block
+    // beside the record button.
+    m_lecteur->vroMultiMediaSetLevelMeterVisible(m_modeEnregistrement && state == VireloMultiMediaV1::Recording);
 }
 
 void ExerciceEnregistre::slotAfficheVerificationQuestionEntered()
@@ -338,7 +342,8 @@ void ExerciceEnregistre::metEnModeEnregistrement()
 {
     m_lecteur->vroMultiMediaSetPlayMode(VireloMultiMediaSettingsV1::Manual);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::BtnRecord, true);
-    m_lecteur->vroMultiMediaSetLevelMeterVisible(true);
+    m_modeEnregistrement = true;
+    m_lecteur->vroMultiMediaSetLevelMeterVisible(m_lecteur->vroMultiMediaGetState() == VireloMultiMediaV1::Recording);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(48), false);
 }
 
@@ -369,6 +374,7 @@ void ExerciceEnregistre::slotPlayExercise()
 {
     TRACE_ENREGISTRE("slotPlayExercise");
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::BtnRecord, false);
+    m_modeEnregistrement = false;
     m_lecteur->vroMultiMediaSetLevelMeterVisible(false);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(48), true);
     m_lecteur->vroMultiMediaSetPlayMode(VireloMultiMediaSettingsV1::Automatic);
@@ -408,7 +414,9 @@ void ExerciceEnregistre::demandeSauvegarde()
     if (m_boiteSauvegarde)
         m_boiteSauvegarde->deleteLater();
     // A child of the host, beside the quit pop-up: the quit pop-up disables the work area.
-    m_boiteSauvegarde = new VireloMessageBoxV1(tr("Enregistre-toi !"), tr("Fermeture du programme.\nVoulez-vous sauvegarder?"),
+    m_boiteSauvegarde = new VireloMessageBoxV1(tr("Enregistre-toi !"),
+                                               m_fermeLeProgramme ? tr("Fermeture du programme.\nVoulez-vous sauvegarder?")
+                                                                  : tr("Fermeture de l'exercice.\nVoulez-vous sauvegarder?"),
                                                true, m_parent);
     m_boiteSauvegarde->setMode(VireloMessageBoxV1::vroYesNoButton);
     connect(m_boiteSauvegarde.data(), &VireloMessageBoxV1::signalVroMessageBoxYES, this,
@@ -449,12 +457,21 @@ void ExerciceEnregistre::signaleEchecSauvegarde()
     boite->raise();
 }
 
-void ExerciceEnregistre::slotSauvegardeTerminee(bool sauvegarde)
+void ExerciceEnregistre::slotSauvegardeTerminee(bool sauvegarde, const QString &emplacement)
 {
     if (sauvegarde) {
         m_nonSauvegardes = false;
+        const QString texte = emplacement.isEmpty()
+                ? tr("Tes enregistrements sont sauvegardés.")
+                : tr("Tes enregistrements sont sauvegardés dans :\n%1").arg(emplacement);
+        auto *boite = new VireloMessageBoxV1(tr("Enregistre-toi !"), texte, true, m_parent);
+        boite->setWink(true);
+        // Fermer ends the exercise (and, on the direct road, the program) once the pupil
+        // has read where his work went.
         if (m_fermetureDemandee)
-            slotQuitterAccueil();
+            connect(boite, &QObject::destroyed, this, &VireloStateMachineV1::slotQuitterAccueil);
+        boite->show();
+        boite->raise();
         return;
     }
     if (m_fermetureDemandee) {
@@ -463,6 +480,11 @@ void ExerciceEnregistre::slotSauvegardeTerminee(bool sauvegarde)
         m_fermetureDemandee = false;
         m_telecommande->on_btnQuitterAnnuler_clicked();
     }
+}
+
+void ExerciceEnregistre::setFermeLeProgramme(bool fermeLeProgramme)
+{
+    m_fermeLeProgramme = fermeLeProgramme;
 }
 
 void ExerciceEnregistre::slotFermer()

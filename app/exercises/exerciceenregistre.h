@@ -40,6 +40,10 @@ public:
     // exercise from 0, step from 1.
     static QString cheminEnregistrement(const QString &moduleDir, int exercice, int etape);
 
+    // Whether ending the exercise ends the program (the direct road, the default) or only
+    // brings the host back (the home page): the save question says which.
+    void setFermeLeProgramme(bool fermeLeProgramme);
+
 signals:
     // Emitted by the destructor.
     void exerciseExited();
@@ -66,8 +70,9 @@ public slots:
     // "Oui" to a summary's question: the chapter or the story in the pupil's voice.
     void slotPlayExercise();
     // The host's answer to signalExerciceEnregistreSaveRequested(): the recordings are in
-    // the saved module (true) or still only in the unpacked one (false, the host said why).
-    void slotSauvegardeTerminee(bool sauvegarde);
+    // the saved module (true), which the pupil is told with where it went (emplacement), or
+    // still only in the unpacked one (false, the host said why).
+    void slotSauvegardeTerminee(bool sauvegarde, const QString &emplacement = QString());
 
 private slots:
     // Fermer of the quit pop-up: asks first when recordings would be lost.
@@ -104,6 +109,9 @@ private:
     bool m_nonSauvegardes = false;
     // Fermer waits for the save's answer before the exercise ends.
     bool m_fermetureDemandee = false;
+    bool m_fermeLeProgramme = true;
+    // The player records (record mode) rather than plays the story back.
+    bool m_modeEnregistrement = true;
     VireloMultiMediaV1 *m_lecteur = nullptr;
     QPointer<VireloMessageBoxV1> m_boiteQuestion;
     QPointer<VireloMessageBoxV1> m_boiteSauvegarde;

@@ -63,7 +63,7 @@ ExerciceImagesEnOrdre::ExerciceImagesEnOrdre(int avecTexte, QWidget *parent, QSt
 {
     // The board's pictures live in the program's own resources, linked from a static library.
     Q_INIT_RESOURCE(dunmarshimages);
-    qsrand(static_cast<uint>(QDateTime::currentMSecsSinceEpoch() & 0xffff));
+    vroSeedRandom();
     m_pauseAvantContinue = true;
     m_dureeMontre = 5000;
     m_nbVerifications = 0;
@@ -429,7 +429,7 @@ QList<int> ExerciceImagesEnOrdre::distribue() const
         for (int i = 0; i < n; ++i)
             libres << i;
         for (int p = 0; p < n; ++p) {
-            const int k = qrand() % libres.size();
+            const int k = int(vroRandom().bounded(quint32(libres.size())));
             const int o = libres.takeAt(k);
             zones[o] = p + 1;
             if (o + 1 != p + 1)

@@ -3,6 +3,7 @@
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/virelostatemachinev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,6 +53,22 @@ const VireloModuleConfigV1 *ouvreReglages(const QString &moduleDir, VireloModule
         });
     }
     return config.take();
+}
+
+void ditQuandIlNyAPasDeSon(VireloMultiMediaV1 *lecteur, QWidget *parent)
+{
+    if (!lecteur)
+        return;
+    QObject::connect(lecteur, &VireloMultiMediaV1::signalVroMultiMediaNoSoundDevice, parent, [parent](bool enregistrement) {
+        const QString texte = enregistrement
+                ? QCoreApplication::translate("ExerciceModule",
+                                              "Aucun micro n'est branché sur cet ordinateur : rien ne peut être enregistré.")
+                : QCoreApplication::translate("ExerciceModule",
+                                              "Aucun haut-parleur ni casque n'est disponible sur cet ordinateur : rien ne peut être écouté.");
+        auto *boite = new VireloMessageBoxV1(QCoreApplication::translate("ExerciceModule", "Pas de son"), texte, true, parent);
+        boite->show();
+        boite->raise();
+    });
 }
 
 } // namespace ExerciceModule

@@ -5,6 +5,8 @@
 
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 
+class QWidget;
+class VireloMultiMediaV1;
 class VireloStateMachineV1;
 
 // What the exercises share around the module folder the host hands them: opening its
@@ -24,6 +26,10 @@ QString consigneAvecTete(const QString &consigne);
 // so and the exercise goes on.
 const VireloModuleConfigV1 *ouvreReglages(const QString &moduleDir, VireloModuleConfigV1::Reader lecteur,
                                           VireloStateMachineV1 *exercice);
+
+// Tells the user, in a framework message box over parent, when record or play is pressed on
+// a computer with no sound device for it (nothing is recorded or played then).
+void ditQuandIlNyAPasDeSon(VireloMultiMediaV1 *lecteur, QWidget *parent);
 
 } // namespace ExerciceModule
 

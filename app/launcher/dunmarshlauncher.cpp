@@ -7,12 +7,14 @@
 #include "exerciceimagesenordre.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
+#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
@@ -57,20 +59,81 @@ Exercise *closingViewOnExit(Exercise *exercise, QWidget *view)
     return exercise;
 }
 
+// True for a package that is not the pupil's to replace: one shipped in the program's own
+// "data" folder, or one this user cannot write.
+bool isShippedOrReadOnly(const QString &path)
+{
+    const QFileInfo package(path);
+    const QString canonical = package.canonicalFilePath();
+    const QStringList shippedFolders = { QDir::currentPath() + QStringLiteral("/data"),
+                                         QCoreApplication::applicationDirPath() + QStringLiteral("/data"),
+                                         QCoreApplication::applicationDirPath() + QStringLiteral("/../data") };
+    for (const QString &folder : shippedFolders) {
+        const QString shipped = QFileInfo(folder).canonicalFilePath();
+        if (!shipped.isEmpty() && !canonical.isEmpty() && canonical.startsWith(shipped + QLatin1Char('/')))
+            return true;
+    }
+    // The package writer puts the new package beside the old one, then renames it over it.
+    return (package.exists() && !package.isWritable()) || !QFileInfo(package.absolutePath()).isWritable();
+}
+
+void saveInto(ExerciceEnregistre *exercise, QSharedPointer<VireloFileV1> package, const QString &target)
+{
+    const bool saved = package->vroFileSave(target);
+    if (!saved && package->vroFileGetLastError().isEmpty())
+        VireloMessageBoxV1::showOverLastWindow(
+                QObject::tr("Problème !!"),
+                QObject::tr("Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice."));
+    exercise->slotSauvegardeTerminee(saved, saved ? QFileInfo(package->fileName).absoluteFilePath() : QString());
+}
+
 // Nothing on the direct road opens a file manager: the record exercise's "Oui" saves the
-// module back into the package it was opened from. The package writer keeps the previous
-// file until the new one is complete and tells the pupil itself when it fails.
-void saveRecordingsBack(ExerciceEnregistre *exercise, QWeakPointer<VireloFileV1> module, const QString &path)
+// module back into the package it was opened from. A shipped package (or one the user
+// cannot write) is never replaced: the pupil's copy goes to the local box under the
+// package's name, asking first when it would replace a file there. The package writer keeps
+// the previous file until the new one is complete and tells the pupil itself when it fails.
+void saveRecordingsBack(ExerciceEnregistre *exercise, QWeakPointer<VireloFileV1> module, const QString &path,
+                        QWidget *view)
 {
     QObject::connect(exercise, &ExerciceEnregistre::signalExerciceEnregistreSaveRequested, exercise,
-                     [exercise, module, path]() {
+                     [exercise, module, path, view]() {
                          const QSharedPointer<VireloFileV1> package = module.toStrongRef();
-                         const bool saved = package && !path.isEmpty() && package->vroFileSave(path);
-                         if (!saved && (!package || package->vroFileGetLastError().isEmpty()))
+                         if (!package || path.isEmpty()) {
                              VireloMessageBoxV1::showOverLastWindow(
                                      QObject::tr("Problème !!"),
                                      QObject::tr("Le module ne peut pas être sauvegardé : tes enregistrements restent dans l'exercice."));
-                         exercise->slotSauvegardeTerminee(saved);
+                             exercise->slotSauvegardeTerminee(false);
+                             return;
+                         }
+                         if (!isShippedOrReadOnly(path)) {
+                             saveInto(exercise, package, path);
+                             return;
+                         }
+                         const QString box = VireloBoxFileManagerV1::vroLocalBoxPath();
+                         QDir().mkpath(box);
+                         const QString target = box + QLatin1Char('/') + QFileInfo(path).completeBaseName()
+                                 + QStringLiteral(".vro");
+                         if (!QFileInfo::exists(target)) {
+                             saveInto(exercise, package, target);
+                             return;
+                         }
+                         auto *question = new VireloMessageBoxV1(
+                                 QObject::tr("Enregistre-toi !"),
+                                 QObject::tr("Ta boîte contient déjà le module %1.\nVeux-tu le remplacer ?")
+                                         .arg(QFileInfo(target).completeBaseName()),
+                                 true, view);
+                         question->setMode(VireloMessageBoxV1::vroYesNoButton);
+                         QObject::connect(question, &VireloMessageBoxV1::signalVroMessageBoxYES, exercise,
+                                          [exercise, module, target]() {
+                                              if (const QSharedPointer<VireloFileV1> p = module.toStrongRef())
+                                                  saveInto(exercise, p, target);
+                                              else
+                                                  exercise->slotSauvegardeTerminee(false);
+                                          });
+                         QObject::connect(question, &VireloMessageBoxV1::signalVroMessageBoxNO, exercise,
+                                          [exercise]() { exercise->slotSauvegardeTerminee(false); });
+                         question->show();
+                         question->raise();
                      });
 }
 
@@ -118,15 +181,17 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0) {
         auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view);
         if (opened)
-            saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath());
+            saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath(), view);
         exercise = enregistre;
     }
     else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
         exercise = closingViewOnExit(new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir),
                                      view);
 
+    // Nothing else can be done in this view (it has no way to be closed of its own): closing
+    // the box ends the program.
     if (!exercise)
-        showProblem(QObject::tr("Impossible de lancer l'exercice spécifié..."), view, false);
+        showProblem(QObject::tr("Impossible de lancer l'exercice spécifié..."), view, true);
 
     // The exercise's widgets come after the box: keep the box in front of them.
     if (openFailure)

@@ -42,3 +42,19 @@ DunmarshLaunchOptions DunmarshLaunchOptions::read(const QStringList &arguments)
     }
     return options;
 }
+
+bool DunmarshLaunchOptions::asksForDirectRoad(const QStringList &arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("-u") || argument == QLatin1String("--user") || argument == QLatin1String("-p")
+            || argument == QLatin1String("--password")) {
+            ++i; // its value
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--user=")) || argument.startsWith(QLatin1String("--password=")))
+            continue;
+        return true;
+    }
+    return false;
+}

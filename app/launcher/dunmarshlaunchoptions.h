@@ -12,6 +12,11 @@ public:
     // argument holding "--help" stops the reading with help() set.
     static DunmarshLaunchOptions read(const QStringList &arguments);
 
+    // Whether the arguments ask for the direct road: anything besides the program's name
+    // and the sign-in options of the application object ("-u"/"--user", "-p"/"--password"
+    // and their values), which sign in on the normal road as well.
+    static bool asksForDirectRoad(const QStringList &arguments);
+
     QString exercise() const { return m_exercise; }
     QString module() const { return m_module; }
     QString background() const { return m_background; }

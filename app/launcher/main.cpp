@@ -1,10 +1,12 @@
 #include "dunmarshidentity.h"
 #include "dunmarshlauncher.h"
+#include "dunmarshlaunchoptions.h"
 #include "dunmarshmainwindow.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
 
+#include <QCommandLineParser>
 #include <QDebug>
 #include <QSocketNotifier>
 
@@ -53,13 +55,22 @@ int main(int argc, char *argv[])
                             QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
     quitOnEndSignals(&app);
     app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
+    // The direct road's options are read by the program, not by the application object's
+    // parser: its help only lists them.
+    app.getCommandLineParser()->addPositionalArgument(
+            QStringLiteral("--exercice=<nom>"),
+            QObject::tr("Lance directement un exercice sur le module donné par --module= : ExerciceImagesEnOrdre, "
+                        "ExerciceAssocieTexte, ExerciceEnregistre ou ExerciceEcouteHistoire. Exemple : "
+                        "--exercice=ExerciceEnregistre --module=data/le-petit-chat.vro"),
+            QStringLiteral("[--exercice=<exercice> --module=<module.vro>]"));
     app.parseCommandLine();
 
     const QStringList arguments = QCoreApplication::arguments();
     qDebug() << arguments;
 
     QSharedPointer<VireloFileV1> module;
-    if (arguments.size() == 1) {
+    // Signing in from the command line alone leads to the home page, signed in.
+    if (!DunmarshLaunchOptions::asksForDirectRoad(arguments)) {
         VireloSplashScreenV1 *splash = new VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized);
         splash->show();
         QCoreApplication::processEvents();

@@ -158,8 +158,7 @@ void DunmarshMainWindow::slotVroDMMWSMhomeStateEntered()
                 zones.at(n)->setActif(offered[n]);
         }
         m_actionImprimer->setEnabled(true);
-        m_hintText = tr("Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les "
-                        "zones actives en appuyant sur la barre d'espace.");
+        m_hintText = hintText();
         m_hintBox->setMessage(tr("On y va ?"), m_hintText, m_hintBox->getWink());
         m_hintBox->hide();
         m_activityFilter->setInterval(kIdleWithModule);
@@ -173,6 +172,14 @@ void DunmarshMainWindow::slotVroDMMWSMhomeStateEntered()
         m_actionImprimer->setEnabled(false);
     }
     DunmarshMainWindowStateMachineV1::slotVroDMMWSMhomeStateEntered();
+}
+
+QString DunmarshMainWindow::hintText() const
+{
+    if (!hasModule())
+        return DunmarshMainWindowStateMachineV1::hintText();
+    return tr("Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les "
+              "zones actives en appuyant sur la barre d'espace.");
 }
 
 void DunmarshMainWindow::slotVroDMMWSMlaunchExercise(int n)
@@ -213,9 +220,16 @@ void DunmarshMainWindow::slotVroDMMWSMlaunchExercise(int n)
                 ui->vroBoxFileManager->vroSetOpenOrSaveEnum(VireloBoxFileManagerV1::vroSave, QString());
                 // The exercise keeps the recordings until it hears how the save went; a box
                 // closed without saving gives the pupil the exercise back, recordings and all.
+                record->setFermeLeProgramme(false);
                 connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileSaved, record,
-                        [record](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation, const QString &,
-                                 bool success) { record->slotSauvegardeTerminee(success); });
+                        [record](VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                 const QString &name, bool success) {
+                            // The local box names the file it wrote; an online box, the file in it.
+                            const QString where = location == VireloBoxFileManagerV1::vroPC
+                                    ? name
+                                    : tr("ta box en ligne (%1)").arg(QFileInfo(name).fileName());
+                            record->slotSauvegardeTerminee(success, where);
+                        });
                 connect(ui->vroBoxFileManager, &VireloBoxFileManagerV1::signalVroFileCloseOrHide, record,
                         [record]() { record->slotSauvegardeTerminee(false); });
                 exercise = record;

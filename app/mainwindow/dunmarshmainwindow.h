@@ -41,6 +41,7 @@ public slots:
 protected:
     bool canShowEditorForSaving() const override;
     void showEditorForSaving() override;
+    QString hintText() const override;
 
 private:
     void buildPrintPage();

@@ -515,8 +515,7 @@ void DunmarshMainWindowStateMachineV1::createHint()
     connect(m_activityFilter, &ActivityFilter::userInactive, this, &DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo,
             Qt::UniqueConnection);
 
-    m_hintText = tr("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones de "
-                    "lancement des exercices disponibles deviendront alors actives.");
+    m_hintText = hintText();
     m_hintBox = new VireloMessageBoxV1(tr("On y va ?"), m_hintText, false, this);
     m_hintBox->setObjectName(QStringLiteral("hintBox"));
     m_hintBox->setMode(VireloMessageBoxV1::vroNoButton);
@@ -531,6 +530,24 @@ void DunmarshMainWindowStateMachineV1::createHint()
     m_hintTimer->setInterval(kHintDuration);
     connect(m_hintTimer, &QTimer::timeout, this, &DunmarshMainWindowStateMachineV1::slotVroDMMWSMendDemo,
             Qt::UniqueConnection);
+}
+
+QString DunmarshMainWindowStateMachineV1::hintText() const
+{
+    return tr("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin, les zones de "
+              "lancement des exercices disponibles deviendront alors actives.");
+}
+
+void DunmarshMainWindowStateMachineV1::retranslateHint()
+{
+    if (!m_hintBox)
+        return;
+    m_hintText = hintText();
+    // setMessage shows the box: a hidden hint stays hidden.
+    const bool shown = m_hintBox->isVisible();
+    m_hintBox->setMessage(tr("On y va ?"), m_hintText, true);
+    if (!shown)
+        m_hintBox->hide();
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
@@ -617,6 +634,13 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMchangeLang()
     loadTranslators(language);
     ui->retranslateUi(this);
     m_pageAccueil->retraduireBulles();
+    // What the form does not hold follows at once too: the help menu, the language entries
+    // and the idle hint.
+    ui->pageAbout->retranslateHelpMenu();
+    ui->pageAbout->vroAproposSetPagesLanguage(language);
+    for (QAction *action : actions)
+        action->setText(action->objectName() == QLatin1String("fr") ? tr("Français") : tr("English"));
+    retranslateHint();
     // retranslateUi leaves the form's own title: the window is titled again at once.
     slotVroDMMWSMsetTitle(m_networkAccessManager->vroGetSSOStatus());
 }

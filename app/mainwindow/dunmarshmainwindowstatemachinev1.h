@@ -158,9 +158,15 @@ protected:
     // The teacher has said what becomes of the unsaved work: the window may close.
     bool m_closeConfirmed = false;
 
+protected:
+    // The idle hint's text in the current language (its box is given it again when the
+    // language changes).
+    virtual QString hintText() const;
+
 private:
     void createStateMachine();
     void createHint();
+    void retranslateHint();
     void loadTranslators(const QString &language);
     void buildExercisesMenu();
     void traceConfiguration(const char *slot) const;

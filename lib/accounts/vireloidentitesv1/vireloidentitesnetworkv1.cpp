@@ -151,8 +151,8 @@ void VireloIdentitesNetworkV1::answerReportChallenge(QNetworkReply *reply, QAuth
     if (reply->property(challengeAnsweredProperty).toBool())
         return;
     reply->setProperty(challengeAnsweredProperty, true);
-    authenticator->setUser(m_manager->vroGetLogin());
-    authenticator->setPassword(m_manager->vroGetPassword());
+    authenticator->setUser(VireloNetworkAccessManagerV1::vroBasicCredential(m_manager->vroGetLogin()));
+    authenticator->setPassword(VireloNetworkAccessManagerV1::vroBasicCredential(m_manager->vroGetPassword()));
 }
 
 QString VireloIdentitesNetworkV1::reportFolder()

@@ -71,6 +71,10 @@ VireloSSOLoginV1::VireloSSOLoginV1(QWidget *parent)
     const QStringList logins = m_settings->value(QLatin1String(lastLoginsKey), QStringList()).toStringList();
     m_loginsCompleter = new QCompleter(logins, this);
     m_loginsCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    // Completed in the field itself: a list opening under the login would cover the password
+    // field, take the click meant for it, and leave the password to be typed, in clear, into
+    // the login.
+    m_loginsCompleter->setCompletionMode(QCompleter::InlineCompletion);
     ui->leLogin->setCompleter(m_loginsCompleter);
 
     const QStringList domains = vroSSOLoginGetLastDomains();

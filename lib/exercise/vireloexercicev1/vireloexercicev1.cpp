@@ -25,11 +25,22 @@ const QStringList &headNames()
 
 } // namespace
 
+QRandomGenerator &VireloExerciceV1::vroRandom()
+{
+    static QRandomGenerator generator;
+    return generator;
+}
+
+void VireloExerciceV1::vroSeedRandom()
+{
+    vroRandom().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xffff));
+}
+
 VireloExerciceV1::VireloExerciceV1(QWidget *parent)
     : QObject(parent)
     , VireloExerciceCommonV1(this)
 {
-    qsrand(static_cast<uint>(QDateTime::currentMSecsSinceEpoch() & 0xffff));
+    vroSeedRandom();
     setObjectName(QStringLiteral("VireloExerciceV1"));
     setProperty("VireloType", QStringLiteral("VireloExerciceV1"));
     m_niveauStyle = QStringLiteral("chiffres");

@@ -4,6 +4,7 @@
 #include "vireloexercicecommonv1/vireloexercicecommonv1.h"
 
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
 
 class QWidget;
@@ -21,6 +22,11 @@ public:
     // Builds the three widgets hidden in the host widget and seeds the pseudo-random
     // generator the exercises deal and shuffle with.
     explicit VireloExerciceV1(QWidget *parent);
+    // The pseudo-random generator the exercises deal and shuffle with, one for the process.
+    static QRandomGenerator &vroRandom();
+    // Seeds it from the clock (the low 16 bits of the milliseconds since the epoch), as
+    // every exercise does when it starts.
+    static void vroSeedRandom();
     ~VireloExerciceV1() override;
 
     // Stores the level in the record and shows that level's picture on the remote control.

@@ -304,11 +304,39 @@ void VireloStateMachineV1::cancelPendingEvent()
     m_idEvenementDiffere = -1;
 }
 
-bool VireloStateMachineV1::eventFilter(QObject *, QEvent *event)
+bool VireloStateMachineV1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyRelease || m_isAdjourned || !m_machine)
+    if (m_isAdjourned || !m_machine)
+        return false;
+    // A double click on a remote-control button is one press: its second click would
+    // otherwise land on the state the first one led to ("Suite" shows the exercise's
+    // summary, and the same "Suite" there leaves it at once for the sequence's).
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && m_telecommande && m_telecommande->isAncestorOf(button))
+            return true;
+    }
+    // While a modal box stands over the remote control, its keys are the box's: nothing is
+    // pressed behind it, and the release of the key that closes it (a box takes the press
+    // before this filter sees it) presses nothing either.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && !(m_telecommande && modal->isAncestorOf(m_telecommande))) {
+        m_toucheSousModale = true;
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *press = static_cast<QKeyEvent *>(event);
+        if (!press->isAutoRepeat() && (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter))
+            m_toucheSousModale = false;
+        return false;
+    }
+    if (event->type() != QEvent::KeyRelease)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (m_toucheSousModale && !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        m_toucheSousModale = false;
+        return true;
+    }
     if (key->isAutoRepeat() || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
         return true;
 
@@ -410,7 +438,8 @@ void VireloStateMachineV1::slotFinVerificationQuestionEntered()
     cancelPendingEvent();
     if (m_resultatVerification != 0) {
         if (m_pauseAvantContinue)
-            postDelayedNamedEvent(QStringLiteral("Questioncontinue"), pauseBeforeGoingOnMs);
+            // Tracked like the others: never left pending for a later state.
+            m_idEvenementDiffere = postDelayedNamedEvent(QStringLiteral("Questioncontinue"), pauseBeforeGoingOnMs);
         else
             postNamedEvent(QStringLiteral("Questioncontinue"));
     } else {

@@ -153,6 +153,9 @@ protected:
     // The pending 7000 ms event, -1 when none is tracked.
     int m_idEvenementDiffere = -1;
     bool m_isAdjourned = false;
+    // A modal box (the help box, say) has been open since the last Return seen outside one:
+    // the release of the Return that closed it presses nothing.
+    bool m_toucheSousModale = false;
     QString m_aideText;
     VireloGraphicsTetesWidgetV1 *m_tetes = nullptr;
 

@@ -564,6 +564,11 @@ void VireloBoxFileManagerV1::on_cbChoixAppliImporter_currentIndexChanged(int ind
 
 // --- Saving ---
 
+QString VireloBoxFileManagerV1::vroLocalBoxPath()
+{
+    return ownLocalBoxPath();
+}
+
 QString VireloBoxFileManagerV1::packageFileName(const QString &name)
 {
     const QString lower = name.toLower();

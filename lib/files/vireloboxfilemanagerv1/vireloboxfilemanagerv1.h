@@ -72,6 +72,8 @@ public:
     // Sets the mode (and, for the import mode, the program whose local box is listed) and
     // empties the views; nothing is listed until a location is chosen or refreshed.
     void vroSetOpenOrSaveEnum(enumVireloBoxFileManagerOpenOrSave mode, QString importApplication = QString());
+    // The folder of this program's local box, where "Mon PC" saves ("<home>/dunmarsh/vrobox/<program>").
+    static QString vroLocalBoxPath();
     enumVireloBoxFileManagerOpenOrSave vroGetOpenOrSaveEnum() const { return m_openOrSave; }
     // The module object every open fills and every save writes; shared with the search widget.
     void vroSetFile(QSharedPointer<VireloFileV1> file);

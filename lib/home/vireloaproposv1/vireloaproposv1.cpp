@@ -103,12 +103,7 @@ VireloAproposV1::VireloAproposV1(QWidget *parent)
         connect(zone, &QTextBrowser::anchorClicked, this, &VireloAproposV1::openLink);
     }
 
-    readPage(ui->textPresentation, QStringLiteral(":/vireloaproposv1/presentation_") + language + QStringLiteral(".html"));
-    readPage(ui->textHelp, QStringLiteral(":/vireloaproposv1/help_") + language + QStringLiteral(".html"));
-    const QString header = QStringLiteral("<b><center>%1 %2 %3</center></b>")
-                               .arg(title, QCoreApplication::applicationVersion(), QLatin1String(revisionTag))
-                           + QLatin1Char('\n');
-    readPage(ui->textAbout, QStringLiteral(":/vireloaproposv1/about_") + language + QStringLiteral(".html"), header);
+    vroAproposSetPagesLanguage(language);
 
     // This program shows no forum: its tab leaves the tab widget (its widgets stay).
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabForum));
@@ -136,6 +131,24 @@ VireloAproposV1::~VireloAproposV1()
         }
     }
     delete ui;
+}
+
+void VireloAproposV1::vroAproposSetPagesLanguage(const QString &language)
+{
+    // French is the program's own language: a language without pages (the "C" locale of a
+    // bare system among them) shows the French ones.
+    const QString prefix = QStringLiteral(":/vireloaproposv1/");
+    const QString pages = QFile::exists(prefix + QStringLiteral("help_") + language + QStringLiteral(".html"))
+            ? language
+            : QStringLiteral("fr");
+    readPage(ui->textPresentation, prefix + QStringLiteral("presentation_") + pages + QStringLiteral(".html"));
+    readPage(ui->textHelp, prefix + QStringLiteral("help_") + pages + QStringLiteral(".html"));
+    VireloApplicationV1 *app = vroApp();
+    const QString title = app ? app->getApplicationTitle() : QCoreApplication::applicationName();
+    const QString header = QStringLiteral("<b><center>%1 %2 %3</center></b>")
+                               .arg(title, QCoreApplication::applicationVersion(), QLatin1String(revisionTag))
+                           + QLatin1Char('\n');
+    readPage(ui->textAbout, prefix + QStringLiteral("about_") + pages + QStringLiteral(".html"), header);
 }
 
 QString VireloAproposV1::pageLanguage()
@@ -225,6 +238,29 @@ void VireloAproposV1::readColours()
     settings.endGroup();
 }
 
+namespace {
+
+// The help menu's entries, in their order; their texts are given by helpEntryText().
+const int helpEntryCount = 5;
+
+} // namespace
+
+QString VireloAproposV1::helpEntryText(int entry)
+{
+    switch (entry) {
+    case 0:
+        return tr("Aide intégrée...");
+    case 1:
+        return tr("Ressources pédagogiques...");
+    case 2:
+        return tr("Nouveautés...");
+    case 3:
+        return tr("Contribuez...");
+    default:
+        return tr("À Propos de ce logiciel...");
+    }
+}
+
 void VireloAproposV1::installHelpMenu(QObject *mainWindow)
 {
     if (!mainWindow)
@@ -234,28 +270,38 @@ void VireloAproposV1::installHelpMenu(QObject *mainWindow)
         QMenu *menu = new QMenu(tr("&Aide"), menuBar);
         menu->setObjectName(QStringLiteral("menuAide"));
         menuBar->addMenu(menu);
-        struct Entry {
-            QString text;
-            QKeySequence shortcut;
-            void (VireloAproposV1::*slot)();
+        m_helpMenu = menu;
+        void (VireloAproposV1::*const shows[helpEntryCount])() = {
+            &VireloAproposV1::slotVroAproposShowHelp, &VireloAproposV1::slotVroAproposShowResource,
+            &VireloAproposV1::slotVroAproposShowNews, &VireloAproposV1::slotVroAproposShowContribute,
+            &VireloAproposV1::slotVroAproposShowAbout,
         };
-        const Entry entries[] = {
-            { tr("Aide intégrée..."), QKeySequence(Qt::Key_F1), &VireloAproposV1::slotVroAproposShowHelp },
-            { tr("Ressources pédagogiques..."), QKeySequence(), &VireloAproposV1::slotVroAproposShowResource },
-            { tr("Nouveautés..."), QKeySequence(), &VireloAproposV1::slotVroAproposShowNews },
-            { tr("Contribuez..."), QKeySequence(), &VireloAproposV1::slotVroAproposShowContribute },
-            { tr("À Propos de ce logiciel..."), QKeySequence(), &VireloAproposV1::slotVroAproposShowAbout },
-        };
-        for (const Entry &entry : entries) {
-            QAction *action = new QAction(entry.text, mainWindow);
-            if (!entry.shortcut.isEmpty())
-                action->setShortcut(entry.shortcut);
-            connect(action, &QAction::triggered, this, entry.slot);
+        for (int entry = 0; entry < helpEntryCount; ++entry) {
+            QAction *action = new QAction(helpEntryText(entry), mainWindow);
+            if (entry == 0)
+                action->setShortcut(QKeySequence(Qt::Key_F1));
+            connect(action, &QAction::triggered, this, shows[entry]);
             menu->addAction(action);
             m_helpActions << action;
         }
     }
     connect(ui->btnAproposClose, &QAbstractButton::clicked, this, &QWidget::close, Qt::UniqueConnection);
+}
+
+void VireloAproposV1::retranslateHelpMenu()
+{
+    if (m_helpMenu)
+        m_helpMenu->setTitle(tr("&Aide"));
+    for (int entry = 0; entry < m_helpActions.size(); ++entry)
+        if (m_helpActions.at(entry))
+            m_helpActions.at(entry)->setText(helpEntryText(entry));
+}
+
+void VireloAproposV1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateHelpMenu();
 }
 
 // ---- tabs ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QMenu;
 class QAction;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -33,6 +34,12 @@ public:
     // when the window already holds a menu named "menuAide") and lets the close button close
     // (hide) the page.
     void installHelpMenu(QObject *mainWindow);
+    // Gives the help menu and its entries their texts in the current language (the host
+    // calls it when it changes the language; a language change event does it as well).
+    void retranslateHelpMenu();
+    // Shows the presentation, help and about pages of that language ("fr", "en"); French
+    // ones for a language that has none.
+    void vroAproposSetPagesLanguage(const QString &language);
 
     // The address a feed ("peda", "news", "forum") is asked for at.
     static QUrl feedUrl(const QString &feedWord);
@@ -63,7 +70,12 @@ public slots:
     void slotVroAproposFinishedResources(QNetworkReply *reply);
     void on_btnAproposClose_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The text of the help menu's entry (0 to 4) in the current language.
+    static QString helpEntryText(int entry);
     enum Feed { FeedResources = 0, FeedNews = 1, FeedForum = 2, FeedCount = 3 };
 
     void readPage(QTextBrowser *zone, const QString &path, const QString &header = QString());
@@ -88,6 +100,7 @@ private:
     QString m_description;
     QString m_updated;
     QList<QAction *> m_helpActions;
+    QPointer<QMenu> m_helpMenu;
 };
 
 #endif // VIRELOAPROPOSV1_H

@@ -15,8 +15,9 @@ namespace WavePcmHeader {
 
 QByteArray make(quint32 channels, quint32 sampleRate, quint32 bitsPerSample, quint32 dataLength)
 {
-    QByteArray bytes(44, '\0');
-    char *header = bytes.data();
+    // Written into a fixed array, then copied: the compiler cannot follow a QByteArray's
+    // buffer and took the writes for overflows.
+    char header[44] = {};
     std::memcpy(header, "RIFF", 4);
     putLe32(header + 4, dataLength + 36);
     std::memcpy(header + 8, "WAVE", 4);
@@ -30,7 +31,7 @@ QByteArray make(quint32 channels, quint32 sampleRate, quint32 bitsPerSample, qui
     putLe16(header + 34, quint16(bitsPerSample));
     std::memcpy(header + 36, "data", 4);
     putLe32(header + 40, dataLength);
-    return bytes;
+    return QByteArray(header, int(sizeof header));
 }
 
 } // namespace WavePcmHeader

@@ -18,6 +18,12 @@ VireloMediaViewerInterface::~VireloMediaViewerInterface()
 void VireloMediaViewerInterface::vroMediaViewerSetTextVisible(bool visible) { Q_UNUSED(visible) }
 void VireloMediaViewerInterface::vroMediaViewerSetOutputDevice(QAudioDeviceInfo device) { Q_UNUSED(device) }
 void VireloMediaViewerInterface::vroMediaViewerSetInputDevice(QAudioDeviceInfo device) { Q_UNUSED(device) }
+
+bool VireloMediaViewerInterface::vroMediaViewerHasSoundDevice(bool input) const
+{
+    // Without a sound server the system still lists its fallback devices, but has no default.
+    return !(input ? QAudioDeviceInfo::defaultInputDevice() : QAudioDeviceInfo::defaultOutputDevice()).isNull();
+}
 QTextEdit *VireloMediaViewerInterface::vroMediaViewerGetTextEdit() { return nullptr; }
 QAudioProbe *VireloMediaViewerInterface::vroMediaViewerGetAudioProbe() { return nullptr; }
 void VireloMediaViewerInterface::vroMediaViewerSetOutputFile(QString path) { Q_UNUSED(path) }

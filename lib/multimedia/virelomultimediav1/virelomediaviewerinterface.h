@@ -42,6 +42,9 @@ public:
     virtual void vroMediaViewerSetOutputDevice(QAudioDeviceInfo device);
     // Records from this device.
     virtual void vroMediaViewerSetInputDevice(QAudioDeviceInfo device);
+    // Whether this computer has a sound device to record from (input) or to play to: the
+    // system's default one exists.
+    virtual bool vroMediaViewerHasSoundDevice(bool input) const;
     // The viewer's text box (null when it has none to offer).
     virtual QTextEdit *vroMediaViewerGetTextEdit();
     // The viewer's layout.

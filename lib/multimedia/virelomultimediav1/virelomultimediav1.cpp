@@ -254,9 +254,22 @@ void VireloMultiMediaV1::buildStateMachine()
     m_initialState->setInitialState(m_stoppedState);
 
     VireloControlAudioV1 *bar = m_controlAudio;
-    m_stoppedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPlayClicked, m_playingState);
+    // Record and play go through the check of the sound devices first.
+    connect(bar, &VireloControlAudioV1::signalVroControlAudioRecordClicked, this, [this]() {
+        if (m_viewer && !m_viewer->vroMediaViewerHasSoundDevice(true))
+            emit signalVroMultiMediaNoSoundDevice(true);
+        else
+            emit signalVroRecordAccepted();
+    });
+    connect(bar, &VireloControlAudioV1::signalVroControlAudioPlayClicked, this, [this]() {
+        if (m_state == Stopped && m_viewer && (listHasSound() || m_speechLanguage != -1) && !m_viewer->vroMediaViewerHasSoundDevice(false))
+            emit signalVroMultiMediaNoSoundDevice(false);
+        else
+            emit signalVroPlayAccepted();
+    });
+    m_stoppedState->addTransition(this, &VireloMultiMediaV1::signalVroPlayAccepted, m_playingState);
     m_stoppedState->addTransition(this, &VireloMultiMediaV1::signalVroPlayRequested, m_playingState);
-    m_stoppedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioRecordClicked, m_recordingState);
+    m_stoppedState->addTransition(this, &VireloMultiMediaV1::signalVroRecordAccepted, m_recordingState);
     m_playingState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPauseClicked, m_pausedState);
     m_playingState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioStopClicked, m_stoppedState);
     m_pausedState->addTransition(bar, &VireloControlAudioV1::signalVroControlAudioPlayClicked, m_playingState);
@@ -277,6 +290,14 @@ void VireloMultiMediaV1::buildStateMachine()
     connect(m_recordingState, &QState::entered, this, &VireloMultiMediaV1::slotVroRecordingStateEntered);
     connect(m_recordingState, &QState::exited, this, &VireloMultiMediaV1::slotVroRecordingStateExited);
     m_machine->start();
+}
+
+bool VireloMultiMediaV1::listHasSound() const
+{
+    for (const VireloMediaMedias &media : m_medias)
+        if (!media.vroMediaMediaGetSound().isEmpty())
+            return true;
+    return false;
 }
 
 // ---- public operations ----

@@ -119,6 +119,12 @@ signals:
     void signalVroMultimediaZoomRequested();
     void signalVroMediaDuration(qint64 duration);
     void signalVroMediaPosition(qint64 position);
+    // Record (input true) or play was pressed on a computer without a sound device for it:
+    // nothing started, and the host tells the user.
+    void signalVroMultiMediaNoSoundDevice(bool input);
+    // Record or play pressed, with a device to do it.
+    void signalVroRecordAccepted();
+    void signalVroPlayAccepted();
 
 public slots:
     void vroMultiMediaSetPicoSpeed(int speed);
@@ -147,6 +153,8 @@ public slots:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A play with no sound to play is no use: media with a sound need an output device.
+    bool listHasSound() const;
     void construct(enumMediaViewerType type);
     void initialise();
     void buildStateMachine();

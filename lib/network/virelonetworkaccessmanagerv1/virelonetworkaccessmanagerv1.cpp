@@ -251,6 +251,13 @@ void VireloNetworkAccessManagerV1::askProxyCredentials()
         prompt->askProxyCredentials(this, &m_proxyLogin, &m_proxyPassword, m_pendingProxyReply);
 }
 
+QString VireloNetworkAccessManagerV1::vroBasicCredential(const QString &text)
+{
+    // Each UTF-8 byte as the Latin-1 character of the same value: written back as Latin-1,
+    // they are the UTF-8 bytes again. A text in ASCII is left as it is.
+    return QString::fromLatin1(text.toUtf8());
+}
+
 void VireloNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAuthenticator *authenticator)
 {
     if (!networkReply || !authenticator)
@@ -263,8 +270,8 @@ void VireloNetworkAccessManagerV1::slotSSOAuth(QNetworkReply *networkReply, QAut
         return;
     }
     if (!m_credentialsOffered) {
-        authenticator->setUser(m_login);
-        authenticator->setPassword(m_password);
+        authenticator->setUser(vroBasicCredential(m_login));
+        authenticator->setPassword(vroBasicCredential(m_password));
         m_credentialsOffered = true;
     } else {
         networkReply->setProperty(authAbortedProperty, true);

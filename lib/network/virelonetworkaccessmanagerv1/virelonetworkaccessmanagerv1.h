@@ -101,6 +101,10 @@ public:
     static void vroLimitReplySize(QNetworkReply *reply);
     // True when the reply was ended by the total time limit ("network/requestTimeLimit").
     static bool vroTimeLimitReached(const QNetworkReply *reply);
+    // A login or password as Qt's HTTP Basic authentication must be given it so that the
+    // service receives its UTF-8 bytes (Qt writes Basic credentials as Latin-1, which loses
+    // "œ" and every non-Latin letter, and sends "é" as a byte no UTF-8 reader accepts).
+    static QString vroBasicCredential(const QString &text);
     // The text with the user information of every address in it removed, so that
     // credentials never reach a log line, an error text or a message box.
     static QString vroMaskCredentials(const QString &text);

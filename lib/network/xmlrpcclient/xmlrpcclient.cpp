@@ -134,8 +134,8 @@ QNetworkReply *XmlRpcClient::call(const QString &method, const QVariantList &arg
     callRequest.setTransferTimeout(VireloNetworkSettingsV1::transferTimeoutMs());
     if (manager->vroGetSSOStatus() > 0 && isPlatformHost(callRequest.url().host())) {
         QUrl url = callRequest.url();
-        url.setUserName(manager->vroGetLogin(), QUrl::DecodedMode);
-        url.setPassword(manager->vroGetPassword(), QUrl::DecodedMode);
+        url.setUserName(VireloNetworkAccessManagerV1::vroBasicCredential(manager->vroGetLogin()), QUrl::DecodedMode);
+        url.setPassword(VireloNetworkAccessManagerV1::vroBasicCredential(manager->vroGetPassword()), QUrl::DecodedMode);
         callRequest.setUrl(url);
     }
 

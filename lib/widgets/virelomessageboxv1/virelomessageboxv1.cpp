@@ -73,6 +73,12 @@ VireloMessageBoxV1::VireloMessageBoxV1(QString titre, QString texte, bool delete
     if (m_deleteOnClose)
         setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
+    // The frame's rounded border is meant for the frame, not for the face inside it, whose
+    // picture it would cut.
+    ui->lblIcone->setStyleSheet(QStringLiteral("border: none; padding: 0px;"));
+    const QPixmap face = ui->lblIcone->pixmap(Qt::ReturnByValue);
+    if (!face.isNull())
+        ui->lblIcone->setMinimumSize(face.size().boundedTo(ui->lblIcone->maximumSize()));
 
     QFont fontTitre = QApplication::font();
     fontTitre.setPointSize(ui->lblTitre->font().pointSize());
@@ -280,13 +286,12 @@ void VireloMessageBoxV1::setMode(enumVireloMessageBoxMode mode)
 
 void VireloMessageBoxV1::setWink(bool wink)
 {
-    if (wink) {
-        const QPixmap image(QString::fromLatin1(kIconeWink));
-        ui->lblIcone->setPixmap(image);
+    const QPixmap image(QString::fromLatin1(wink ? kIconeWink : kIconeOups));
+    ui->lblIcone->setPixmap(image);
+    // The face is never squeezed by a longer text: its row keeps the whole picture.
+    ui->lblIcone->setMinimumSize(image.size().boundedTo(ui->lblIcone->maximumSize()));
+    if (wink)
         qDebug() << "VireloMessageBoxV1::setWink icon label" << ui->lblIcone->size() << "picture" << image.size();
-    } else {
-        ui->lblIcone->setPixmap(QPixmap(QString::fromLatin1(kIconeOups)));
-    }
     m_wink = wink;
 }
 
@@ -405,6 +410,17 @@ void VireloMessageBoxV1::on_btnNon_clicked()
     setLastClicked();
     emit signalVroMessageBoxNO();
     answer(No);
+}
+
+void VireloMessageBoxV1::showEvent(QShowEvent *event)
+{
+    // The layout's minimum ignores that a wrapped text needs more lines at this width.
+    if (layout() && layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
+    QWidget::showEvent(event);
 }
 
 bool VireloMessageBoxV1::eventFilter(QObject *watched, QEvent *event)

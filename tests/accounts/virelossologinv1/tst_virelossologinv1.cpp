@@ -6,6 +6,8 @@
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelossologinv1/virelossologinv1.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +50,7 @@ private slots:
     void successRecordsLoginAndDomain_data();
     void successRecordsLoginAndDomain();
     void otherStatusChangesNothing();
+    void recentLoginsNeverCoverThePassword();
     void lastLogins_data();
     void lastLogins();
     void lastDomains_data();
@@ -435,6 +438,42 @@ void TestVireloSSOLoginV1::otherStatusChangesNothing()
     QCOMPARE(currentPage(form), QStringLiteral("pageVireloSSOParametres"));
     QCOMPARE(child<QLineEdit>(form, "leLogin")->text(), QStringLiteral("zoe"));
     QVERIFY(setting("LastLogins").isEmpty());
+}
+
+// The recent logins complete the login in its own field: nothing opens over the password
+// field, a click there puts the typing in it, and what is typed there stays hidden.
+void TestVireloSSOLoginV1::recentLoginsNeverCoverThePassword()
+{
+    {
+        QSettings settings(QStringLiteral("virelo"), QStringLiteral("ssologin"));
+        settings.setValue(QStringLiteral("LastLogins"),
+                          QStringList { QStringLiteral("zoe.lefevre@ecole.example"), QStringLiteral("zoe.martin@ecole.example") });
+        settings.sync();
+    }
+    QWidget host;
+    auto *form = new VireloSSOLoginV1(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QLineEdit *loginField = child<QLineEdit>(form, "leLogin");
+    QLineEdit *passwordField = child<QLineEdit>(form, "lePassword");
+    loginField->setFocus();
+    QTRY_VERIFY(loginField->hasFocus());
+    QTest::keyClicks(loginField, QStringLiteral("zoe"));
+    QCoreApplication::processEvents();
+    QCompleter *completer = loginField->completer();
+    QVERIFY(completer);
+    // No list window stands over the form.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!(top->isVisible() && qobject_cast<QAbstractItemView *>(top)), top->metaObject()->className());
+    QVERIFY(loginField->text().startsWith(QStringLiteral("zoe")));
+
+    QTest::mouseClick(passwordField, Qt::LeftButton, Qt::NoModifier, passwordField->rect().center());
+    QTRY_VERIFY(passwordField->hasFocus());
+    const QString before = loginField->text();
+    QTest::keyClicks(passwordField, QStringLiteral("secret"));
+    QCOMPARE(passwordField->text(), QStringLiteral("secret"));
+    QCOMPARE(loginField->text(), before);
+    QCOMPARE(passwordField->echoMode(), QLineEdit::Password);
 }
 
 void TestVireloSSOLoginV1::lastLogins_data()

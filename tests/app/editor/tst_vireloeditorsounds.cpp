@@ -431,16 +431,17 @@ void TestVireloEditorSounds::recordingNeverGoesIntoAChosenSound()
     QAbstractButton *recordButton = barButton("btnVireloControlAudioRecord");
     QVERIFY(recordButton->isEnabled());
     recordButton->click();
-    QCOMPARE(m_editor->m_recorder->vroMultiMediaGetState(), VireloMultiMediaV1::Recording);
+    // The press already turned the recorder to the step's own file.
     QCOMPARE(viewer->vroMediaViewerGetOutputFile(), data("mic_foret.ogg"));
-    QVERIFY(m_editor->m_stepRecording.active);
-    QCOMPARE(m_editor->m_stepRecording.target, data("mic_foret.ogg"));
-    barButton("btnVireloControlAudioStop")->click();
-    QTRY_VERIFY(!m_editor->m_stepRecording.active);
-    // Without a microphone nothing was recorded; the shared file is untouched either way.
+    // These tests run without a sound server: the teacher is told there is no microphone,
+    // and no recording starts.
+    QCOMPARE(m_editor->m_recorder->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
+    QVERIFY(messages().contains(QStringLiteral("Aucun micro n'est branché sur cet ordinateur : rien ne peut être enregistré.")));
+    QVERIFY(!m_editor->m_stepRecording.active);
+    // Nothing was recorded; the shared file is untouched.
     QCOMPARE(contentOf(data("Bonjour.ogg")), QByteArray("bonjour"));
     QCOMPARE(other->data(Qt::UserRole + 3).toString(), data("Bonjour.ogg"));
-    QVERIFY(QStringList({ data("Bonjour.ogg"), data("mic_foret.ogg") }).contains(step->data(Qt::UserRole + 3).toString()));
+    QCOMPARE(step->data(Qt::UserRole + 3).toString(), data("Bonjour.ogg"));
 }
 
 void TestVireloEditorSounds::buttonStates()

@@ -7,6 +7,7 @@
 #include "exerciceenregistre.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 
@@ -14,6 +15,7 @@
 #include <QAbstractState>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStateMachine>
 #include <QTemporaryDir>
@@ -34,12 +36,14 @@ private slots:
     void recordingFileOfAPicture();
     void eachPictureRecordsIntoItsOwnFile();
     void chaptersAskToListenAndNonGoesOn();
+    void levelMeterShowsOnlyWhileRecording();
     void sortieBeforeASummaryOnlyShowsTheQuitPopup();
     void sortieAfterTheSummaryAsksAndOuiSavesTheModuleBack();
     void nonToTheSaveQuestionKeepsTheExerciseAndTheNextSortieOnlyQuits();
     void fermerWithUnsavedRecordingsAsksFirst_data();
     void fermerWithUnsavedRecordingsAsksFirst();
     void refusedSaveIsReportedAndKeepsTheRecordings();
+    void shippedModuleIsNeverReplaced();
     void unreadableModuleEndsWithTheFailureBox();
 
 private:
@@ -256,6 +260,26 @@ void TestExerciceEnregistre::eachPictureRecordsIntoItsOwnFile()
     QCOMPARE(player()->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound(), data + QStringLiteral("sound_0_1.ogg"));
 }
 
+// Idle, the level meter would be a black block beside the record button: it shows while
+// the pupil's voice is recorded, and only then.
+void TestExerciceEnregistre::levelMeterShowsOnlyWhileRecording()
+{
+    QVERIFY(launch());
+    QTRY_VERIFY(inState("presentationSequence"));
+    button("btnSuivant")->click();
+    QTRY_VERIFY(onPicture(0, 1));
+    QWidget *meter = player()->getControlAudio()->getLevelMeter();
+    QAbstractButton *record = barButton("btnVireloControlAudioRecord");
+    QTRY_VERIFY(record->isEnabled());
+    QVERIFY(!meter->isVisible());
+    record->click();
+    QTRY_COMPARE(player()->vroMultiMediaGetState(), VireloMultiMediaV1::Recording);
+    QVERIFY(meter->isVisible());
+    barButton("btnVireloControlAudioStop")->click();
+    QTRY_COMPARE(player()->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
+    QVERIFY(!meter->isVisible());
+}
+
 void TestExerciceEnregistre::chaptersAskToListenAndNonGoesOn()
 {
     // The shipped module told as two chapters of three pictures.
@@ -418,6 +442,15 @@ void TestExerciceEnregistre::fermerWithUnsavedRecordingsAsksFirst()
     VireloMessageBoxV1 *question = boxWith(QStringLiteral("Fermeture du programme.\nVoulez-vous sauvegarder?"));
     QVERIFY(question);
     question->findChild<QAbstractButton *>(save ? QStringLiteral("btnOui") : QStringLiteral("btnNon"))->click();
+    if (save) {
+        // Told where the work went before the program ends.
+        VireloMessageBoxV1 *told = boxWith(QStringLiteral("Tes enregistrements sont sauvegardés dans :\n")
+                                           + QFileInfo(m_package).absoluteFilePath());
+        QVERIFY(told);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_view);
+        told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+    }
     QTRY_VERIFY(m_view.isNull());
     QCOMPARE(packageEntries().contains(QStringLiteral("data/sound_0_1.ogg")), save);
 }
@@ -453,6 +486,65 @@ void TestExerciceEnregistre::refusedSaveIsReportedAndKeepsTheRecordings()
     button("btnQuitter")->click();
     button("btnQuitterRetourMenuPrincipal")->click();
     QVERIFY(boxWith(QStringLiteral("Fermeture du programme.\nVoulez-vous sauvegarder?")));
+}
+
+// The program's own "data" folder holds the shipped modules, which every pupil plays: a
+// pupil's recordings go to his local box under the module's name, never over the shipped
+// package, and a copy already there is replaced only when he says so.
+void TestExerciceEnregistre::shippedModuleIsNeverReplaced()
+{
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    QVERIFY(QDir().mkpath(program.filePath(QStringLiteral("data"))));
+    const QString shipped = program.filePath(QStringLiteral("data/le-petit-chat.vro"));
+    QVERIFY(QFile::copy(m_package, shipped));
+    QFile original(shipped);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray shippedBytes = original.readAll();
+    original.close();
+    const QString copy = vroApp()->getHomePath() + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/le-petit-chat.vro");
+    QFile::remove(copy);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(program.path()));
+    auto restore = qScopeGuard([before]() { QDir::setCurrent(before); });
+
+    for (const char *answer : { "", "btnNon", "btnOui" }) {
+        QVERIFY(launch(QStringLiteral("data/le-petit-chat.vro")));
+        QTRY_VERIFY(inState("presentationSequence"));
+        button("btnSuivant")->click();
+        QTRY_VERIFY(inState("Question"));
+        QVERIFY(recordAndStop());
+        writeRecording(0, 1, QByteArray("told, round ") + answer);
+        button("btnQuitter")->click();
+        button("btnQuitterRetourMenuPrincipal")->click();
+        boxWith(QStringLiteral("Fermeture du programme.\nVoulez-vous sauvegarder?"))
+                ->findChild<QAbstractButton *>(QStringLiteral("btnOui"))->click();
+        if (qstrlen(answer) > 0) {
+            VireloMessageBoxV1 *replace = boxWith(QStringLiteral("Ta boîte contient déjà le module le-petit-chat.\nVeux-tu le remplacer ?"));
+            QVERIFY(replace);
+            replace->findChild<QAbstractButton *>(QLatin1String(answer))->click();
+        }
+        if (qstrcmp(answer, "btnNon") == 0) {
+            // Nothing replaced: the pupil has his exercise back, recording and all.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(m_exercise);
+            QVERIFY(button("btnQuitter")->isEnabled());
+            TestSupport::closeLaunchedView(m_view, m_module);
+        } else {
+            VireloMessageBoxV1 *told = boxWith(QStringLiteral("Tes enregistrements sont sauvegardés dans :\n") + copy);
+            QVERIFY(told);
+            told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+            QTRY_VERIFY(m_view.isNull());
+        }
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), shippedBytes);
+        original.close();
+        const TestSupport::Run told = TestSupport::python(
+                QStringLiteral("import sys, zipfile\nsys.stdout.write(zipfile.ZipFile(sys.argv[1]).read('data/sound_0_1.ogg').decode())"),
+                { copy });
+        QCOMPARE(told.exitCode, 0);
+        QCOMPARE(told.out, qstrcmp(answer, "btnOui") == 0 ? QByteArray("told, round btnOui") : QByteArray("told, round "));
+    }
 }
 
 void TestExerciceEnregistre::unreadableModuleEndsWithTheFailureBox()

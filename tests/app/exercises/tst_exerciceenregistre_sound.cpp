@@ -147,6 +147,14 @@ void TestExerciceEnregistreSound::recordsReRecordsAndSavesTheStory()
     VireloMessageBoxV1 *question = m_view->findChild<VireloMessageBoxV1 *>();
     QVERIFY(question && question->isVisible());
     question->findChild<QAbstractButton *>(QStringLiteral("btnOui"))->click();
+    // The pupil is told where they went; closing that box ends the exercise.
+    QPointer<VireloMessageBoxV1> told;
+    for (VireloMessageBoxV1 *box : m_view->findChildren<VireloMessageBoxV1 *>())
+        for (QLabel *label : box->findChildren<QLabel *>())
+            if (box->isVisible() && label->text().startsWith(QStringLiteral("Tes enregistrements sont sauvegardés dans :")))
+                told = box;
+    QVERIFY(told);
+    told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
     QTRY_VERIFY(m_view.isNull());
 
     VireloFileV1 reopened;

@@ -53,6 +53,7 @@ private slots:
     void theOrderedDisplayComesFirstWhenAsked();
     void withoutMarkingAFailureLeavesTheBoard();
     void summariesCountTheAttempts();
+    void aDoubleClickOnSuiteShowsTheExercisesSummary();
     void textsGoUnderThePictures();
     void tooFewOrTooManyPicturesNeverHang_data();
     void tooFewOrTooManyPicturesNeverHang();
@@ -691,6 +692,41 @@ void TestExerciceImagesEnOrdre::withoutMarkingAFailureLeavesTheBoard()
         QVERIFY(!qobject_cast<QGraphicsColorizeEffect *>(label->graphicsEffect()));
         QVERIFY(!label->vroGraphicsEtiquetteGetMarqueItem()->isVisible());
     }
+}
+
+// A child's double click on "Suite" after a right answer is one press: the exercise's
+// summary stays up, and only the next press goes on to the sequence's.
+void TestExerciceImagesEnOrdre::aDoubleClickOnSuiteShowsTheExercisesSummary()
+{
+    Module module;
+    module.pictures = { 3 };
+    start(makeModule(module));
+    QVERIFY(reach("presentationSequence"));
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("Question"));
+    arrange({ 1, 0, 2 });
+    QVERIFY(click("btnVerifier"));
+    QVERIFY(reach("continueQuestion", 8000));
+    arrange({ 0, 1, 2 });
+    QVERIFY(click("btnVerifier"));
+    QVERIFY(reach("afficheVerificationQuestion"));
+
+    QAbstractButton *suite = button("btnSuivant");
+    QVERIFY(suite->isEnabled());
+    const QPoint centre = suite->rect().center();
+    QTest::mousePress(suite, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(suite, Qt::LeftButton, Qt::NoModifier, centre);
+    QMouseEvent second(QEvent::MouseButtonDblClick, centre, suite->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(suite, &second);
+    QTest::mouseRelease(suite, Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+    QVERIFY(TestSupport::inState(m_exercise->getMachine(), "bilanExercice"));
+    QVERIFY(messageHtml().contains(QStringLiteral("Tu as réussi l'exercice en 2 essais")));
+    QVERIFY(m_exercise->getVroExerciceMessage()->isVisible());
+
+    QTest::mouseClick(suite, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(reach("bilanSequence"));
 }
 
 void TestExerciceImagesEnOrdre::summariesCountTheAttempts()

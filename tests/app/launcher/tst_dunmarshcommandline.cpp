@@ -49,6 +49,10 @@ void TestDunmarshCommandLine::versionAndHelp()
         QVERIFY(run.out.contains("-n, --nolog"));
         QVERIFY(run.out.contains("-u, --user <"));
         QVERIFY(run.out.contains("-p, --password <"));
+        // The direct road's exercise names, with an example.
+        for (const char *name : { "ExerciceImagesEnOrdre", "ExerciceAssocieTexte", "ExerciceEnregistre", "ExerciceEcouteHistoire",
+                                  "--exercice=ExerciceEnregistre", "--module=data/le-petit-chat.vro" })
+            QVERIFY2(run.out.contains(name), run.out.constData());
     }
 }
 

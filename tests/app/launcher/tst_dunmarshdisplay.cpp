@@ -1,3 +1,4 @@
+#include "localplatform.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
@@ -11,6 +12,9 @@ private slots:
     void normalRoadShowsTheTitledMainWindow();
     void unopenableModuleEndsWhenItsBoxIsClosed();
     void frenchHelpBoxEndsTheProgram();
+    void misspelledExerciseEndsWhenItsBoxIsClosed();
+    void commandLineSignInReachesTheHomePage_data();
+    void commandLineSignInReachesTheHomePage();
 };
 
 // Presses Return where the pointer is (the middle of the screen), through the XTEST extension.
@@ -51,6 +55,26 @@ for code in reversed(keys):
 x11.XCloseDisplay(display)
 )";
 
+// Presses Ctrl+Shift+A (the splash screen's button of the signed-in user).
+static const char *const PressSignedIn = R"(
+import ctypes, time
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+x11.XWarpPointer(display, 0, x11.XDefaultRootWindow(display), 0, 0, 0, 0, 640, 400)
+x11.XSync(display, 0)
+keys = [x11.XKeysymToKeycode(display, k) for k in (0xffe3, 0xffe1, 0x0061)]
+for code in keys:
+    xtst.XTestFakeKeyEvent(display, code, 1, 0)
+    x11.XFlush(display)
+    time.sleep(0.02)
+for code in reversed(keys):
+    xtst.XTestFakeKeyEvent(display, code, 0, 0)
+    x11.XFlush(display)
+x11.XCloseDisplay(display)
+)";
+
 // The box is drawn inside the program's window, where X cannot see when it is up: Return is
 // pressed again every half second until the program has ended (at most 30 s), so a loaded
 // machine that shows the box late still gets its key. A key before the box does nothing.
@@ -59,7 +83,8 @@ x11.XCloseDisplay(display)
     "wait $P; echo \"program-status:$?\"\n"
 
 // Runs the shell script under a fresh X server; the program is "$PROGRAM".
-static TestSupport::Run underXvfb(const QString &script, const QString &home)
+static TestSupport::Run underXvfb(const QString &script, const QString &home,
+                                  const QProcessEnvironment &extra = QProcessEnvironment())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -73,6 +98,9 @@ static TestSupport::Run underXvfb(const QString &script, const QString &home)
     // driver, whose own start-up allocation the leak checker reports once the driver is
     // unloaded at exit, failing the sanitizer build on machines with that driver.
     env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    env.insert(QStringLiteral("PRESS_SIGNED_IN"), QString::fromLatin1(PressSignedIn));
+    for (const QString &key : extra.keys())
+        env.insert(key, extra.value(key));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"),
                                                 QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
@@ -143,6 +171,58 @@ void TestDunmarshDisplay::frenchHelpBoxEndsTheProgram()
     QVERIFY2(run.finished, run.err.constData());
     QVERIFY2(run.out.contains("\"Aide\": (\"dunmarsh-marbelune\""), run.out.constData());
     QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
+}
+
+void TestDunmarshDisplay::misspelledExerciseEndsWhenItsBoxIsClosed()
+{
+    QTemporaryDir home;
+    // "Impossible de lancer l'exercice spécifié..." over a view that has nothing else: its
+    // Fermer (Return) ends the program instead of leaving a window no key can close.
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("MODULE"), TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")));
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "timeout 40 \"$PROGRAM\" --exercice=ExerciceImagesEnOrdr \"--module=$MODULE\" & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '1280x800+0+0'; do sleep 0.2; i=$((i+1)); done\n"
+            PRESS_RETURN_UNTIL_THE_END), home.path(), extra);
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("program-status:0"), (run.out + run.err).constData());
+}
+
+void TestDunmarshDisplay::commandLineSignInReachesTheHomePage_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("plain") << QStringLiteral("mot-de-passe");
+    QTest::newRow("é ç œ") << QStringLiteral("élève-ça-cœur");
+    QTest::newRow("non-Latin letters") << QStringLiteral("пароль-日本");
+}
+
+// "-u <login> -p <password>" and nothing else: the sign-in at start-up, then the splash and
+// the home page, signed in (the title names the user), not the direct road's "Impossible
+// d'ouvrir le module...". The password travels to the platform as its UTF-8 bytes.
+void TestDunmarshDisplay::commandLineSignInReachesTheHomePage()
+{
+    QFETCH(QString, password);
+    const QString login = QStringLiteral("zoe@ecole.example");
+    TestSupport::LocalPlatform platform;
+    QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(
+            login, password, QJsonObject { { "prenom", "Zoe" }, { "nom", "Martin" }, { "email", login } }) }));
+    QTemporaryDir home;
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), platform.baseUrl());
+    extra.insert(QStringLiteral("LOGIN"), login);
+    extra.insert(QStringLiteral("PASSWORD"), password);
+    extra.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "\"$PROGRAM\" -u \"$LOGIN\" -p \"$PASSWORD\" & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q 'Virelo Dunmarsh'; do python3 -c \"$PRESS_SIGNED_IN\"; sleep 0.5; i=$((i+1)); done\n"
+            "xwininfo -root -tree\n"
+            "kill $P; wait $P\n"), home.path(), extra);
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("\"Virelo Dunmarsh -- Marbelune -- Zoe Martin\""), run.out.constData());
+    bool accepted = false;
+    for (const QJsonObject &request : platform.requests(QStringLiteral("/login.php")))
+        accepted = accepted || (request.value("authorized").toBool() && request.value("user").toString() == login);
+    QVERIFY(accepted);
 }
 
 VIRELO_TEST_MAIN(TestDunmarshDisplay)

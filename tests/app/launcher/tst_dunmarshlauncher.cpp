@@ -23,7 +23,7 @@ class TestDunmarshLauncher : public QObject
     Q_OBJECT
 private slots:
     void missingModuleShowsTheProblemAndClosingItEnds();
-    void unknownExerciseShowsTheProblemAndKeepsTheView();
+    void unknownExerciseShowsTheProblemAndClosingItEnds();
     void exerciseOnTheShippedModuleEndsWithTheView_data();
     void exerciseOnTheShippedModuleEndsWithTheView();
     void mainWindowCarriesTheLongTitle();
@@ -77,7 +77,7 @@ void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()
     QTRY_VERIFY(view.isNull());
 }
 
-void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndKeepsTheView()
+void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndClosingItEnds()
 {
     QSharedPointer<VireloFileV1> module;
     QPointer<QWidget> view = DunmarshLauncher::launch(
@@ -86,11 +86,10 @@ void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndKeepsTheView()
     const QList<VireloMessageBoxV1 *> boxes = view->findChildren<VireloMessageBoxV1 *>();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible de lancer l'exercice spécifié...")));
-    QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
-    QTest::qWait(50);
-    QVERIFY(view);
+    // The view has nothing to offer and no way to be closed: closing the box ends the road.
     QVERIFY(view->isVisible());
-    delete view;
+    boxes.first()->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+    QTRY_VERIFY(view.isNull());
 }
 
 void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView_data()

@@ -8,7 +8,29 @@ class TestDunmarshLaunchOptions : public QObject
 private slots:
     void read_data();
     void read();
+    void directRoad_data();
+    void directRoad();
 };
+
+void TestDunmarshLaunchOptions::directRoad_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("no argument") << QStringList{ "prog" } << false;
+    QTest::newRow("signing in only") << QStringList{ "prog", "-u", "ana@ecole.fr", "-p", "xxxx" } << false;
+    QTest::newRow("signing in, long forms") << QStringList{ "prog", "--user=ana@ecole.fr", "--password", "xxxx" } << false;
+    QTest::newRow("a password that looks like an option") << QStringList{ "prog", "-u", "a@b.fr", "-p", "--module=x" } << false;
+    QTest::newRow("signing in and a module") << QStringList{ "prog", "-u", "a@b.fr", "-p", "x", "--module=/m.vro" } << true;
+    QTest::newRow("an exercise") << QStringList{ "prog", "--exercice=ExerciceEnregistre" } << true;
+    QTest::newRow("the application's own -n") << QStringList{ "prog", "-n" } << true;
+}
+
+void TestDunmarshLaunchOptions::directRoad()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, direct);
+    QCOMPARE(DunmarshLaunchOptions::asksForDirectRoad(arguments), direct);
+}
 
 void TestDunmarshLaunchOptions::read_data()
 {

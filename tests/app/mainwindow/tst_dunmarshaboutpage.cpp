@@ -73,6 +73,34 @@ private slots:
                 || QLocale::system().name().section(QLatin1Char('_'), 0, 0) != QLatin1String("fr"));
     }
 
+    // The tests run under the C locale, as a bare system does: the pages are French until
+    // the language menu asks for English, and French again after.
+    void pages_areFrenchByDefaultAndFollowTheLanguageMenu()
+    {
+        helpEntry(m_window, 0)->trigger();
+        QTRY_COMPARE(currentPage(m_window)->objectName(), QStringLiteral("pageAbout"));
+        auto text = [this](const char *zone) {
+            return m_window->findChild<QTextBrowser *>(QLatin1String(zone))->toPlainText();
+        };
+        const struct {
+            const char *language;
+            const char *presentation;
+            const char *help;
+            const char *about;
+        } rounds[] = {
+            { nullptr, "Quatre activités", "Lancer un exercice", "logiciel libre" },
+            { "en", "Four activities", "Starting an exercise", "free software" },
+            { "fr", "Quatre activités", "Lancer un exercice", "logiciel libre" },
+        };
+        for (const auto &round : rounds) {
+            if (round.language)
+                m_window->findChild<QAction *>(QLatin1String(round.language))->trigger();
+            QVERIFY2(text("textPresentation").contains(QString::fromUtf8(round.presentation)), qPrintable(text("textPresentation")));
+            QVERIFY2(text("textHelp").contains(QString::fromUtf8(round.help)), qPrintable(text("textHelp")));
+            QVERIFY2(text("textAbout").contains(QString::fromUtf8(round.about)), qPrintable(text("textAbout")));
+        }
+    }
+
     void newsEntry_showsTheNewsTabAndAsksOnce()
     {
         const int before = feedRequests();

@@ -1,12 +1,15 @@
+#include "exercisetestsupport.h"
 #include "testsupport.h"
+
+#include "../../multimedia/virelomultimediav1/fakeviewer.h"
 
 #include "activityfilter.h"
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
-#include "exerciceenregistre.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
+#include "vireloexercicev1/virelostatemachinev1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -16,6 +19,8 @@
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
 #include "virelotextev1/virelotextev1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
 
 #include <QAbstractState>
 #include <QAction>
@@ -29,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -53,10 +59,14 @@ private slots:
     void shortcutLaunchesAndTheWindowComesBackHome_data();
     void shortcutLaunchesAndTheWindowComesBackHome();
     void noSecondExerciseOverARunningOne();
+    void helpBoxTakesTheReturnThatClosesIt();
     void boxFileManagerClosedReturnsToTheStateItLeft();
     void recordExerciseSavesThroughTheBoxAndComesBack();
+    void recordExerciseAsksAboutClosingTheExerciseOnly();
+    void withoutSoundDeviceRecordSaysSoAndRecordsNothing();
     void editorIsCreatedOnceAndLeftToHome();
     void englishAndBackRetitlesWithoutPlaceholder();
+    void languageSwitchReachesEveryText();
     void moduleSummaryPrintsToPdf_data();
     void moduleSummaryPrintsToPdf();
     void printingWithoutModuleSaysSoAndComesBack();
@@ -383,6 +393,45 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
     }
 }
 
+// The help box is modal: while it is open, and for the Return that closes it, the remote
+// control's keys press nothing; afterwards Return presses Vérification again.
+void TestDunmarshMainWindow::helpBoxTakesTheReturnThatClosesIt()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->boutonPressed(0);
+    QPointer<VireloExerciceV1> exercise = page->findChild<VireloExerciceV1 *>();
+    QVERIFY(exercise);
+    auto *machine = qobject_cast<VireloStateMachineV1 *>(exercise.data());
+    auto button = [page](const char *name) { return page->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QTRY_VERIFY(TestSupport::inState(machine->getVroMachine(), "presentationSequence"));
+    button("btnSuivant")->click();
+    QTRY_VERIFY(TestSupport::inState(machine->getVroMachine(), "Question"));
+
+    // The pictures are shown in order first; then the board and the remote control are the pupil's.
+    QTRY_VERIFY_WITH_TIMEOUT(button("btnVerifier")->isEnabled() && button("btnAide")->isEnabled(), 30000);
+    button("btnAide")->click();
+    QPointer<VireloMessageBoxV1> help;
+    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
+        help = box;
+    QVERIFY(help);
+    QCOMPARE(QApplication::activeModalWidget(), help.data());
+    // A release reaching the window behind the box presses nothing.
+    QTest::keyRelease(window, Qt::Key_Return);
+    QVERIFY(TestSupport::inState(machine->getVroMachine(), "Question"));
+    // The Return that closes the box: its press closes it, its release presses nothing.
+    QTest::keyClick(help.data(), Qt::Key_Return);
+    QTRY_VERIFY(help.isNull());
+    QCoreApplication::processEvents();
+    QVERIFY(TestSupport::inState(machine->getVroMachine(), "Question"));
+
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(TestSupport::inState(machine->getVroMachine(), "afficheVerificationQuestion"));
+    delete exercise.data();
+}
+
 void TestDunmarshMainWindow::noSecondExerciseOverARunningOne()
 {
     DunmarshMainWindow *window = openWindow();
@@ -469,13 +518,104 @@ void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
         QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnNomFichierSauvegarder")), Qt::LeftButton);
         QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
         QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
-        QVERIFY(QFileInfo::exists(vroApp()->getHomePath()
-                                  + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round)));
+        const QString saved = vroApp()->getHomePath()
+                + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round);
+        QVERIFY(QFileInfo::exists(saved));
+        // The pupil is told where his work went.
+        VireloMessageBoxV1 *told = nullptr;
+        for (VireloMessageBoxV1 *b : page->findChildren<VireloMessageBoxV1 *>())
+            for (QLabel *label : b->findChildren<QLabel *>())
+                if (b->isVisible() && label->text() == QStringLiteral("Tes enregistrements sont sauvegardés dans :\n") + saved)
+                    told = b;
+        QVERIFY(told);
+        delete told;
         QPointer<ExerciceEnregistre> running = exercise;
         delete exercise;
         QVERIFY(running.isNull());
         QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     }
+}
+
+// On the home page, Fermer ends only the exercise: the save question says so.
+void TestDunmarshMainWindow::recordExerciseAsksAboutClosingTheExerciseOnly()
+{
+    QStringList log;
+    VireloMultiMediaV1::vroMultiMediaSetViewerFactory([&log](VireloMultiMediaV1::enumMediaViewerType type) {
+        return type == VireloMultiMediaV1::Full ? new FakeViewer(&log) : nullptr;
+    });
+    auto restore = qScopeGuard([]() { VireloMultiMediaV1::vroMultiMediaSetViewerFactory(nullptr); });
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->boutonPressed(3);
+    QPointer<ExerciceEnregistre> exercise = page->findChild<ExerciceEnregistre *>();
+    QVERIFY(exercise);
+    auto button = [page](const char *name) { return page->findChild<QAbstractButton *>(QLatin1String(name)); };
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "presentationSequence"));
+    button("btnSuivant")->click();
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "Question"));
+    VireloControlAudioV1 *bar = page->findChild<VireloMultiMediaV1 *>()->getControlAudio();
+    QAbstractButton *record = bar->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioRecord"));
+    QTRY_VERIFY(record->isEnabled());
+    record->click();
+    bar->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioStop"))->click();
+    QTRY_VERIFY(button("btnVerifier")->isEnabled());
+
+    button("btnQuitter")->click();
+    button("btnQuitterRetourMenuPrincipal")->click();
+    VireloMessageBoxV1 *question = nullptr;
+    for (VireloMessageBoxV1 *b : page->findChildren<VireloMessageBoxV1 *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (b->isVisible() && label->text() == QStringLiteral("Fermeture de l'exercice.\nVoulez-vous sauvegarder?"))
+                question = b;
+    QVERIFY(question);
+    // Its face is whole: as tall as its picture, and nothing else of the box over it.
+    auto *face = question->findChild<QLabel *>(QStringLiteral("lblIcone"));
+    QVERIFY(!face->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(face->contentsRect().height() >= face->pixmap(Qt::ReturnByValue).height());
+    for (QWidget *other : question->findChildren<QWidget *>())
+        if (other != face && other->isVisible() && other->parentWidget() == face->parentWidget())
+            QVERIFY2(!other->geometry().intersects(face->geometry()), qPrintable(other->objectName()));
+    question->findChild<QAbstractButton *>(QStringLiteral("btnNon"))->click();
+    QTRY_VERIFY(exercise.isNull());
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+}
+
+// The tests run without a sound server (PULSE_SERVER leads nowhere): the computer of a
+// school with broken sound. The record button tells the pupil and records nothing.
+void TestDunmarshMainWindow::withoutSoundDeviceRecordSaysSoAndRecordsNothing()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->boutonPressed(3);
+    QPointer<ExerciceEnregistre> exercise = page->findChild<ExerciceEnregistre *>();
+    QVERIFY(exercise);
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "presentationSequence"));
+    page->findChild<QAbstractButton *>(QStringLiteral("btnSuivant"))->click();
+    QTRY_VERIFY(TestSupport::inState(exercise->getVroMachine(), "Question"));
+    VireloMultiMediaV1 *player = page->findChild<VireloMultiMediaV1 *>();
+    QAbstractButton *record = player->getControlAudio()->findChild<QAbstractButton *>(QStringLiteral("btnVireloControlAudioRecord"));
+    QTRY_VERIFY(record->isEnabled());
+    record->click();
+
+    const QString told = QStringLiteral("Aucun micro n'est branché sur cet ordinateur : rien ne peut être enregistré.");
+    VireloMessageBoxV1 *box = nullptr;
+    for (VireloMessageBoxV1 *b : page->findChildren<VireloMessageBoxV1 *>())
+        for (QLabel *label : b->findChildren<QLabel *>())
+            if (b->isVisible() && label->text() == told)
+                box = b;
+    QVERIFY(box);
+    QCOMPARE(player->vroMultiMediaGetState(), VireloMultiMediaV1::Stopped);
+    const QString recording = ExerciceEnregistre::cheminEnregistrement(
+            window->vroDMMWSMgetVireloFile()->vroFileGetDirectory().absolutePath(), 0, 1);
+    QVERIFY(!QFileInfo::exists(recording));
+    // Nothing was recorded: nothing to go on with, nothing to save.
+    QVERIFY(!page->findChild<QAbstractButton *>(QStringLiteral("btnVerifier"))->isEnabled());
+    delete box;
+    delete exercise.data();
 }
 
 void TestDunmarshMainWindow::editorIsCreatedOnceAndLeftToHome()
@@ -541,6 +681,59 @@ void TestDunmarshMainWindow::englishAndBackRetitlesWithoutPlaceholder()
     QCOMPARE(action(window, QStringLiteral("actionMode_D_mo"))->text(), QStringLiteral("Mode &Démo"));
     QCOMPARE(page->getZones().at(3)->getBulle()->getTexte(), QStringLiteral("Enregistre-toi"));
     QCOMPARE(shownTitle(window), title);
+}
+
+// Both ways, at once: the help menu and its entries, the language entries and the idle
+// hint (title and text) follow the menu's language.
+void TestDunmarshMainWindow::languageSwitchReachesEveryText()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    QMenu *help = window->findChild<QMenu *>(QStringLiteral("menuAide"));
+    QVERIFY(help);
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    QVERIFY(hint);
+    const auto entries = [help]() {
+        QStringList texts;
+        for (QAction *entry : help->actions())
+            texts << entry->text();
+        return texts;
+    };
+    const auto hintTexts = [hint]() {
+        QStringList texts;
+        for (QLabel *label : hint->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        return texts;
+    };
+    struct Language {
+        const char *action;
+        QString help;
+        QStringList entries;
+        QString french;
+        QString hintTitle;
+        QString hintText;
+    };
+    const Language languages[] = {
+        { "en", "&Help",
+          { "Built-in help...", "Educational resources...", "News...", "Contribute...", "About this program..." },
+          "French", "Shall we go?",
+          "Click the arrow of an active zone to start an exercise.<br/>You can see the active zones by pressing the space bar." },
+        { "fr", "&Aide",
+          { "Aide intégrée...", "Ressources pédagogiques...", "Nouveautés...", "Contribuez...", "À Propos de ce logiciel..." },
+          "Français", "On y va ?",
+          "Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace." },
+    };
+    for (const Language &language : languages) {
+        action(window, QLatin1String(language.action))->trigger();
+        QCOMPARE(help->title(), language.help);
+        QCOMPARE(entries(), language.entries);
+        QCOMPARE(action(window, QStringLiteral("fr"))->text(), language.french);
+        QVERIFY2(hintTexts().contains(language.hintTitle), qPrintable(hintTexts().join('|')));
+        QVERIFY2(hintTexts().contains(language.hintText), qPrintable(hintTexts().join('|')));
+        QVERIFY(!hint->isVisible());
+    }
 }
 
 void TestDunmarshMainWindow::moduleSummaryPrintsToPdf_data()

@@ -37,11 +37,14 @@ public:
     void vroMediaViewerSetOutputDevice(QAudioDeviceInfo device) override { outputDevice = device; }
     void vroMediaViewerSetInputDevice(QAudioDeviceInfo device) override { inputDevice = device; }
     QBoxLayout *vroMediaViewerGetLayout() override { return m_layout; }
+    bool vroMediaViewerHasSoundDevice(bool) const override { return soundDevice; }
 
     void finish() { emit signalVroMediaFinished(); }
     QString sound() const { return m_sound; }
 
     bool textVisible = true;
+    // The double records and plays nothing, whatever the computer has.
+    bool soundDevice = true;
     QAudioDeviceInfo outputDevice;
     QAudioDeviceInfo inputDevice;
 
