@@ -130,6 +130,18 @@
         <source>Français</source>
         <translation>French</translation>
     </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Le module est en cours d'enregistrement dans la box.</source>
+        <translation>The module is being saved in the box.</translation>
+    </message>
+    <message>
+        <source>Quitter dès que l'enregistrement sera terminé ?</source>
+        <translation>Quit as soon as the save has finished?</translation>
+    </message>
 </context>
 <context>
     <name>ExerciceAssocieTexte</name>
@@ -2060,6 +2072,26 @@ Do you want to replace it?</translation>
         <source>Ce fichier n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.</source>
         <translation>This file is neither a module, nor a picture, nor a PDF: it is not opened.</translation>
     </message>
+    <message>
+        <source>Le fichier n'a pas été enregistré sur votre ordinateur.</source>
+        <translation>The file was not saved on your computer.</translation>
+    </message>
+    <message>
+        <source>Le dossier temporaire de l'envoi n'a pas pu être créé.</source>
+        <translation>The temporary folder for the upload could not be created.</translation>
+    </message>
+    <message>
+        <source>Vous avez annulé l'attente de la réponse de la box.</source>
+        <translation>You stopped waiting for the box's answer.</translation>
+    </message>
+    <message>
+        <source>Le fichier lui avait déjà été entièrement transmis : la box a pu l'enregistrer malgré tout. Ouvrez votre box pour le vérifier.</source>
+        <translation>The whole file had already reached it: the box may have saved it all the same. Open your box to check.</translation>
+    </message>
+    <message>
+        <source>Vous avez annulé l'envoi : le fichier n'a pas été enregistré dans la box.</source>
+        <translation>You cancelled the upload: the file was not saved in the box.</translation>
+    </message>
 </context>
 <context>
     <name>VireloControlAudioV1</name>
@@ -2804,6 +2836,22 @@ Click the arrow to listen to yourself.</translation>
         <source>Les images de l'exercice ont changé, ses autres solutions aussi :</source>
         <translation>The exercise's pictures have changed, and so have its other solutions:</translation>
     </message>
+    <message>
+        <source>dans le dossier : %1</source>
+        <translation>in the folder: %1</translation>
+    </message>
+    <message>
+        <source>Publication</source>
+        <translation>Published</translation>
+    </message>
+    <message>
+        <source>Votre module « %1 » a été publié dans Virelo-Médiathèque.</source>
+        <translation>Your module “%1” has been published in Virelo-Médiathèque.</translation>
+    </message>
+    <message>
+        <source>Vous le retrouverez dans la médiathèque en cherchant son titre : menu « Fichier », « Ouvrir un module... », bouton « Médiathèque ».</source>
+        <translation>You will find it in the media library by searching for its title: menu “File”, “Open a module...”, button “Media library”.</translation>
+    </message>
 </context>
 <context>
     <name>VireloExerciceV1</name>
@@ -2921,10 +2969,6 @@ Click the arrow to listen to yourself.</translation>
 <context>
     <name>VireloFileV1</name>
     <message>
-        <source>Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et re-essayez.</source>
-        <translation>Export error, please check that you are allowed to write this file (%1) and try again.</translation>
-    </message>
-    <message>
         <source>Erreur de création du fichier d'export !</source>
         <translation>Error while creating the export file!</translation>
     </message>
@@ -3025,6 +3069,10 @@ File name:
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Erreur d'export, vérifiez bien que vous avez les droits pour écrire ce fichier (%1) et réessayez.</source>
+        <translation>Export error, please check that you are allowed to write this file (%1) and try again.</translation>
     </message>
 </context>
 <context>
@@ -3414,12 +3462,8 @@ Vérifiez à l'aide de la recherche...</source>
 Check with the search...</translation>
     </message>
     <message>
-        <source>Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.
-
-%1</source>
-        <translation>The downloaded file is neither a module, nor a picture, nor a PDF: it is not opened.
-
-%1</translation>
+        <source>Le fichier téléchargé n'est ni un module, ni une image, ni un PDF : il n'est pas ouvert.&lt;br/&gt;&lt;br/&gt;%1</source>
+        <translation>The downloaded file is neither a module, nor a picture, nor a PDF: it is not opened.&lt;br/&gt;&lt;br/&gt;%1</translation>
     </message>
 </context>
 <context>
