@@ -143,8 +143,8 @@ void VireloAproposV1::vroAproposSetPagesLanguage(const QString &language)
             : QStringLiteral("fr");
     readPage(ui->textPresentation, prefix + QStringLiteral("presentation_") + pages + QStringLiteral(".html"));
     readPage(ui->textHelp, prefix + QStringLiteral("help_") + pages + QStringLiteral(".html"));
-    VireloApplicationV1 *app = vroApp();
-    const QString title = app ? app->getApplicationTitle() : QCoreApplication::applicationName();
+    const VireloProgramValuesV1 *values = VireloProgramValuesV1::vroShared();
+    const QString title = values ? values->applicationTitle() : QCoreApplication::applicationName();
     const QString header = QStringLiteral("<b><center>%1 %2 %3</center></b>")
                                .arg(title, QCoreApplication::applicationVersion(), QLatin1String(revisionTag))
                            + QLatin1Char('\n');

@@ -412,17 +412,6 @@ void VireloMessageBoxV1::on_btnNon_clicked()
     answer(No);
 }
 
-void VireloMessageBoxV1::showEvent(QShowEvent *event)
-{
-    // The layout's minimum ignores that a wrapped text needs more lines at this width.
-    if (layout() && layout()->hasHeightForWidth()) {
-        const int needed = layout()->totalHeightForWidth(width());
-        if (needed > height())
-            resize(width(), needed);
-    }
-    QWidget::showEvent(event);
-}
-
 bool VireloMessageBoxV1::eventFilter(QObject *watched, QEvent *event)
 {
     Q_UNUSED(watched)

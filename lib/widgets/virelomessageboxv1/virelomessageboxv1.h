@@ -86,10 +86,6 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-protected:
-    // Shown at the height its text needs at its width: nothing of it overlaps the face.
-    void showEvent(QShowEvent *event) override;
-
 signals:
     void signalVroMessageBoxCloseOrHide();
     void signalVroMessageBoxCancel();
