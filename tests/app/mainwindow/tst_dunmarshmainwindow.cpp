@@ -46,6 +46,26 @@
 
 // The program's main window on its pages: the home page offering the open module's
 // exercises, the box file manager, the editor, the print page and the idle hint.
+// Counts the times a widget is hidden: on a loaded machine the idle hint may end and show
+// again within one pass of the event loop, between two looks at its visibility.
+class HideCounter : public QObject
+{
+public:
+    explicit HideCounter(QWidget *watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
 class TestDunmarshMainWindow : public QObject
 {
     Q_OBJECT
@@ -852,7 +872,8 @@ void TestDunmarshMainWindow::idleHintWithoutModuleOutlinesEveryZoneUntilTheMouse
     emit page->signalVroPageAccueilMousePressed();
     QVERIFY(hint->isVisible());
     // and 6 s later it is gone by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 15000);
+    HideCounter ended(hint);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.hides > 0, 30000);
 }
 
 void TestDunmarshMainWindow::idleHintWithModuleShowsOnlyActiveZones()
@@ -923,8 +944,9 @@ void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
     // Often enough to fall inside every idle period, seldom enough to leave a loaded machine
     // time for the window's own timers.
     painter.start(250);
+    HideCounter ended(hint);
     QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.hides > 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
     QVERIFY(paints > 0);
     // A mouse move ends it; a key press, as all user input, starts the idle period again.
