@@ -10,7 +10,7 @@
 #include "virelomultimediav1/virelopicottsv1.h"
 #include "virelottsv1/virelospeechenginev1.h"
 #include "virelottsv1/virelospeechespeakv1.h"
-#include "virelottsv1/virelospeechfakev1.h"
+#include "fakespeechengine.h"
 
 namespace {
 double soxiSeconds(const QString &path)
@@ -74,12 +74,12 @@ private slots:
     void langFromCode();
 
 private:
-    QSharedPointer<VireloSpeechFakeV1> m_fake;
+    QSharedPointer<FakeSpeechEngine> m_fake;
 };
 
 void TestVireloTtsV1::init()
 {
-    m_fake.reset(new VireloSpeechFakeV1);
+    m_fake.reset(new FakeSpeechEngine);
     VireloSpeechEngineV1::setCurrent(m_fake);
 }
 
