@@ -87,7 +87,7 @@ void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndKeepsTheView()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible de lancer l'exercice spécifié...")));
     QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
-    QTest::qWait(50);
+    TestSupport::runPendingEvents();
     QVERIFY(view);
     QVERIFY(view->isVisible());
     delete view;
