@@ -197,7 +197,7 @@ void TestVireloTtsV1::failedSynthesisEndsLater()
     QCOMPARE(ended.count(), 0);
     QVERIFY(!QGuiApplication::overrideCursor());
     QTRY_COMPARE(ended.count(), 1);
-    QTest::qWait(50);
+    TestSupport::runPendingEvents(); // the end is a queued call
     QCOMPARE(ended.count(), 1);
     QCOMPARE(begun.count(), 0);
 }
@@ -209,14 +209,14 @@ void TestVireloTtsV1::stopDropsPendingEnd()
     QSignalSpy ended(&speech, &VireloPicottsV1::endOfPlay);
     speech.vroPicoPlay(QStringLiteral("Hola"));
     speech.vroPicoStop();
-    QTest::qWait(50);
+    TestSupport::runPendingEvents(); // the end is a queued call
     QCOMPARE(ended.count(), 0);
 
     // A new speech started before the end of a failed one is announced gets one end only.
     speech.vroPicoPlay(QStringLiteral("uno"));
     speech.vroPicoPlay(QStringLiteral("dos"));
     QTRY_COMPARE(ended.count(), 1);
-    QTest::qWait(50);
+    TestSupport::runPendingEvents(); // the end is a queued call
     QCOMPARE(ended.count(), 1);
 }
 
