@@ -56,7 +56,10 @@ for b in $builds; do
   extra=()
   [ "$b" = asan ] && extra=(-DVIRELO_SANITIZE=ON)
   echo "== build $b"
-  if ! "${build_env[@]}" "$top/scripts/build.sh" "$dir" "${extra[@]}"; then
+  # Beside running tests the compilers yield: they take the cores the tests leave idle.
+  yield=()
+  [ -n "$pending" ] && yield=(nice -n 10)
+  if ! "${yield[@]}" "${build_env[@]}" "$top/scripts/build.sh" "$dir" "${extra[@]}"; then
     finish_pending
     exit 1
   fi
