@@ -35,8 +35,8 @@ run_tests() {
       ctest --test-dir "$top/build-test-$1" --output-on-failure -j"${VIRELO_JOBS:-$(nproc)}" --timeout 600
 }
 
-# A build's tests run while the next build compiles: the serial block of sound tests, which
-# mostly waits for sounds to play, then overlaps with the compilers instead of leaving the
+# A build's tests run while the next build compiles: the sound tests, which mostly wait for
+# sounds to play one after the other, then overlap with the compilers instead of leaving the
 # cores idle. Their report is printed once they end, in the order of the builds.
 status=0
 pending=
