@@ -29,17 +29,45 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_v
 export LSAN_OPTIONS=suppressions=$top/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$top/tests/support/ubsan.supp
 
+# One build's tests. Each run has its own sound server, so two runs never hear each other.
+run_tests() {
+  "$top/tests/support/with-pulseaudio.sh" \
+      ctest --test-dir "$top/build-test-$1" --output-on-failure -j"${VIRELO_JOBS:-$(nproc)}" --timeout 600
+}
+
+# A build's tests run while the next build compiles: the sound tests, which mostly wait for
+# sounds to play one after the other, then overlap with the compilers instead of leaving the
+# cores idle. Their report is printed once they end, in the order of the builds.
 status=0
+pending=
+pending_log=
+finish_pending() {
+  [ -n "$pending" ] || return 0
+  local rc=0
+  wait "$pending" || rc=$?
+  echo "== tests $pending_build"
+  cat "$pending_log"
+  rm -f "$pending_log"
+  [ $rc -eq 0 ] || status=1
+  pending=
+}
 for b in $builds; do
   dir=$top/build-test-$b
   extra=()
   [ "$b" = asan ] && extra=(-DVIRELO_SANITIZE=ON)
   echo "== build $b"
-  "${build_env[@]}" "$top/scripts/build.sh" "$dir" "${extra[@]}"
-  echo "== tests $b"
-  if ! "$top/tests/support/with-pulseaudio.sh" \
-       ctest --test-dir "$dir" --output-on-failure -j"${VIRELO_JOBS:-$(nproc)}" --timeout 600; then
-    status=1
+  # Beside running tests the compilers yield: they take the cores the tests leave idle.
+  yield=()
+  [ -n "$pending" ] && yield=(nice -n 10)
+  if ! "${yield[@]}" "${build_env[@]}" "$top/scripts/build.sh" "$dir" "${extra[@]}"; then
+    finish_pending
+    exit 1
   fi
+  finish_pending
+  pending_log=$(mktemp "$TMPDIR/tests-$b.XXXXXX")
+  pending_build=$b
+  run_tests "$b" >"$pending_log" 2>&1 &
+  pending=$!
 done
+finish_pending
 exit $status

@@ -2,6 +2,7 @@
 #define EXERCISETESTSUPPORT_H
 
 #include <QPointer>
+#include <QTest>
 #include <QSharedPointer>
 #include <QWidget>
 
@@ -13,6 +14,15 @@ namespace TestSupport {
 
 // Whether one of the machine's active states bears that object name; false without a machine.
 bool inState(const QStateMachine *machine, const char *name);
+
+// Waits until the exercise's machine is in the named state; false when the exercise is gone
+// or the limit passed first.
+template <typename Exercise>
+bool reach(const QPointer<Exercise> &exercise, const char *state, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([&exercise, state]() { return exercise && inState(exercise->getVroMachine(), state); },
+                           timeoutMs);
+}
 
 // After a test that launched an exercise on its view: deletes the view and the message boxes
 // left open, runs the deletions the exercise asked for, and lets the module go.

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "localplatform.h"
+#include "testsupport.h"
 
 class QGridLayout;
 class VireloLOMV1;
@@ -45,7 +46,7 @@ protected:
     // Forgets the sign-on, so that the next test starts signed out; for cleanup().
     static void signOut();
     template <typename T>
-    static T *child(QWidget &form, const char *name) { return form.findChild<T *>(QString::fromLatin1(name)); }
+    static T *child(QWidget &form, const char *name) { return TestSupport::child<T>(form, name); }
     // The widget in a cell of a grid, or null where the cell is empty.
     static QWidget *at(QGridLayout *grid, int row, int column);
 

@@ -1,6 +1,9 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
 
 namespace TestSupport {
@@ -81,6 +84,24 @@ QList<VireloMessageBoxV1 *> visibleMessageBoxes()
             if (box->isVisible())
                 found.append(box);
     return found;
+}
+
+QString makePicture(const QString &path, const QColor &colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool jpeg = QFileInfo(path).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
+    return image.save(path, jpeg ? "JPG" : "PNG") ? path : QString();
+}
+
+void runPendingEvents()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 } // namespace TestSupport

@@ -1,6 +1,9 @@
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include <QColor>
+#include <QDebug>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QProcess>
@@ -44,6 +47,28 @@ QList<VireloMessageBoxV1 *> visibleMessageBoxes();
 
 // Settings every test process starts with (e.g. process-wide XML policies).
 void initApplication();
+
+// Runs what the event loop already holds (posted events, queued calls, the state machines'
+// own events and what they post in turn) a few rounds over, so that a check that "nothing
+// happened" follows the work a request set off whatever the machine's load, not a pause.
+void runPendingEvents();
+
+// The descendant of that type and object name; a warning names it when there is none.
+template <typename T> T *child(const QObject *parent, const char *name)
+{
+    T *found = parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qWarning() << "no child" << name;
+    return found;
+}
+template <typename T> T *child(const QObject &parent, const char *name)
+{
+    return child<T>(&parent, name);
+}
+
+// A picture of one colour written at that path (its folders made), as JPEG when the name
+// ends in ".jpg", PNG otherwise; the path, or an empty string when it cannot be written.
+QString makePicture(const QString &path, const QColor &colour, const QSize &size = QSize(200, 100));
 
 } // namespace TestSupport
 

@@ -18,6 +18,8 @@ const char *const login = "eleve.exemple@ecole.example";
 const char *const password = "change-me";
 }
 
+using TestSupport::child;
+
 class TestVireloIdentitesUIV1 : public QObject
 {
     Q_OBJECT
@@ -25,10 +27,6 @@ class TestVireloIdentitesUIV1 : public QObject
 private:
     VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
     VireloIdentitesV1 *identity() const { return vroApp()->getIdentities(); }
-    template <typename T> static T *child(QWidget *sheet, const char *name)
-    {
-        return sheet->findChild<T *>(QLatin1String(name));
-    }
     static QString field(QWidget *sheet, const char *name) { return child<QLineEdit>(sheet, name)->text(); }
     // Fills the identity as a sign-on reply would, for `who`, with the manager signed in as login.
     void load(const QString &who, const QString &domaine = QStringLiteral("ecole.example"),

@@ -30,6 +30,8 @@ QImage pictureOf(const QString &path)
 // The sign-on login form: its layout and texts, signing in embedded and full screen against
 // the local platform, the checks made before sending, account creation and password
 // recovery, the remembered logins and domains, and the reachability hint.
+using TestSupport::child;
+
 class TestVireloSSOLoginV1 : public QObject
 {
     Q_OBJECT
@@ -70,13 +72,6 @@ private slots:
 private:
     VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
     VireloIdentitesV1 *identity() const { return vroApp()->getIdentities(); }
-    template <typename T> static T *child(QWidget *form, const char *name)
-    {
-        T *found = form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "no child" << name;
-        return found;
-    }
     static QString currentPage(QWidget *form)
     {
         return child<QStackedWidget>(form, "VireloSSOLoginStackedWidget")->currentWidget()->objectName();

@@ -70,7 +70,6 @@ private slots:
 
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
-    QString makePicture(const QString &name, const QColor &colour);
     void addStep(const QString &picture, const QString &text = QString(), const QString &sound = QString());
     void setTitle(QLineEdit *edit, const QString &text);
 
@@ -91,15 +90,6 @@ void TestVireloEditor::cleanup()
     delete m_editor;
     m_editor = nullptr;
     m_file.clear();
-}
-
-QString TestVireloEditor::makePicture(const QString &name, const QColor &colour)
-{
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = m_sources.filePath(name);
-    image.save(path);
-    return path;
 }
 
 void TestVireloEditor::addStep(const QString &picture, const QString &text, const QString &sound)
@@ -259,8 +249,8 @@ void TestVireloEditor::deletingOnlyExerciseLeavesNewOne()
 void TestVireloEditor::deletingExerciseRemovesOnlyUnsharedPictures()
 {
     m_editor->on_btnCreateUnit_clicked();
-    const QString shared = makePicture(QStringLiteral("partage.png"), Qt::red);
-    const QString own = makePicture(QStringLiteral("seul.jpg"), Qt::blue);
+    const QString shared = TestSupport::makePicture(m_sources.filePath(QStringLiteral("partage.png")), Qt::red);
+    const QString own = TestSupport::makePicture(m_sources.filePath(QStringLiteral("seul.jpg")), Qt::blue);
     addStep(shared);
     addStep(own);
     m_editor->on_btnAjouteExercice_clicked();
@@ -434,12 +424,12 @@ void TestVireloEditor::newModuleWithTwoExercisesWritesItsConfiguration()
     Ui::VireloEditor *ui = form();
     QTest::mouseClick(ui->btnCreateUnit, Qt::LeftButton);
     setTitle(ui->leTitreExercice, QStringLiteral("Au jardin"));
-    addStep(makePicture(QStringLiteral("Fleur.jpg"), Qt::yellow), QStringLiteral("Une fleur, jaune; belle"));
-    addStep(makePicture(QStringLiteral("vacances.ete.png"), Qt::green), QStringLiteral("L'été"));
-    addStep(makePicture(QStringLiteral("arbre.png"), Qt::darkGreen), QString());
+    addStep(TestSupport::makePicture(m_sources.filePath(QStringLiteral("Fleur.jpg")), Qt::yellow), QStringLiteral("Une fleur, jaune; belle"));
+    addStep(TestSupport::makePicture(m_sources.filePath(QStringLiteral("vacances.ete.png")), Qt::green), QStringLiteral("L'été"));
+    addStep(TestSupport::makePicture(m_sources.filePath(QStringLiteral("arbre.png")), Qt::darkGreen), QString());
     m_editor->on_btnAjouteExercice_clicked();
     setTitle(ui->leTitreExercice, QStringLiteral("Œufs et « chocolat »"));
-    addStep(makePicture(QStringLiteral("oeuf.png"), Qt::white), QStringLiteral("Un œuf"));
+    addStep(TestSupport::makePicture(m_sources.filePath(QStringLiteral("oeuf.png")), Qt::white), QStringLiteral("Un œuf"));
 
     QTest::mouseClick(ui->chkbEcoute, Qt::LeftButton);
     QTest::mouseClick(ui->chkbAfficherTexte, Qt::LeftButton);
@@ -521,7 +511,7 @@ void TestVireloEditor::checks()
     QFETCH(QString, reason);
     m_editor->on_btnCreateUnit_clicked();
     for (int i = 0; i < pictures; ++i)
-        addStep(makePicture(QStringLiteral("p%1.png").arg(i), Qt::red), (withTexts || i > 0) ? QStringLiteral("t") : QString());
+        addStep(TestSupport::makePicture(m_sources.filePath(QStringLiteral("p%1.png").arg(i)), Qt::red), (withTexts || i > 0) ? QStringLiteral("t") : QString());
     if (exercises == 0)
         form()->lwExercices->clear();
     form()->chkbAssocieTextesImages->setChecked(associate);

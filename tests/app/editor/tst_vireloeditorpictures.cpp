@@ -1,3 +1,4 @@
+#include "modaltestsupport.h"
 #include "testsupport.h"
 
 #include "vireloeditor.h"
@@ -61,7 +62,6 @@ private slots:
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
     QString data() const { return m_editor->m_repertoireTemporaire + QStringLiteral("/data/"); }
-    QString makePicture(const QString &name, const QColor &colour, const QSize &size = QSize(200, 100));
     // Chooses pictures in the picture choice as the embedded dialog's Open does.
     void choose(const QStringList &pictures);
     // Three steps (red, green, blue) in the exercise on display.
@@ -97,17 +97,6 @@ void TestVireloEditorPictures::cleanup()
     m_file.clear();
 }
 
-QString TestVireloEditorPictures::makePicture(const QString &name, const QColor &colour, const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = m_sources.filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    image.save(path, suffix == QLatin1String("jpg") ? "JPG" : "PNG");
-    return path;
-}
-
 void TestVireloEditorPictures::choose(const QStringList &pictures)
 {
     for (const QString &picture : pictures)
@@ -117,8 +106,8 @@ void TestVireloEditorPictures::choose(const QStringList &pictures)
 QStringList TestVireloEditorPictures::threeSteps()
 {
     m_editor->on_btnAjouteImage_clicked();
-    choose({ makePicture(QStringLiteral("rouge.png"), Qt::red), makePicture(QStringLiteral("vert.png"), Qt::green),
-             makePicture(QStringLiteral("bleu.png"), Qt::blue) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("rouge.png")), Qt::red), TestSupport::makePicture(m_sources.filePath(QStringLiteral("vert.png")), Qt::green),
+             TestSupport::makePicture(m_sources.filePath(QStringLiteral("bleu.png")), Qt::blue) });
     m_editor->on_btnLeavePicturesChoice_clicked();
     return picturesOfSteps();
 }
@@ -173,7 +162,7 @@ void TestVireloEditorPictures::storedPicture()
     QFETCH(QSize, size);
     QFETCH(QString, stored);
     QFETCH(QSize, storedSize);
-    const QString path = makePicture(source, Qt::darkCyan, size);
+    const QString path = TestSupport::makePicture(m_sources.filePath(source), Qt::darkCyan, size);
     m_editor->on_btnAjouteImage_clicked();
     choose({ path });
     QCOMPARE(form()->lwImages->count(), 1);
@@ -190,23 +179,17 @@ void TestVireloEditorPictures::eighthPictureWarnsAndLocksAdding()
     m_editor->on_btnAjouteImage_clicked();
     QStringList pictures;
     for (int i = 0; i < 7; ++i)
-        pictures << makePicture(QStringLiteral("image%1.png").arg(i), QColor(30 * i, 0, 0));
+        pictures << TestSupport::makePicture(m_sources.filePath(QStringLiteral("image%1.png").arg(i)), QColor(30 * i, 0, 0));
     choose(pictures);
     QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSelectPictures);
 
     QString title, text;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    TestSupport::whenModal<QMessageBox>([&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
-        closer.stop();
         box->button(QMessageBox::Ok)->click();
     });
-    closer.start(20);
-    choose({ makePicture(QStringLiteral("image7.png"), Qt::white) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("image7.png")), Qt::white) });
     QCOMPARE(text, QStringLiteral("On ne peut choisir que 8 images"));
     QCOMPARE(title, QCoreApplication::applicationName());
     QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
@@ -223,9 +206,9 @@ void TestVireloEditorPictures::thirdPictureAllowsAnotherExercise()
 {
     Ui::VireloEditor *ui = form();
     m_editor->on_btnAjouteImage_clicked();
-    choose({ makePicture(QStringLiteral("a.png"), Qt::red), makePicture(QStringLiteral("b.png"), Qt::green) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("a.png")), Qt::red), TestSupport::makePicture(m_sources.filePath(QStringLiteral("b.png")), Qt::green) });
     QVERIFY(!ui->btnAjouteExercice->isEnabled());
-    choose({ makePicture(QStringLiteral("c.png"), Qt::blue) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("c.png")), Qt::blue) });
     QVERIFY(ui->btnAjouteExercice->isEnabled());
 }
 
@@ -236,7 +219,7 @@ void TestVireloEditorPictures::choiceLocksStepBarUntilLeft()
     m_editor->on_btnAjouteImage_clicked();
     QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorSelectPictures);
     QVERIFY(!bar->vroWidgetAssistantGetBoutonSuivant()->isEnabled());
-    choose({ makePicture(QStringLiteral("un.png"), Qt::red), makePicture(QStringLiteral("deux.png"), Qt::green) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("un.png")), Qt::red), TestSupport::makePicture(m_sources.filePath(QStringLiteral("deux.png")), Qt::green) });
     m_editor->on_btnLeavePicturesChoice_clicked();
     QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);
     QVERIFY(bar->vroWidgetAssistantGetBoutonSuivant()->isEnabled());
@@ -255,9 +238,9 @@ void TestVireloEditorPictures::choiceLocksStepBarUntilLeft()
 void TestVireloEditorPictures::deletingStepKeepsFilesUsedElsewhere()
 {
     Ui::VireloEditor *ui = form();
-    const QString shared = makePicture(QStringLiteral("partage.png"), Qt::red);
+    const QString shared = TestSupport::makePicture(m_sources.filePath(QStringLiteral("partage.png")), Qt::red);
     m_editor->on_btnAjouteImage_clicked();
-    choose({ shared, makePicture(QStringLiteral("seul.png"), Qt::blue) });
+    choose({ shared, TestSupport::makePicture(m_sources.filePath(QStringLiteral("seul.png")), Qt::blue) });
     m_editor->on_btnLeavePicturesChoice_clicked();
     m_editor->on_btnAjouteExercice_clicked();
     m_editor->on_btnAjouteImage_clicked();
@@ -281,7 +264,7 @@ void TestVireloEditorPictures::deletingLastStepDisablesStepButtons()
 {
     Ui::VireloEditor *ui = form();
     m_editor->on_btnAjouteImage_clicked();
-    choose({ makePicture(QStringLiteral("unique.png"), Qt::red) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("unique.png")), Qt::red) });
     m_editor->on_btnLeavePicturesChoice_clicked();
     QVERIFY(ui->btnChoisirSon->isEnabled());
     QVERIFY(ui->btnEnregistrer->isEnabled());
@@ -316,7 +299,7 @@ void TestVireloEditorPictures::solutionsEncoded()
     Ui::VireloEditor *ui = form();
     m_editor->on_btnAjouteImage_clicked();
     for (int i = 0; i < pictures; ++i)
-        choose({ makePicture(QStringLiteral("p%1.png").arg(i), QColor(60 * i, 0, 0)) });
+        choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("p%1.png").arg(i)), QColor(60 * i, 0, 0)) });
     m_editor->on_btnLeavePicturesChoice_clicked();
 
     QTest::mouseClick(ui->btnAutresSolutions, Qt::LeftButton);
@@ -388,9 +371,9 @@ void TestVireloEditorPictures::solutionsRestored()
 
 void TestVireloEditorPictures::sameNamedPicturesKeepTheirOwnFiles()
 {
-    const QString red = makePicture(QStringLiteral("ici/chat.png"), Qt::red);
-    const QString blue = makePicture(QStringLiteral("la/chat.jpg"), Qt::blue);
-    const QString green = makePicture(QStringLiteral("ailleurs/chat.gif.png"), Qt::green);
+    const QString red = TestSupport::makePicture(m_sources.filePath(QStringLiteral("ici/chat.png")), Qt::red);
+    const QString blue = TestSupport::makePicture(m_sources.filePath(QStringLiteral("la/chat.jpg")), Qt::blue);
+    const QString green = TestSupport::makePicture(m_sources.filePath(QStringLiteral("ailleurs/chat.gif.png")), Qt::green);
     m_editor->on_btnAjouteImage_clicked();
     choose({ red, blue, green, red });
     m_editor->on_btnLeavePicturesChoice_clicked();
@@ -414,7 +397,7 @@ void TestVireloEditorPictures::solutionsFollowDeletedStep()
     Ui::VireloEditor *ui = form();
     m_editor->on_btnAjouteImage_clicked();
     for (int i = 0; i < 4; ++i)
-        choose({ makePicture(QStringLiteral("e%1.png").arg(i), QColor(0, 60 * i, 0)) });
+        choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("e%1.png").arg(i)), QColor(0, 60 * i, 0)) });
     m_editor->on_btnLeavePicturesChoice_clicked();
     m_editor->m_reponsesAlternatives[0] = QStringLiteral("3,2,1,4;1,2,4,3;");
     // Step index 1 (picture number 2) goes: its number is dropped, 3 and 4 become 2 and 3.
@@ -435,7 +418,7 @@ void TestVireloEditorPictures::solutionsFollowStepsMovedInTheChoice()
     m_editor->on_btnAjouteImage_clicked();
     // The teacher drags blue to the top and adds a fourth picture.
     arrange(ui->lwImages, { 2, 0, 1 });
-    choose({ makePicture(QStringLiteral("jaune.png"), Qt::yellow) });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("jaune.png")), Qt::yellow) });
     m_editor->on_btnLeavePicturesChoice_clicked();
     QCOMPARE(picturesOfSteps(), (QStringList { before.at(2), before.at(0), before.at(1), data() + "jaune.png" }));
     // Blue, green, red was "3,2,1" and is now "1,3,2"; green, red, blue was "2,1,3" and is now "3,2,1".
@@ -463,13 +446,13 @@ void TestVireloEditorPictures::solutionsFollowStepsDraggedInTheExercise()
 void TestVireloEditorPictures::cancelledChoiceLeavesNothingToPack()
 {
     Ui::VireloEditor *ui = form();
-    const QString kept = makePicture(QStringLiteral("garde.png"), Qt::red);
+    const QString kept = TestSupport::makePicture(m_sources.filePath(QStringLiteral("garde.png")), Qt::red);
     m_editor->on_btnAjouteImage_clicked();
     choose({ kept });
     m_editor->on_btnLeavePicturesChoice_clicked();
 
     m_editor->on_btnAjouteImage_clicked();
-    choose({ makePicture(QStringLiteral("neuve.png"), Qt::blue), kept });
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("neuve.png")), Qt::blue), kept });
     QVERIFY(QFile::exists(data() + "neuve.png"));
     m_editor->m_picturesDialog->reject();
     QCOMPARE(ui->swAssistant->currentWidget(), ui->pageEditorExercises);

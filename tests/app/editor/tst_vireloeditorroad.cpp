@@ -1,3 +1,4 @@
+#include "editortestsupport.h"
 #include "testsupport.h"
 #include "virelosoundfixtures.h"
 
@@ -67,7 +68,6 @@ private:
     DunmarshMainWindow *openWindowInEditor();
     Ui::VireloEditor *form() const { return m_editor->ui; }
     QStringList activeStates() const;
-    QString makePicture(const QString &name, const QColor &colour);
     // Picks the pictures in the editor's embedded file dialog, one after the other.
     void choosePictures(const QStringList &paths);
     // Records about two seconds of the tone on the selected step; false on a time-out.
@@ -142,7 +142,7 @@ void TestVireloEditorRoad::initTestCase()
     const QStringList names { QString::fromUtf8("Écureuil.png"), QStringLiteral("sapin.png"), QStringLiteral("neige.png"),
                               QStringLiteral("renard.png"), QStringLiteral("hibou.png"), QStringLiteral("lune.png") };
     for (int i = 0; i < names.size(); ++i)
-        m_steps.append({ makePicture(names.at(i), colours[i]), colours[i], QStringLiteral("Texte de l'image %1").arg(i + 1) });
+        m_steps.append({ TestSupport::makePicture(m_dir.filePath(names.at(i)), colours[i], QSize(240, 160)), colours[i], QStringLiteral("Texte de l'image %1").arg(i + 1) });
 }
 
 void TestVireloEditorRoad::cleanup()
@@ -158,19 +158,7 @@ void TestVireloEditorRoad::cleanup()
 
 QStringList TestVireloEditorRoad::activeStates() const
 {
-    QStringList names;
-    for (QAbstractState *state : m_window->vroDMMWSMgetStateMachine()->configuration())
-        names << state->objectName();
-    names.sort();
-    return names;
-}
-
-QString TestVireloEditorRoad::makePicture(const QString &name, const QColor &colour)
-{
-    QImage image(240, 160, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = m_dir.filePath(name);
-    return image.save(path) ? path : QString();
+    return TestSupport::activeStates(m_window);
 }
 
 DunmarshMainWindow *TestVireloEditorRoad::openWindowInEditor()
@@ -235,19 +223,10 @@ bool TestVireloEditorRoad::recordSelectedStep()
 
 QString TestVireloEditorRoad::saveThroughBox(const QString &name)
 {
-    VireloBoxFileManagerV1 *box = m_window->vroDMMWSMgetVireloBoxFileManager();
-    QSignalSpy saved(box, &VireloBoxFileManagerV1::signalVroFileSaved);
-    QTest::mouseClick(form()->btnSaveUnit, Qt::LeftButton);
-    if (activeStates() != QStringList { "boxFileManagerState" })
-        return QString();
-    box->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->setText(name);
-    box->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
-    if (saved.isEmpty())
-        if (VireloMessageBoxV1 *confirm = shownBox(QStringLiteral("Confirmation")))
-            QMetaObject::invokeMethod(confirm, "on_btnOK_clicked");
-    if (saved.isEmpty() || !saved.first().at(2).toBool())
-        return QString();
-    return saved.first().at(1).toString();
+    bool ok = false;
+    const QString path = TestSupport::saveThroughBox(
+            m_window, [this]() { QTest::mouseClick(form()->btnSaveUnit, Qt::LeftButton); }, name, &ok);
+    return ok ? path : QString();
 }
 
 void TestVireloEditorRoad::buildModule()

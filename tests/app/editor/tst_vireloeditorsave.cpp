@@ -1,4 +1,5 @@
 #include "localplatform.h"
+#include "editortestsupport.h"
 #include "testsupport.h"
 
 #include "dunmarshmainwindow.h"
@@ -179,7 +180,6 @@ private slots:
 
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
-    QString makePicture(const QString &name, const QColor &colour);
     // A new module whose exercises hold that many pictures each.
     void newModule(const QList<int> &pictures, const QString &title = QStringLiteral("Le petit chat"),
                    bool withTexts = true);
@@ -271,20 +271,7 @@ QString TestVireloEditorSave::personalBoxFile(const QString &login, const QStrin
 
 QStringList TestVireloEditorSave::activeStates() const
 {
-    QStringList names;
-    for (QAbstractState *state : m_window->vroDMMWSMgetStateMachine()->configuration())
-        names << state->objectName();
-    names.sort();
-    return names;
-}
-
-QString TestVireloEditorSave::makePicture(const QString &name, const QColor &colour)
-{
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = m_sources.filePath(name);
-    image.save(path);
-    return path;
+    return TestSupport::activeStates(m_window);
 }
 
 void TestVireloEditorSave::newModule(const QList<int> &pictures, const QString &title, bool withTexts)
@@ -298,7 +285,7 @@ void TestVireloEditorSave::newModule(const QList<int> &pictures, const QString &
         form()->leTitreExercice->setText(QStringLiteral("Exercice %1").arg(i + 1));
         m_editor->on_leTitreExercice_editingFinished();
         for (int j = 0; j < pictures.at(i); ++j, ++made) {
-            const QString picture = makePicture(QStringLiteral("image%1.png").arg(made), colours[made % 6]);
+            const QString picture = TestSupport::makePicture(m_sources.filePath(QStringLiteral("image%1.png").arg(made)), colours[made % 6]);
             m_editor->appendStepItem(m_editor->writeTemporaryImageFile(picture),
                                      withTexts ? QStringLiteral("Texte %1").arg(made) : QString(), QString());
         }
@@ -309,23 +296,7 @@ void TestVireloEditorSave::newModule(const QList<int> &pictures, const QString &
 
 QString TestVireloEditorSave::saveThroughBox(const QString &name, bool *ok)
 {
-    VireloBoxFileManagerV1 *box = m_window->vroDMMWSMgetVireloBoxFileManager();
-    QSignalSpy saved(box, &VireloBoxFileManagerV1::signalVroFileSaved);
-    m_editor->on_btnSaveUnit_clicked();
-    if (activeStates() != QStringList { "boxFileManagerState" })
-        return QString();
-    box->findChild<QLineEdit *>(QStringLiteral("leNomFichierSauvegarder"))->setText(name);
-    box->findChild<QPushButton *>(QStringLiteral("btnNomFichierSauvegarder"))->click();
-    if (saved.isEmpty()) {
-        // Replacing a file asks first.
-        if (VireloMessageBoxV1 *confirm = shownBox(QStringLiteral("Confirmation")))
-            QMetaObject::invokeMethod(confirm, "on_btnOK_clicked");
-    }
-    if (saved.isEmpty())
-        return QString();
-    if (ok)
-        *ok = saved.first().at(2).toBool();
-    return saved.first().at(1).toString();
+    return TestSupport::saveThroughBox(m_window, [this]() { m_editor->on_btnSaveUnit_clicked(); }, name, ok);
 }
 
 void TestVireloEditorSave::formHoldsThePublishingWidgetAndIcons()
@@ -567,7 +538,7 @@ QString TestVireloEditorSave::saveTwice(const QString &fault, QByteArray *before
     // The teacher adds a picture and saves again over the first package.
     const QString dir = m_editor->vroEditorGetFile()->vroFileGetDirectory().absolutePath();
     const QString added = dir + "/data/nouvelle.png";
-    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(makePicture("nouvelle.png", Qt::black)), "n", QString());
+    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(TestSupport::makePicture(m_sources.filePath("nouvelle.png"), Qt::black)), "n", QString());
     if (fault == QLatin1String("unreadable"))
         QFile::setPermissions(added, QFileDevice::WriteOwner);
     VireloBoxFileManagerV1 *box = m_window->vroDMMWSMgetVireloBoxFileManager();

@@ -51,7 +51,6 @@ private slots:
 private:
     Ui::VireloEditor *form() const { return m_editor->ui; }
     QString data(const QString &name) const { return m_editor->m_repertoireTemporaire + QStringLiteral("/data/") + name; }
-    QString makePicture(const QString &name);
     QString makeFile(const QString &name, const QByteArray &content);
     QListWidgetItem *addStep(const QString &pictureName, const QString &sound = QString());
     void select(int row);
@@ -96,15 +95,6 @@ void TestVireloEditorSounds::cleanup()
     m_file.clear();
 }
 
-QString TestVireloEditorSounds::makePicture(const QString &name)
-{
-    QImage image(60, 40, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    const QString path = m_sources.filePath(name);
-    image.save(path, "PNG");
-    return path;
-}
-
 QString TestVireloEditorSounds::makeFile(const QString &name, const QByteArray &content)
 {
     const QString path = m_sources.filePath(name);
@@ -117,7 +107,7 @@ QString TestVireloEditorSounds::makeFile(const QString &name, const QByteArray &
 
 QListWidgetItem *TestVireloEditorSounds::addStep(const QString &pictureName, const QString &sound)
 {
-    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(makePicture(pictureName)), QString(), sound);
+    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(TestSupport::makePicture(m_sources.filePath(pictureName), Qt::darkCyan, QSize(60, 40))), QString(), sound);
     return form()->lwImagesExercice->item(form()->lwImagesExercice->count() - 1);
 }
 

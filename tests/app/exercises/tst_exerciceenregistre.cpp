@@ -332,7 +332,7 @@ void TestExerciceEnregistre::chaptersAskToListenAndNonGoesOn()
     QTRY_VERIFY(inState("bilanSequence"));
     // Reached from the last chapter's "Non": the story's question stays up.
     QTRY_VERIFY(boxWith(QStringLiteral("Voulez-vous écouter toute l'histoire ?")));
-    QTest::qWait(50);
+    TestSupport::runPendingEvents();
     QVERIFY(boxWith(QStringLiteral("Voulez-vous écouter toute l'histoire ?")));
     delete m_exercise.data();
     m_view.clear();

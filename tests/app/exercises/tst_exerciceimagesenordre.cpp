@@ -82,6 +82,7 @@ private:
     // Drags the labels into that reading order (label numbers), through free zones only.
     void arrange(const QList<int> &order);
     bool dealt();
+    bool toTheDeal();
     QString messageHtml() const;
     QString messageTitle() const;
 
@@ -171,8 +172,7 @@ void TestExerciceImagesEnOrdre::start(const QString &moduleDir, int withTexts)
 
 bool TestExerciceImagesEnOrdre::reach(const char *state, int timeoutMs)
 {
-    return QTest::qWaitFor(
-        [this, state]() { return m_exercise && TestSupport::inState(m_exercise->getMachine(), state); }, timeoutMs);
+    return TestSupport::reach(m_exercise, state, timeoutMs);
 }
 
 QAbstractButton *TestExerciceImagesEnOrdre::button(const char *name) const
@@ -246,6 +246,19 @@ bool TestExerciceImagesEnOrdre::dealt()
         used << z;
     }
     return true;
+}
+
+// From the presentation to the question with the labels dealt: "Suivant", then the pictures
+// shown in order first are stopped.
+bool TestExerciceImagesEnOrdre::toTheDeal()
+{
+    if (!reach("presentationSequence") || !click("btnSuivant") || !reach("Question"))
+        return false;
+    if (!QTest::qWaitFor([this]() { return m_exercise && m_exercise->getAttente() && m_exercise->getAttente()->isVisible(); },
+                         10000))
+        return false;
+    m_exercise->getAttente()->vroWidgetAttenteStop();
+    return QTest::qWaitFor([this]() { return m_exercise && dealt(); }, 10000);
 }
 
 // The pop-up's content stands in its own scene: look there.
@@ -340,12 +353,7 @@ void TestExerciceImagesEnOrdre::wrongOrderIsMarkedAndSolutionShowsTheStory()
 {
     const QString dir = shippedModule();
     start(dir);
-    QVERIFY(reach("presentationSequence"));
-    QVERIFY(click("btnSuivant"));
-    QVERIFY(reach("Question"));
-    QTRY_VERIFY(m_exercise->getAttente() && m_exercise->getAttente()->isVisible());
-    m_exercise->getAttente()->vroWidgetAttenteStop();
-    QTRY_VERIFY(dealt());
+    QVERIFY(toTheDeal());
 
     arrange({ 0, 1, 3, 2, 4, 5 });
     QVERIFY(click("btnVerifier"));
@@ -403,12 +411,7 @@ void TestExerciceImagesEnOrdre::wrongOrderIsMarkedAndSolutionShowsTheStory()
 void TestExerciceImagesEnOrdre::anAlternativeOrderIsAccepted()
 {
     start(shippedModule());
-    QVERIFY(reach("presentationSequence"));
-    QVERIFY(click("btnSuivant"));
-    QVERIFY(reach("Question"));
-    QTRY_VERIFY(m_exercise->getAttente() && m_exercise->getAttente()->isVisible());
-    m_exercise->getAttente()->vroWidgetAttenteStop();
-    QTRY_VERIFY(dealt());
+    QVERIFY(toTheDeal());
     arrange({ 1, 0, 2, 3, 4, 5 });
     QVERIFY(click("btnVerifier"));
     QVERIFY(reach("afficheVerificationQuestion"));
@@ -498,12 +501,7 @@ void TestExerciceImagesEnOrdre::aSignedInRunPushesItsLogWithTheModuleName()
     QVERIFY(view);
     m_exercise = view->findChild<ExerciceImagesEnOrdre *>();
     QVERIFY(m_exercise);
-    QVERIFY(reach("presentationSequence"));
-    QVERIFY(click("btnSuivant"));
-    QVERIFY(reach("Question"));
-    QTRY_VERIFY(m_exercise->getAttente() && m_exercise->getAttente()->isVisible());
-    m_exercise->getAttente()->vroWidgetAttenteStop();
-    QTRY_VERIFY(dealt());
+    QVERIFY(toTheDeal());
     arrange({ 0, 2, 1, 3, 4, 5 });
     QVERIFY(click("btnVerifier"));
     QVERIFY(reach("continueQuestion", 8000));

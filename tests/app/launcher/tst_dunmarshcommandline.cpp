@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 // The program's own command line, run as users run it.
 class TestDunmarshCommandLine : public QObject
@@ -126,6 +125,30 @@ static QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Waits until the program's log holds the text; false when the program ends first or
+// nothing comes within a minute.
+static bool waitForLog(QProcess &program, const QString &log, const QByteArray &text)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!readFile(log).contains(text)) {
+        if (clock.elapsed() > 60000 || program.waitForFinished(100))
+            return readFile(log).contains(text);
+    }
+    return true;
+}
+
+// The road the command-line tests take: a pictures-in-order exercise on a package that
+// does not exist. The program stays up on its boxes (the launcher's and the exercise's)
+// until it is closed, so whatever is read of it meanwhile is read of a living process.
+static const char *const HeldExercise = "--exercice=ExerciceImagesEnOrdre";
+
+// True while the program runs: what was read of it before was read of a living process.
+static bool stillRunning(QProcess &program)
+{
+    return program.state() == QProcess::Running && !program.waitForFinished(0);
+}
+
 void TestDunmarshCommandLine::passwordIsMaskedEverywhere()
 {
     QTemporaryDir home;
@@ -135,26 +158,28 @@ void TestDunmarshCommandLine::passwordIsMaskedEverywhere()
 
     QProcess program;
     program.setProcessEnvironment(programEnvironment(home.path()));
-    // The direct road with a missing module waits on its message box: the program stays up.
     program.start(TestSupport::programPath(),
                   { "-u", "ana.martin@ecole.fr", "-p", QString::fromLatin1(secret), "--password=" + QString::fromLatin1(secret),
-                    "--exercice=ExerciceEcouteHistoire", "--module=/no/such.vro" });
+                    HeldExercise, "--module=/no/such.vro" });
     QVERIFY(program.waitForStarted());
-
-    QElapsedTimer clock;
-    clock.start();
-    while (!readFile(log).contains("--exercice=ExerciceEcouteHistoire") && clock.elapsed() < 60000)
-        QThread::msleep(100);
-    const QByteArray cmdline = readFile(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+    const qint64 pid = program.processId();
+    // The argument list is logged once the secret is blanked; the program then waits on its boxes.
+    const bool logged = waitForLog(program, log, HeldExercise);
+    const QByteArray cmdline = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    const bool held = stillRunning(program);
     program.kill();
     program.waitForFinished(10000);
 
     const QByteArray written = readFile(log);
-    QVERIFY2(written.contains("--exercice=ExerciceEcouteHistoire"), written.constData());
+    QVERIFY2(logged && held, (written + program.readAllStandardError()).constData());
+    QVERIFY2(written.contains(HeldExercise), written.constData());
     QVERIFY(written.contains(QByteArray(secret.size(), 'x')));
     QVERIFY(written.contains("--password=" + QByteArray(secret.size(), 'x')));
     QVERIFY(!written.contains(secret));
-    QVERIFY(!cmdline.isEmpty());
+    // The visible command line is the program's own, with the secret blanked in both forms.
+    QVERIFY2(cmdline.contains(QByteArray(HeldExercise) + '\0'), cmdline.constData());
+    QVERIFY(cmdline.contains(QByteArray("-p\0", 3) + QByteArray(secret.size(), 'x') + '\0'));
+    QVERIFY(cmdline.contains("--password=" + QByteArray(secret.size(), 'x') + '\0'));
     QVERIFY(!cmdline.contains(secret));
     QVERIFY(!program.readAllStandardError().contains(secret));
     QVERIFY(!program.readAllStandardOutput().contains(secret));
@@ -208,21 +233,21 @@ void TestDunmarshCommandLine::startUpSignInEndsWithTheManagersAnswer()
     QElapsedTimer clock;
     clock.start();
     program.start(TestSupport::programPath(), { "-u", "ana.martin@ecole.fr", "-p", "pw-of-ana",
-                                                "--exercice=ExerciceEcouteHistoire", "--module=/no/such.vro" });
+                                                HeldExercise, "--module=/no/such.vro" });
     QVERIFY(program.waitForStarted());
     // The program goes on past its nested loop (and sets up its log) once the manager reports.
-    while (!readFile(log).contains("--exercice=ExerciceEcouteHistoire") && clock.elapsed() < 30000)
-        QThread::msleep(50);
+    const bool wentOn = waitForLog(program, log, HeldExercise);
     const qint64 elapsed = clock.elapsed();
-    const bool running = program.state() == QProcess::Running;
+    const bool running = stillRunning(program);
     program.kill();
     program.waitForFinished(10000);
     server.kill();
     server.waitForFinished(10000);
 
-    QVERIFY2(readFile(log).contains("--exercice=ExerciceEcouteHistoire"), program.readAllStandardError().constData());
+    QVERIFY2(wentOn, program.readAllStandardError().constData());
     QVERIFY(running);
-    QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+    // The program's own limit for the sign-in is 45 s: it went on with the manager's answer.
+    QVERIFY2(elapsed < 44000, qPrintable(QString::number(elapsed)));
     if (mode == QLatin1String("silent"))
         QVERIFY2(elapsed >= 1400, qPrintable(QString::number(elapsed))); // waited for the transfer time-out
 }

@@ -1,4 +1,6 @@
 #include "exercisetestsupport.h"
+#include "editortestsupport.h"
+#include "modaltestsupport.h"
 #include "testsupport.h"
 
 #include "../../multimedia/virelomultimediav1/fakeviewer.h"
@@ -207,12 +209,7 @@ QWidget *TestDunmarshMainWindow::currentPage(QWidget *window)
 
 QStringList TestDunmarshMainWindow::activeStates(DunmarshMainWindow *window)
 {
-    QStringList names;
-    const QSet<QAbstractState *> configuration = window->vroDMMWSMgetStateMachine()->configuration();
-    for (QAbstractState *state : configuration)
-        names << state->objectName();
-    names.sort();
-    return names;
+    return TestSupport::activeStates(window);
 }
 
 DunmarshMainWindow *TestDunmarshMainWindow::openWindow()
@@ -290,7 +287,7 @@ void TestDunmarshMainWindow::startsHomeWithNothingToLaunch()
 
     // A click on a zone without a module launches nothing.
     window->slotVroDMMWSMlaunchExercise(2);
-    QTest::qWait(20);
+    TestSupport::runPendingEvents();
     QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     QVERIFY(!runningExercise(page));
 }
@@ -340,7 +337,7 @@ void TestDunmarshMainWindow::homeOffersTheModulesExerciseKinds()
     const int refused = offered.indexOf(false);
     if (refused >= 0) {
         QTest::keyClick(window, Qt::Key(Qt::Key_0 + refused), Qt::ControlModifier);
-        QTest::qWait(20);
+        TestSupport::runPendingEvents();
         QCOMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
         QVERIFY(!runningExercise(page));
     }
@@ -463,7 +460,7 @@ void TestDunmarshMainWindow::noSecondExerciseOverARunningOne()
     // The entries stay enabled under the disabled menu: their shortcuts still reach the window.
     QTest::keyClick(window, Qt::Key_2, Qt::ControlModifier);
     window->slotVroDMMWSMlaunchExercise(1);
-    QTest::qWait(20);
+    TestSupport::runPendingEvents();
     QCOMPARE(runningExercises(page), 1);
     QVERIFY(page->findChild<ExerciceEcouteHistoire *>());
     QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
@@ -825,12 +822,9 @@ void TestDunmarshMainWindow::printingWithoutModuleSaysSoAndComesBack()
     DunmarshMainWindow *window = openWindow();
     QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     QString seen;
-    QTimer::singleShot(0, [&] {
-        QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            seen = box->windowTitle() + QLatin1Char('|') + box->text();
-            box->accept();
-        }
+    TestSupport::whenModal<QMessageBox>([&](QMessageBox *box) {
+        seen = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->accept();
     });
     window->on_actionImprimer_triggered();
     QCOMPARE(seen, QStringLiteral("Imprimer...|Veuillez choisir un exercice avant d'imprimer"));
@@ -1026,7 +1020,7 @@ void TestDunmarshMainWindow::menuShortcutsOnlyOnTheHomePage()
     QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
     for (Qt::Key key : { Qt::Key_O, Qt::Key_E, Qt::Key_Q, Qt::Key_P, Qt::Key_2 })
         QTest::keyClick(window, key, Qt::ControlModifier);
-    QTest::qWait(20);
+    TestSupport::runPendingEvents();
     QVERIFY(m_window);
     QCOMPARE(activeStates(window), QStringList({ "editorState", "globalState" }));
     // The about page (a help entry, or the graphic menu's help) takes the menu bar away too.

@@ -75,11 +75,10 @@ void TestVireloLocalSocketIpcClientV1::sendToEveryServer()
     VireloLocalSocketIpcClientV1 client(a);
     client.addServer(missing);
     client.addServer(b);
-    QElapsedTimer clock;
-    clock.start();
     client.vroSlotSendMessageToServers(QStringLiteral("IPCSSOLOGIN:first"));
     client.vroSlotSendMessageToServers(QStringLiteral("IPCSSOLOGIN:second"));
-    QVERIFY(clock.elapsed() < 50); // sending never waits for the servers
+    // Sending never waits for the servers: the calls return with the messages on their way.
+    QCOMPARE(client.pendingMessages(), 6); // two messages for each of the three servers
     QTRY_COMPARE(spyA.count(), 2);
     QTRY_COMPARE(spyB.count(), 2);
     QCOMPARE(spyA.at(0).at(0).toString(), QStringLiteral("IPCSSOLOGIN:first"));

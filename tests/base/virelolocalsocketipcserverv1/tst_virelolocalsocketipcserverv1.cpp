@@ -163,17 +163,17 @@ void TestVireloLocalSocketIpcServerV1::silentPeerDoesNotBlock()
         "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
         "s.connect(sys.argv[1])\n"
         "print('connected', flush=True)\n"
-        "time.sleep(3)\n"), VireloLocalSocketIpcServerV1::socketPath(name) });
+        "sys.stdin.read()\n"), VireloLocalSocketIpcServerV1::socketPath(name) });
     QVERIFY(silent.waitForReadyRead(5000));
-    QElapsedTimer clock;
-    clock.start();
     // The server has taken the silent connection.
     QTRY_COMPARE(server.findChildren<QLocalSocket *>().size(), 1);
     QCOMPARE(peerSend(name, QStringLiteral("QUIT:a"), SimpleCrypt::platformKey()).exitCode, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
-    QVERIFY(clock.elapsed() < 2500);
+    // The other peer is heard while the silent one still holds its connection (it holds it
+    // until its input is closed).
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 15000);
     QCOMPARE(silent.state(), QProcess::Running);
-    silent.waitForFinished(5000);
+    silent.closeWriteChannel();
+    QVERIFY(silent.waitForFinished(5000));
     QCOMPARE(spy.count(), 1);
 }
 

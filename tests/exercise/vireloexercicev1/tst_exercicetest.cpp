@@ -2,6 +2,7 @@
 
 #include "exercicetest.h"
 #include "logpushplatform.h"
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -62,11 +63,7 @@ private slots:
     void pushToASilentServerEndsWithinTheTimeOutInTheLog();
 
 private:
-    bool reach(const char *state, int timeoutMs = 5000)
-    {
-        return QTest::qWaitFor([this, state]() { return m_exercise && m_exercise->inState(QLatin1String(state)); },
-                               timeoutMs);
-    }
+    bool reach(const char *state, int timeoutMs = 5000) { return TestSupport::reach(m_exercise, state, timeoutMs); }
     bool click(const char *name)
     {
         QAbstractButton *button = m_exercise ? m_exercise->button(name) : nullptr;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "exercicetest.h"
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -30,11 +31,7 @@ private slots:
     void sortieKeepsItselfOffUntilAnnuler();
 
 private:
-    bool reach(const char *state, int timeoutMs = 5000)
-    {
-        return QTest::qWaitFor([this, state]() { return m_exercise && m_exercise->inState(QLatin1String(state)); },
-                               timeoutMs);
-    }
+    bool reach(const char *state, int timeoutMs = 5000) { return TestSupport::reach(m_exercise, state, timeoutMs); }
 
     QPointer<QWidget> m_host;
     QPointer<ExerciceTest> m_exercise;

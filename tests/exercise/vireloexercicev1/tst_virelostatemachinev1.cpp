@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "exercicetest.h"
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -64,8 +65,7 @@ bool TestVireloStateMachineV1::click(const char *name)
 
 bool TestVireloStateMachineV1::reach(const char *state, int timeoutMs)
 {
-    return QTest::qWaitFor([this, state]() { return m_exercise && m_exercise->inState(QLatin1String(state)); },
-                           timeoutMs);
+    return TestSupport::reach(m_exercise, state, timeoutMs);
 }
 
 void TestVireloStateMachineV1::init()

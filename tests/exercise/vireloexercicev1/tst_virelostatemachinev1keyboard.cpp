@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "exercicetest.h"
+#include "exercisetestsupport.h"
 #include "testsupport.h"
 
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
@@ -57,11 +58,7 @@ private:
         QKeyEvent event(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
         QCoreApplication::sendEvent(m_field, &event);
     }
-    bool reach(const char *state, int timeoutMs = 5000)
-    {
-        return QTest::qWaitFor([this, state]() { return m_exercise && m_exercise->inState(QLatin1String(state)); },
-                               timeoutMs);
-    }
+    bool reach(const char *state, int timeoutMs = 5000) { return TestSupport::reach(m_exercise, state, timeoutMs); }
 
     QPointer<QWidget> m_host;
     QPointer<Field> m_field;

@@ -16,13 +16,7 @@
 // the MD5 of files.
 namespace BoxTest {
 
-template <typename T> T *child(QWidget *box, const char *name)
-{
-    T *found = box->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qWarning() << "no child" << name;
-    return found;
-}
+using TestSupport::child;
 
 inline QString currentPage(QWidget *box)
 {

@@ -29,6 +29,8 @@ const QString password = QStringLiteral("Mot:de/passe 1");
 const int roleFileName = Qt::UserRole + 9;
 
 // Stands in for the desktop: records what the program asks it to open.
+using TestSupport::child;
+
 class DesktopRecorder : public QObject
 {
     Q_OBJECT
@@ -80,13 +82,6 @@ private slots:
 
 private:
     VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
-    template <typename T> static T *child(QWidget &widget, const char *name)
-    {
-        T *found = widget.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning() << "no child" << name;
-        return found;
-    }
     QList<QJsonObject> calls(const QString &service, const QString &method) const
     {
         QList<QJsonObject> found;

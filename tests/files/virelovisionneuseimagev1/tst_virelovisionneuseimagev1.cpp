@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "localplatform.h"
+#include "modaltestsupport.h"
 #include "testsupport.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelovisionneuseimagev1/virelovisionneuseimagev1.h"
@@ -254,13 +255,13 @@ void TestVireloVisionneuseImageV1::fileLoading()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("pas une image");
     file.close();
-    QTimer::singleShot(0, []() {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            QVERIFY(box->text().contains(QStringLiteral("Impossible d'ouvrir")));
-            box->accept();
-        }
+    QString said;
+    TestSupport::whenModal<QMessageBox>([&said](QMessageBox *box) {
+        said = box->text();
+        box->accept();
     });
     viewer.vroChargerFichier(text);
+    QVERIFY2(said.contains(QStringLiteral("Impossible d'ouvrir")), qPrintable(said));
     QCOMPARE(picture(viewer).size(), QSize(120, 80));
 }
 

@@ -76,7 +76,7 @@ void TestVireloAudioLevelWidgetV1::sameLevelRepaintsOnce()
     meter.slotVireloAudioLevelWidgetSetLevel(0.3);
     QTRY_COMPARE(meter.paints, 1);
     meter.slotVireloAudioLevelWidgetSetLevel(0.3);
-    QTest::qWait(100);
+    TestSupport::runPendingEvents(); // a repaint would be a posted update request
     QCOMPARE(meter.paints, 1);
 }
 

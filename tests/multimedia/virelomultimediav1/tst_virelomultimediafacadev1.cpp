@@ -13,7 +13,7 @@
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 #include "virelomultimediav1/virelopicottsv1.h"
-#include "virelottsv1/virelospeechfakev1.h"
+#include "fakespeechengine.h"
 
 namespace {
 QString stateName(VireloMultiMediaV1::enumPlayerState state)
@@ -70,7 +70,7 @@ private:
     QStringList m_log;
     FakeViewer *m_viewer = nullptr;
     QSharedPointer<VireloMultiMediaSettingsV1> m_settings;
-    QSharedPointer<VireloSpeechFakeV1> m_speech;
+    QSharedPointer<FakeSpeechEngine> m_speech;
     QTemporaryDir m_dir;
     QList<QPointer<QWidget>> m_widgets;
 };
@@ -92,7 +92,7 @@ void TestVireloMultiMediaFacadeV1::init()
     m_log.clear();
     m_settings->setTtsLanguage(-1);
     m_settings->setTextVisible(true);
-    m_speech.reset(new VireloSpeechFakeV1);
+    m_speech.reset(new FakeSpeechEngine);
     VireloSpeechEngineV1::setCurrent(m_speech);
 }
 

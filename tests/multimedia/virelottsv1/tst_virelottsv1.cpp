@@ -10,7 +10,7 @@
 #include "virelomultimediav1/virelopicottsv1.h"
 #include "virelottsv1/virelospeechenginev1.h"
 #include "virelottsv1/virelospeechespeakv1.h"
-#include "virelottsv1/virelospeechfakev1.h"
+#include "fakespeechengine.h"
 
 namespace {
 double soxiSeconds(const QString &path)
@@ -74,12 +74,12 @@ private slots:
     void langFromCode();
 
 private:
-    QSharedPointer<VireloSpeechFakeV1> m_fake;
+    QSharedPointer<FakeSpeechEngine> m_fake;
 };
 
 void TestVireloTtsV1::init()
 {
-    m_fake.reset(new VireloSpeechFakeV1);
+    m_fake.reset(new FakeSpeechEngine);
     VireloSpeechEngineV1::setCurrent(m_fake);
 }
 
@@ -197,7 +197,7 @@ void TestVireloTtsV1::failedSynthesisEndsLater()
     QCOMPARE(ended.count(), 0);
     QVERIFY(!QGuiApplication::overrideCursor());
     QTRY_COMPARE(ended.count(), 1);
-    QTest::qWait(50);
+    TestSupport::runPendingEvents(); // the end is a queued call
     QCOMPARE(ended.count(), 1);
     QCOMPARE(begun.count(), 0);
 }
@@ -209,14 +209,14 @@ void TestVireloTtsV1::stopDropsPendingEnd()
     QSignalSpy ended(&speech, &VireloPicottsV1::endOfPlay);
     speech.vroPicoPlay(QStringLiteral("Hola"));
     speech.vroPicoStop();
-    QTest::qWait(50);
+    TestSupport::runPendingEvents(); // the end is a queued call
     QCOMPARE(ended.count(), 0);
 
     // A new speech started before the end of a failed one is announced gets one end only.
     speech.vroPicoPlay(QStringLiteral("uno"));
     speech.vroPicoPlay(QStringLiteral("dos"));
     QTRY_COMPARE(ended.count(), 1);
-    QTest::qWait(50);
+    TestSupport::runPendingEvents(); // the end is a queued call
     QCOMPARE(ended.count(), 1);
 }
 

@@ -25,9 +25,10 @@ void TestStartUpSignIn::signsInAtStartUp()
 {
     QFETCH(QString, password);
     QFETCH(bool, accepted);
+    // The program under test is this build's: a wrong answer to --version is a fault.
     const TestSupport::Run version = TestSupport::run(TestSupport::programPath(), { QStringLiteral("--version") }, 20000);
-    if (!version.out.contains("dunmarsh-marbelune 1.1.2"))
-        QSKIP("the program's own command line is not read yet");
+    QVERIFY(version.finished);
+    QCOMPARE(version.out, QByteArray(DUNMARSH_APPLICATION_NAME " " DUNMARSH_APPLICATION_VERSION "\n"));
 
     const QString user = QStringLiteral("eleve@ecole.example");
     TestSupport::LocalPlatform platform;

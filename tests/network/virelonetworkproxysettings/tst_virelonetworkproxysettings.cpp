@@ -16,6 +16,8 @@
 
 // The secret store of the tests: the manual mode reads the proxy password, and a test run
 // must not reach the desktop's real secret store.
+using TestSupport::child;
+
 class EmptySecretStore : public VireloProxyPasswordStoreV1::Backend
 {
 public:
@@ -40,10 +42,6 @@ private slots:
     void embeddedFormSignalsItsButtons();
 
 private:
-    template <typename T> static T *child(QWidget *form, const char *name)
-    {
-        return form->findChild<T *>(QString::fromLatin1(name));
-    }
     QScopedPointer<VireloNetworkAccessManagerV1> m_manager;
     EmptySecretStore m_store;
 };

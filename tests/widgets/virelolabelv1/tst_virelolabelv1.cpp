@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -217,8 +218,22 @@ private slots:
         QList<VireloLabelV1 *> labels = layOut(&frame, { { 0, 0, 50, 30 }, { 60, 0, 50, 30 }, { 120, 0, 50, 30 } });
         labels.at(1)->setPlace(0);
         labels.at(2)->setPlace(0);
+        const auto places = [&labels]() {
+            QList<int> all;
+            for (VireloLabelV1 *label : labels)
+                all << label->getPlace();
+            std::sort(all.begin(), all.end());
+            return all;
+        };
+        const QList<int> before = places();
         labels.at(0)->laisseLaPlaceA(labels.at(2)); // terminates, whatever it leaves
         labels.at(2)->laisseLaPlaceA(labels.at(0));
+        // A walk only swaps places: none is lost or made up, and the orders never change.
+        QCOMPARE(places(), before);
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels.at(i)->getOrdre(), i);
+            QCOMPARE(labels.at(i)->parent(), &frame);
+        }
     }
 
     void dragEndAnnouncesSelectionThenMove()

@@ -22,50 +22,11 @@
 #include <memory>
 #include <functional>
 
+#include "modaltestsupport.h"
 #include "testsupport.h"
 #include "virelotextev1/virelotextev1.h"
 
 namespace {
-
-// Runs `answer` on the dialog of type D once it is shown (the dialogs of the page are
-// modal and run their own event loop).
-template <class D>
-void whenModal(std::function<void(D *)> answer)
-{
-    // A dialog that is still up after its answer (a file dialog busy with its directory on a
-    // loaded machine ignores the first accept now and then) is answered again, and rejected in
-    // the end, so that a test never waits for ever on a modal loop.
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    auto answered = std::make_shared<QPointer<D>>();
-    auto asked = std::make_shared<bool>(false);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, answered, asked, tries]() {
-        if (*asked) {
-            D *dialog = answered->data();
-            if (!dialog || !dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-            } else if (++*tries < 100) {
-                if (*tries % 10 == 0)
-                    answer(dialog);
-            } else {
-                dialog->reject();
-            }
-            return;
-        }
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<D *>(w);
-            if (dialog && dialog->isVisible()) {
-                *asked = true;
-                *answered = dialog;
-                answer(dialog);
-                return;
-            }
-        }
-    });
-    timer->start();
-}
 
 QTextEdit *zone(VireloTexteV1 &page)
 {
@@ -386,7 +347,7 @@ private slots:
         QTemporaryDir dir;
         VireloTexteV1 page;
         write(page, kStory);
-        whenModal<QFileDialog>([&](QFileDialog *d) {
+        TestSupport::whenModal<QFileDialog>([&](QFileDialog *d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Sauvegarder sous..."));
             d->setDirectory(dir.path());
             // Typed as a user would, with its full path: the dialog may still be listing a folder.
@@ -405,7 +366,7 @@ private slots:
     {
         VireloTexteV1 page;
         write(page, kStory);
-        whenModal<QFileDialog>([](QFileDialog *d) { d->reject(); });
+        TestSupport::whenModal<QFileDialog>([](QFileDialog *d) { d->reject(); });
         QVERIFY(!page.fileSave());
         QCOMPARE(page.windowTitle(), QStringLiteral("Sans nom[*]"));
     }
@@ -420,7 +381,7 @@ private slots:
         VireloTexteV1 page;
         write(page, kStory);
         bool seen = false;
-        whenModal<QPrintDialog>([&](QPrintDialog *d) {
+        TestSupport::whenModal<QPrintDialog>([&](QPrintDialog *d) {
             seen = true;
             QCOMPARE(d->windowTitle(), QStringLiteral("Imprimer le document"));
             QVERIFY(!d->testOption(QAbstractPrintDialog::PrintSelection));
@@ -446,7 +407,7 @@ private slots:
         write(page, kStory);
         zone(page)->selectAll();
         bool offered = false;
-        whenModal<QPrintDialog>([&](QPrintDialog *d) {
+        TestSupport::whenModal<QPrintDialog>([&](QPrintDialog *d) {
             offered = d->testOption(QAbstractPrintDialog::PrintSelection);
             d->reject();
         });

@@ -1,9 +1,9 @@
-#include "virelospeechfakev1.h"
+#include "fakespeechengine.h"
 
 #include <QtEndian>
 #include <cmath>
 
-bool VireloSpeechFakeV1::synthesize(const QString &text, const QString &voice, int speed,
+bool FakeSpeechEngine::synthesize(const QString &text, const QString &voice, int speed,
                                     QIODevice *output, QString *error)
 {
     requests.append(Request{text, voice, speed});

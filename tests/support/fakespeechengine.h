@@ -1,14 +1,15 @@
-#ifndef VIRELOSPEECHFAKEV1_H
-#define VIRELOSPEECHFAKEV1_H
+#ifndef FAKESPEECHENGINE_H
+#define FAKESPEECHENGINE_H
 
 #include <QList>
 #include <QString>
 
-#include "virelospeechenginev1.h"
+#include "virelottsv1/virelospeechenginev1.h"
 
-// Test double of the synthesiser: records every request and writes a short tone of a
-// fixed length as the speech, or fails on request.
-class VireloSpeechFakeV1 : public VireloSpeechEngineV1
+// Test double of the synthesiser, swapped in through VireloSpeechEngineV1::setCurrent():
+// records every request and writes a short tone of a fixed length as the speech, or fails
+// on request.
+class FakeSpeechEngine : public VireloSpeechEngineV1
 {
 public:
     struct Request {
@@ -28,4 +29,4 @@ public:
     static const int SampleRate = 16000;
 };
 
-#endif // VIRELOSPEECHFAKEV1_H
+#endif // FAKESPEECHENGINE_H
