@@ -987,7 +987,7 @@ void TestVireloEditorSave::cancelledBoxSaveTellsWhatHappened()
 
     // The teacher adds a picture and saves over it, then gives up waiting.
     m_editor->slotVroEditorChangePageRequested(4);
-    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(makePicture("ajout.png", Qt::black)), "n", QString());
+    m_editor->appendStepItem(m_editor->writeTemporaryImageFile(TestSupport::makePicture(m_sources.filePath("ajout.png"), Qt::black)), "n", QString());
     m_editor->on_btnSaveUnit_clicked();
     QCOMPARE(activeStates(), QStringList { "boxFileManagerState" });
     VireloBoxFileManagerV1 *page = m_window->vroDMMWSMgetVireloBoxFileManager();
