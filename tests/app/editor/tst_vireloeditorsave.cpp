@@ -121,7 +121,7 @@ QString clippedPart(VireloMessageBoxV1 *box)
         if (auto *label = qobject_cast<QLabel *>(part)) {
             if (label->wordWrap() && label->height() < label->heightForWidth(label->width()))
                 return label->objectName() + QStringLiteral(" cut");
-            if (label->pixmap() && !label->pixmap()->isNull() && label->height() < qMin(label->pixmap()->height(), label->maximumHeight()))
+            if (!label->pixmap(Qt::ReturnByValue).isNull() && label->height() < qMin(label->pixmap(Qt::ReturnByValue).height(), label->maximumHeight()))
                 return label->objectName() + QStringLiteral(" picture cut");
         }
     }

@@ -42,7 +42,7 @@ private:
     }
     static QImage fondAffiche(VireloGraphicMenuV1 &menu)
     {
-        return menu.findChild<VireloLabelV1 *>(QStringLiteral("vroGraphicMenuLblBackground"))->pixmap()->toImage();
+        return menu.findChild<VireloLabelV1 *>(QStringLiteral("vroGraphicMenuLblBackground"))->pixmap(Qt::ReturnByValue).toImage();
     }
     static QImage cadre(const char *nom, QSize taille)
     {

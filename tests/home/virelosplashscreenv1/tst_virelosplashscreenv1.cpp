@@ -231,10 +231,10 @@ void TestVireloSplashScreenV1::signOnEndsTheLoadingWithNameAndAvatar()
     // the user's photo, small, over the button's round spot
     QVERIFY(avatar(splash)->isVisible());
     QCOMPARE(avatar(splash)->geometry(), QRect(523, 213, 54, 54));
-    QCOMPARE(avatar(splash)->pixmap()->width(), 54);
+    QCOMPARE(avatar(splash)->pixmap(Qt::ReturnByValue).width(), 54);
     const QPixmap attendu = vroApp()->getIdentities()->vroGetAvatar().scaledToWidth(54, Qt::SmoothTransformation);
-    QCOMPARE(avatar(splash)->pixmap()->toImage(), attendu.toImage());
-    QVERIFY(avatar(splash)->pixmap()->toImage() != QPixmap(QStringLiteral(":/vireloidentitesv1/avatars/defaut"))
+    QCOMPARE(avatar(splash)->pixmap(Qt::ReturnByValue).toImage(), attendu.toImage());
+    QVERIFY(avatar(splash)->pixmap(Qt::ReturnByValue).toImage() != QPixmap(QStringLiteral(":/vireloidentitesv1/avatars/defaut"))
                 .scaledToWidth(54, Qt::SmoothTransformation).toImage());
     // the loading line goes on counting after the choice is offered
     QCOMPARE(bouton(splash, "btnAnonymous")->text(), QStringLiteral("Anonyme"));

@@ -572,7 +572,8 @@ private slots:
         QVERIFY(tags.contains(QStringLiteral("Exif.Photo.UserComment")));
         QVERIFY(VireloFileV1::vroFileWriteExif(QFileInfo(jpeg), QStringLiteral("Paul"), QString(), QStringLiteral("id-43")));
         tags = VireloFileV1::vroFileReadExif(QFileInfo(jpeg));
-        QCOMPARE(tags.values(QStringLiteral("Exif.Image.Artist")), QStringList { QStringLiteral("Paul") });
+        const QMultiMap<QString, QString> all(tags);
+        QCOMPARE(all.values(QStringLiteral("Exif.Image.Artist")), QStringList { QStringLiteral("Paul") });
 
         const QString copy = m_work.filePath(QStringLiteral("copie.jpg"));
         writePicture(copy, 16, 16, "JPG");
