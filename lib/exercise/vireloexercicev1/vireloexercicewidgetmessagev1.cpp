@@ -22,6 +22,8 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTextDocument>
+#include <QImage>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -38,9 +40,34 @@ float displayRatio()
     return VireloProgramValuesV1::vroDisplayRatio();
 }
 
+// Instructions come from the module as rich text: their pictures are the program's own
+// (resources) or written into the text itself, never a file the text names elsewhere on
+// the computer.
+class TexteSansFichiersExterieurs : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QString scheme = name.scheme();
+        const bool interne = scheme == QLatin1String("qrc") || scheme == QLatin1String("data")
+                || (scheme.isEmpty() && name.path().startsWith(QLatin1Char(':')));
+        if (interne)
+            return QTextEdit::loadResource(type, name);
+        // An empty answer would let the document read the file itself: it gets a blank dot.
+        if (type == QTextDocument::ImageResource) {
+            QImage rien(1, 1, QImage::Format_ARGB32);
+            rien.fill(Qt::transparent);
+            return rien;
+        }
+        return QByteArray(" ");
+    }
+};
+
 QTextEdit *texteSansInteraction(const QString &nom, QWidget *parent)
 {
-    QTextEdit *texte = new QTextEdit(parent);
+    QTextEdit *texte = new TexteSansFichiersExterieurs(parent);
     texte->setObjectName(nom);
     texte->setFrameShape(QFrame::NoFrame);
     texte->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTemporaryDir>
+#include <QImage>
 
 #include "testsupport.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
@@ -35,6 +37,7 @@ private slots:
     void keyReleaseHides();
     void plainMode();
     void followsHomePage();
+    void instructionReadsNoOutsideFile();
 
 private:
     static QWidget *child(VireloExerciceWidgetMessageV1 &m, const char *name);
@@ -353,6 +356,33 @@ void TestVireloExerciceWidgetMessageV1::followsHomePage()
     window.resize(1024, 600);
     page.setDimensionsWidget();
     QCOMPARE(message.width(), 434);
+}
+
+// An instruction naming a picture elsewhere on the computer shows nothing of it; the
+// program's own pictures still show.
+void TestVireloExerciceWidgetMessageV1::instructionReadsNoOutsideFile()
+{
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString path = outside.filePath(QStringLiteral("dehors.png"));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(path));
+
+    VireloExerciceWidgetMessageV1 message;
+    message.setConsigne(QStringLiteral("<p><img src=\"%1\"/><img src=\"%2\"/><img src=\":/evaluation/tresbien\"/></p>")
+                            .arg(QUrl::fromLocalFile(path).toString(), path));
+    QTextDocument *document = static_cast<QTextEdit *>(child(message, "teConsigne"))->document();
+    const auto size = [document](const QUrl &url) {
+        const QVariant loaded = document->resource(QTextDocument::ImageResource, url);
+        QImage image = loaded.value<QImage>();
+        if (image.isNull())
+            image.loadFromData(loaded.toByteArray());
+        return image.size();
+    };
+    QCOMPARE(size(QUrl::fromLocalFile(path)), QSize(1, 1));
+    QCOMPARE(size(QUrl(path)), QSize(1, 1));
+    QVERIFY(size(QUrl(QStringLiteral(":/evaluation/tresbien"))).width() > 1);
 }
 
 VIRELO_TEST_MAIN(TestVireloExerciceWidgetMessageV1)
