@@ -161,7 +161,13 @@ VireloEditor::VireloEditor(QWidget *parent)
     VireloControlAudioV1 *bar = m_recorder->getControlAudio();
     bar->vroControlAudioSetButtonsVisible(VireloControlAudioV1::flagControlButtons(240), false);
     bar->vroControlAudioSetButtonsVisible(VireloControlAudioV1::BtnRecord, true);
-    m_recorder->vroMultiMediaSetLevelMeterVisible(true);
+    // The level meter shows the voice while it is recorded; idle, it would be a black block
+    // beside the record button.
+    m_recorder->vroMultiMediaSetLevelMeterVisible(false);
+    connect(m_recorder, &VireloMultiMediaV1::signalVroMultiMediaStateChanged, this,
+            [this](VireloMultiMediaV1::enumPlayerState state) {
+                m_recorder->vroMultiMediaSetLevelMeterVisible(state == VireloMultiMediaV1::Recording);
+            });
     m_recorder->vroMultiMediaSetTTS(-1);
     if (VireloMediaViewerInterface *viewer = m_recorder->getViewer()) {
         connect(viewer, &VireloMediaViewerInterface::signalVroMediaViewerRecordingStarted, this,

@@ -8,6 +8,8 @@
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 
 #include <QCheckBox>
@@ -40,6 +42,7 @@ class TestVireloEditor : public QObject
 private slots:
     void init();
     void cleanup();
+    void levelMeterShowsOnlyWhileRecording();
 
     void formPagesInOrder();
     void formTexts_data();
@@ -320,6 +323,17 @@ void TestVireloEditor::languageGivesSpeechLanguage_data()
     QTest::newRow("English") << "Anglais" << 1;
     QTest::newRow("French") << "Français" << 4;
     QTest::newRow("Arabic, no voice") << "Arabe" << -1;
+}
+
+// Idle, the recorder's level meter would be a black block beside the record button.
+void TestVireloEditor::levelMeterShowsOnlyWhileRecording()
+{
+    QWidget *meter = m_editor->m_recorder->getControlAudio()->getLevelMeter();
+    QVERIFY(meter->isHidden());
+    emit m_editor->m_recorder->signalVroMultiMediaStateChanged(VireloMultiMediaV1::Recording);
+    QVERIFY(!meter->isHidden());
+    emit m_editor->m_recorder->signalVroMultiMediaStateChanged(VireloMultiMediaV1::Stopped);
+    QVERIFY(meter->isHidden());
 }
 
 void TestVireloEditor::languageGivesSpeechLanguage()
