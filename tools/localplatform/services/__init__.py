@@ -6,3 +6,4 @@ from . import core, server  # noqa: F401
 from . import sso, logout, resetpassword, reports, products  # noqa: F401
 from . import contributors, documents, previews, thesaurus  # noqa: F401
 from . import files, uploads  # noqa: F401
+from . import extras, proxy, updates  # noqa: F401  (the servers of platformextras.py)
