@@ -2,6 +2,7 @@
 
 #include "exercicemodule.h"
 #include "graphicswidgetattente.h"
+#include "jugeordre.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
@@ -51,6 +52,15 @@ const int kTailleBoutonMedia = 40;
 int numero(VireloGraphicsEtiquetteV1 *label)
 {
     return label->data(kCleNumero).toInt();
+}
+
+// The step number of each label, in the order given.
+QList<int> numeros(const QList<VireloGraphicsEtiquetteV1 *> &labels)
+{
+    QList<int> placement;
+    for (VireloGraphicsEtiquetteV1 *label : labels)
+        placement << numero(label);
+    return placement;
 }
 
 } // namespace
@@ -417,26 +427,7 @@ void ExerciceImagesEnOrdre::clearScene()
 
 QList<int> ExerciceImagesEnOrdre::distribue() const
 {
-    const int n = m_etiquettes.size();
-    QList<int> zones;
-    for (int i = 0; i < n; ++i)
-        zones << i; // fewer than two labels: no order to hide, each stays in its own zone
-    if (n < 2)
-        return zones;
-    bool differe = false;
-    while (!differe) {
-        QList<int> libres;
-        for (int i = 0; i < n; ++i)
-            libres << i;
-        for (int p = 0; p < n; ++p) {
-            const int k = int(vroRandom().bounded(quint32(libres.size())));
-            const int o = libres.takeAt(k);
-            zones[o] = p + 1;
-            if (o + 1 != p + 1)
-                differe = true;
-        }
-    }
-    return zones;
+    return JugeOrdre::distribue(m_etiquettes.size(), vroRandom());
 }
 
 void ExerciceImagesEnOrdre::setImagesRandomPos(bool random)
@@ -691,26 +682,10 @@ void ExerciceImagesEnOrdre::anime(VireloGraphicsEtiquetteV1 *label, const QPoint
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-bool ExerciceImagesEnOrdre::indiscernables(int a, int b) const
+JugeOrdre ExerciceImagesEnOrdre::juge() const
 {
-    if (a == b)
-        return true;
-    // Two steps showing the same picture (one file twice, or two files of the same content)
-    // and, where texts are shown, the same text: the pupil cannot tell them apart, so either
-    // may stand in the other's place.
-    const QStringList images = m_images.value(m_numExercice);
-    if (a < 0 || b < 0 || a >= images.size() || b >= images.size())
-        return false;
-    if (m_avecTexte && m_textes.value(m_numExercice).value(a) != m_textes.value(m_numExercice).value(b))
-        return false;
-    const QFileInfo first(images.at(a));
-    const QFileInfo second(images.at(b));
-    if (first.canonicalFilePath().isEmpty() || second.canonicalFilePath().isEmpty())
-        return false;
-    if (first.canonicalFilePath() == second.canonicalFilePath())
-        return true;
-    return first.size() == second.size()
-           && VireloFileV1::vroFileGetMD5(first.absoluteFilePath()) == VireloFileV1::vroFileGetMD5(second.absoluteFilePath());
+    return JugeOrdre(m_images.value(m_numExercice), m_textes.value(m_numExercice), m_avecTexte,
+                     alternatives(m_numExercice));
 }
 
 int ExerciceImagesEnOrdre::verifieReponse()
@@ -722,36 +697,10 @@ int ExerciceImagesEnOrdre::verifieReponse()
         if (auto *effet = qobject_cast<QGraphicsColorizeEffect *>(label->graphicsEffect()))
             delete effet;
     }
-    int malPlaces = 0;
-    for (int p = 0; p < liste.size(); ++p)
-        if (!indiscernables(numero(liste.at(p)), p))
-            ++malPlaces;
-
-    bool reussi = malPlaces == 0;
-    if (!reussi) {
-        const QString texte = alternatives(m_numExercice);
-        if (!texte.isEmpty()) {
-            for (const QString &alternative : texte.split(QLatin1Char(';'))) {
-                const QStringList entrees = alternative.split(QLatin1Char(','));
-                if (entrees.size() < liste.size())
-                    continue;
-                bool correspond = true;
-                for (int p = 0; p < liste.size() && correspond; ++p) {
-                    bool nombre = false;
-                    const int attendu = entrees.at(p).trimmed().toInt(&nombre) - 1;
-                    correspond = nombre && indiscernables(numero(liste.at(p)), attendu);
-                }
-                if (correspond) {
-                    reussi = true;
-                    break;
-                }
-            }
-        }
-    }
+    const JugeOrdre::Verdict verdict = juge().juge(numeros(liste));
 
     const QString ok = QStringLiteral(":/virelographicsetiquette/marques/ok");
-    int resultat = 0;
-    if (reussi) {
+    if (verdict.reussi) {
         setVroAideText(tr("Tu as réussi, passe à la <b>Suite</b>."));
         for (int p = 0; p < liste.size(); ++p) {
             VireloGraphicsEtiquetteV1 *label = liste.at(p);
@@ -759,13 +708,12 @@ int ExerciceImagesEnOrdre::verifieReponse()
             label->vroGraphicsEtiquetteSetMarque(true, ok);
             label->setFlag(QGraphicsItem::ItemIsMovable, false);
         }
-        setVroEvaluation(vro::EvalTresBien);
     } else {
         setVroAideText(tr("Les étiquettes sur fond rouge sont mal placées. Tu peux les changer et cliquer sur "
                           "<b>Vérification</b> à nouveau."));
         if (m_afficherBienPlacees) {
             int p = 0;
-            for (; p < liste.size() && indiscernables(numero(liste.at(p)), p); ++p) {
+            for (; p < verdict.debutJuste; ++p) {
                 VireloGraphicsEtiquetteV1 *label = liste.at(p);
                 const QPointF coin = m_zones.value(p);
                 if (qAbs(label->x() - coin.x()) > 1e-12 || qAbs(label->y() - coin.y()) > 1e-12)
@@ -780,12 +728,11 @@ int ExerciceImagesEnOrdre::verifieReponse()
                 liste.at(p)->vrographicsEtiquetteSetGraphicsEffect(rouge);
             }
         }
-        setVroEvaluation(vro::EvalMal);
-        resultat = malPlaces;
     }
+    setVroEvaluation(verdict.evaluation);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getVroEvaluation(), false, -1);
-    return resultat;
+    return verdict.resultat;
 }
 
 int ExerciceImagesEnOrdre::donneReponse()
@@ -812,19 +759,12 @@ void ExerciceImagesEnOrdre::slotAfficheVerificationQuestionEntered()
 
 void ExerciceImagesEnOrdre::slotFinVerificationQuestionEntered()
 {
-    const int evaluation =
-        m_resultatVerification == 0 ? vro::summaryCode(m_nbVerifications, false) : vro::EvalAttente;
+    const int evaluation = JugeOrdre::codeJournal(m_resultatVerification, m_nbVerifications);
     VireloCommonStatesV1::slotFinVerificationQuestionEntered();
 
-    QStringList reponse;
-    const QList<VireloGraphicsEtiquetteV1 *> liste = getListeEtiquettes();
-    QStringList attendu;
-    for (int p = 0; p < liste.size(); ++p) {
-        reponse << QString::number(numero(liste.at(p)) + 1);
-        attendu << QString::number(p + 1);
-    }
-    setVroLineLog(titreExercice(m_numExercice), reponse.join(QLatin1Char(',')), m_nbVerifications, 1, evaluation,
-                  attendu.join(QLatin1Char(',')) + QLatin1Char(';') + alternatives(m_numExercice), QString(), QString(),
+    const QList<int> placement = numeros(getListeEtiquettes());
+    setVroLineLog(titreExercice(m_numExercice), JugeOrdre::reponseJournal(placement), m_nbVerifications, 1, evaluation,
+                  JugeOrdre::attenduJournal(placement.size(), alternatives(m_numExercice)), QString(), QString(),
                   QString());
 }
 
@@ -837,13 +777,9 @@ void ExerciceImagesEnOrdre::slotAfficheCorrectionQuestionEntered()
 void ExerciceImagesEnOrdre::slotFinCorrectionQuestionEntered()
 {
     VireloCommonStatesV1::slotFinCorrectionQuestionEntered();
-    QStringList attendu;
-    const QList<VireloGraphicsEtiquetteV1 *> liste = getListeEtiquettes();
-    for (int p = 0; p < liste.size(); ++p)
-        attendu << QString::number(p + 1);
+    const int labels = getListeEtiquettes().size();
     setVroLineLog(titreExercice(m_numExercice), tr("Abandon"), m_nbVerifications, 1, vro::EvalRien,
-                  attendu.join(QLatin1Char(',')) + QLatin1Char(';') + alternatives(m_numExercice), QString(), QString(),
-                  QString());
+                  JugeOrdre::attenduJournal(labels, alternatives(m_numExercice)), QString(), QString(), QString());
 }
 
 void ExerciceImagesEnOrdre::slotContinueQuestionEntered()
@@ -861,7 +797,7 @@ void ExerciceImagesEnOrdre::slotBilanExerciceEntered()
     const bool correction = m_resultatVerification == -1;
     const int v = m_nbVerifications;
     m_resultats << qMakePair(m_numExercice, correction ? -1 : v);
-    const vro::VRO_EVAL code = vro::summaryCode(v, correction);
+    const vro::VRO_EVAL code = JugeOrdre::codeBilan(v, correction);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, code, true, -1);
     const QString image = vro::summaryPicture(code);
@@ -910,7 +846,7 @@ void ExerciceImagesEnOrdre::slotBilanSequenceEntered()
                     + QStringLiteral("</td>");
             ligne = resultat.first;
         }
-        const vro::VRO_EVAL code = vro::summaryCode(resultat.second, resultat.second == -1);
+        const vro::VRO_EVAL code = JugeOrdre::codeBilan(resultat.second, resultat.second == -1);
         html += QStringLiteral("<td> ") + QStringLiteral(" <img src=\"") + vro::summaryPicture(code)
                 + QStringLiteral("\"") + QStringLiteral(" width=%1/></td>").arg(largeur);
     }

@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QStringList>
 
+class JugeOrdre;
 class QGraphicsPixmapItem;
 class QGraphicsProxyWidget;
 class QGraphicsScene;
@@ -128,8 +129,8 @@ private:
     // Zone of each label for a deal (label number -> zone).
     QList<int> distribue() const;
     void anime(VireloGraphicsEtiquetteV1 *label, const QPointF &to, int ms);
-    // Whether the pupil can tell steps a and b of the current exercise apart.
-    bool indiscernables(int a, int b) const;
+    // The judge of the current exercise: its steps, their texts and its alternative orders.
+    JugeOrdre juge() const;
     void retireEffetsCouleur(const QList<VireloGraphicsEtiquetteV1 *> &labels);
     void metTitreFenetre(const QString &titre);
     void montreMessage(const QString &titre, const QString &html);
