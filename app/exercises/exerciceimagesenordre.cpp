@@ -2,7 +2,7 @@
 
 #include "exercicemodule.h"
 #include "graphicswidgetattente.h"
-#include "jugeordre.h"
+#include "orderjudge.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
@@ -427,7 +427,7 @@ void ExerciceImagesEnOrdre::clearScene()
 
 QList<int> ExerciceImagesEnOrdre::distribue() const
 {
-    return JugeOrdre::distribue(m_etiquettes.size(), vroRandom());
+    return OrderJudge::deal(m_etiquettes.size(), vroRandom());
 }
 
 void ExerciceImagesEnOrdre::setImagesRandomPos(bool random)
@@ -682,9 +682,9 @@ void ExerciceImagesEnOrdre::anime(VireloGraphicsEtiquetteV1 *label, const QPoint
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-JugeOrdre ExerciceImagesEnOrdre::juge() const
+OrderJudge ExerciceImagesEnOrdre::judge() const
 {
-    return JugeOrdre(m_images.value(m_numExercice), m_textes.value(m_numExercice), m_avecTexte,
+    return OrderJudge(m_images.value(m_numExercice), m_textes.value(m_numExercice), m_avecTexte,
                      alternatives(m_numExercice));
 }
 
@@ -697,10 +697,10 @@ int ExerciceImagesEnOrdre::verifieReponse()
         if (auto *effet = qobject_cast<QGraphicsColorizeEffect *>(label->graphicsEffect()))
             delete effet;
     }
-    const JugeOrdre::Verdict verdict = juge().juge(numeros(liste));
+    const OrderJudge::Verdict verdict = judge().judge(numeros(liste));
 
     const QString ok = QStringLiteral(":/virelographicsetiquette/marques/ok");
-    if (verdict.reussi) {
+    if (verdict.solved) {
         setVroAideText(tr("Tu as réussi, passe à la <b>Suite</b>."));
         for (int p = 0; p < liste.size(); ++p) {
             VireloGraphicsEtiquetteV1 *label = liste.at(p);
@@ -713,7 +713,7 @@ int ExerciceImagesEnOrdre::verifieReponse()
                           "<b>Vérification</b> à nouveau."));
         if (m_afficherBienPlacees) {
             int p = 0;
-            for (; p < verdict.debutJuste; ++p) {
+            for (; p < verdict.rightFromStart; ++p) {
                 VireloGraphicsEtiquetteV1 *label = liste.at(p);
                 const QPointF coin = m_zones.value(p);
                 if (qAbs(label->x() - coin.x()) > 1e-12 || qAbs(label->y() - coin.y()) > 1e-12)
@@ -732,7 +732,7 @@ int ExerciceImagesEnOrdre::verifieReponse()
     setVroEvaluation(verdict.evaluation);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, getVroEvaluation(), false, -1);
-    return verdict.resultat;
+    return verdict.result;
 }
 
 int ExerciceImagesEnOrdre::donneReponse()
@@ -759,12 +759,12 @@ void ExerciceImagesEnOrdre::slotAfficheVerificationQuestionEntered()
 
 void ExerciceImagesEnOrdre::slotFinVerificationQuestionEntered()
 {
-    const int evaluation = JugeOrdre::codeJournal(m_resultatVerification, m_nbVerifications);
+    const int evaluation = OrderJudge::logCode(m_resultatVerification, m_nbVerifications);
     VireloCommonStatesV1::slotFinVerificationQuestionEntered();
 
     const QList<int> placement = numeros(getListeEtiquettes());
-    setVroLineLog(titreExercice(m_numExercice), JugeOrdre::reponseJournal(placement), m_nbVerifications, 1, evaluation,
-                  JugeOrdre::attenduJournal(placement.size(), alternatives(m_numExercice)), QString(), QString(),
+    setVroLineLog(titreExercice(m_numExercice), OrderJudge::logAnswer(placement), m_nbVerifications, 1, evaluation,
+                  OrderJudge::logExpected(placement.size(), alternatives(m_numExercice)), QString(), QString(),
                   QString());
 }
 
@@ -779,7 +779,7 @@ void ExerciceImagesEnOrdre::slotFinCorrectionQuestionEntered()
     VireloCommonStatesV1::slotFinCorrectionQuestionEntered();
     const int labels = getListeEtiquettes().size();
     setVroLineLog(titreExercice(m_numExercice), tr("Abandon"), m_nbVerifications, 1, vro::EvalRien,
-                  JugeOrdre::attenduJournal(labels, alternatives(m_numExercice)), QString(), QString(), QString());
+                  OrderJudge::logExpected(labels, alternatives(m_numExercice)), QString(), QString(), QString());
 }
 
 void ExerciceImagesEnOrdre::slotContinueQuestionEntered()
@@ -797,7 +797,7 @@ void ExerciceImagesEnOrdre::slotBilanExerciceEntered()
     const bool correction = m_resultatVerification == -1;
     const int v = m_nbVerifications;
     m_resultats << qMakePair(m_numExercice, correction ? -1 : v);
-    const vro::VRO_EVAL code = JugeOrdre::codeBilan(v, correction);
+    const vro::VRO_EVAL code = OrderJudge::finishedCode(v, correction);
     if (m_tetes)
         m_tetes->setEtatTete(m_numExercice, code, true, -1);
     const QString image = vro::summaryPicture(code);
@@ -846,7 +846,7 @@ void ExerciceImagesEnOrdre::slotBilanSequenceEntered()
                     + QStringLiteral("</td>");
             ligne = resultat.first;
         }
-        const vro::VRO_EVAL code = JugeOrdre::codeBilan(resultat.second, resultat.second == -1);
+        const vro::VRO_EVAL code = OrderJudge::finishedCode(resultat.second, resultat.second == -1);
         html += QStringLiteral("<td> ") + QStringLiteral(" <img src=\"") + vro::summaryPicture(code)
                 + QStringLiteral("\"") + QStringLiteral(" width=%1/></td>").arg(largeur);
     }

@@ -14,7 +14,7 @@
 #include <QSizeF>
 #include <QStringList>
 
-class JugeOrdre;
+class OrderJudge;
 class QGraphicsPixmapItem;
 class QGraphicsProxyWidget;
 class QGraphicsScene;
@@ -130,7 +130,7 @@ private:
     QList<int> distribue() const;
     void anime(VireloGraphicsEtiquetteV1 *label, const QPointF &to, int ms);
     // The judge of the current exercise: its steps, their texts and its alternative orders.
-    JugeOrdre juge() const;
+    OrderJudge judge() const;
     void retireEffetsCouleur(const QList<VireloGraphicsEtiquetteV1 *> &labels);
     void metTitreFenetre(const QString &titre);
     void montreMessage(const QString &titre, const QString &html);

@@ -1,4 +1,4 @@
-#include "jugeordre.h"
+#include "orderjudge.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,13 +8,13 @@
 
 // The order judge of "put the pictures in order", on its own: small picture files made here
 // (the judge compares files, never draws them), no board and no widget.
-class TestJugeOrdre : public QObject
+class TestOrderJudge : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void juge_data();
-    void juge();
+    void judge_data();
+    void judge();
     void codes_data();
     void codes();
     void logTexts();
@@ -26,7 +26,7 @@ private:
     QTemporaryDir m_dossier;
 };
 
-void TestJugeOrdre::initTestCase()
+void TestOrderJudge::initTestCase()
 {
     QVERIFY(m_dossier.isValid());
     // a, b, c differ; copieA has a's bytes in another file; memeTaille has a's size only.
@@ -41,17 +41,17 @@ void TestJugeOrdre::initTestCase()
     }
 }
 
-void TestJugeOrdre::juge_data()
+void TestOrderJudge::judge_data()
 {
     QTest::addColumn<QStringList>("images");
-    QTest::addColumn<QStringList>("textes");
-    QTest::addColumn<bool>("avecTexte");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("withTexts");
     QTest::addColumn<QString>("alternatives");
     QTest::addColumn<QList<int>>("placement");
-    QTest::addColumn<bool>("reussi");
-    QTest::addColumn<QList<bool>>("justes");
-    QTest::addColumn<int>("debutJuste");
-    QTest::addColumn<int>("resultat");
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<QList<bool>>("rightCells");
+    QTest::addColumn<int>("rightFromStart");
+    QTest::addColumn<int>("result");
 
     const QStringList abc { "a.png", "b.png", "c.png" };
     const QStringList sansTexte;
@@ -116,33 +116,33 @@ void TestJugeOrdre::juge_data()
         << QList<bool> { T, F, F } << 1 << 0;
 }
 
-void TestJugeOrdre::juge()
+void TestOrderJudge::judge()
 {
     QFETCH(QStringList, images);
-    QFETCH(QStringList, textes);
-    QFETCH(bool, avecTexte);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, withTexts);
     QFETCH(QString, alternatives);
     QFETCH(QList<int>, placement);
-    QFETCH(bool, reussi);
-    QFETCH(QList<bool>, justes);
-    QFETCH(int, debutJuste);
-    QFETCH(int, resultat);
+    QFETCH(bool, solved);
+    QFETCH(QList<bool>, rightCells);
+    QFETCH(int, rightFromStart);
+    QFETCH(int, result);
 
     QStringList chemins;
     for (const QString &image : qAsConst(images))
         chemins << fichier(image);
-    const JugeOrdre::Verdict verdict = JugeOrdre(chemins, textes, avecTexte, alternatives).juge(placement);
-    QCOMPARE(verdict.reussi, reussi);
-    QCOMPARE(verdict.justes, justes);
-    QCOMPARE(verdict.malPlaces, int(justes.count(false)));
-    QCOMPARE(verdict.debutJuste, debutJuste);
-    QCOMPARE(verdict.resultat, resultat);
-    QCOMPARE(verdict.evaluation, reussi ? int(vro::EvalTresBien) : int(vro::EvalMal));
+    const OrderJudge::Verdict verdict = OrderJudge(chemins, texts, withTexts, alternatives).judge(placement);
+    QCOMPARE(verdict.solved, solved);
+    QCOMPARE(verdict.rightCells, rightCells);
+    QCOMPARE(verdict.misplaced, int(rightCells.count(false)));
+    QCOMPARE(verdict.rightFromStart, rightFromStart);
+    QCOMPARE(verdict.result, result);
+    QCOMPARE(verdict.evaluation, solved ? int(vro::EvalTresBien) : int(vro::EvalMal));
 }
 
-void TestJugeOrdre::codes_data()
+void TestOrderJudge::codes_data()
 {
-    QTest::addColumn<int>("nbVerifications");
+    QTest::addColumn<int>("verifications");
     QTest::addColumn<int>("journalReussi");
     QTest::addColumn<int>("bilan");
 
@@ -155,35 +155,35 @@ void TestJugeOrdre::codes_data()
     QTest::newRow("12") << 12 << int(vro::EvalMal) << int(vro::EvalMal);
 }
 
-void TestJugeOrdre::codes()
+void TestOrderJudge::codes()
 {
-    QFETCH(int, nbVerifications);
+    QFETCH(int, verifications);
     QFETCH(int, journalReussi);
     QFETCH(int, bilan);
-    QCOMPARE(JugeOrdre::codeJournal(0, nbVerifications), journalReussi);
+    QCOMPARE(OrderJudge::logCode(0, verifications), journalReussi);
     // A failed verification, or a correction's "-1", waits for the next one.
-    QCOMPARE(JugeOrdre::codeJournal(2, nbVerifications), int(vro::EvalAttente));
-    QCOMPARE(JugeOrdre::codeJournal(-1, nbVerifications), int(vro::EvalAttente));
-    QCOMPARE(JugeOrdre::codeBilan(nbVerifications, false), bilan);
-    QCOMPARE(JugeOrdre::codeBilan(nbVerifications, true), int(vro::EvalRien));
+    QCOMPARE(OrderJudge::logCode(2, verifications), int(vro::EvalAttente));
+    QCOMPARE(OrderJudge::logCode(-1, verifications), int(vro::EvalAttente));
+    QCOMPARE(OrderJudge::finishedCode(verifications, false), bilan);
+    QCOMPARE(OrderJudge::finishedCode(verifications, true), int(vro::EvalRien));
 }
 
-void TestJugeOrdre::logTexts()
+void TestOrderJudge::logTexts()
 {
-    QCOMPARE(JugeOrdre::reponseJournal({ 1, 0, 2 }), QStringLiteral("2,1,3"));
-    QCOMPARE(JugeOrdre::reponseJournal({}), QString());
-    QCOMPARE(JugeOrdre::attenduJournal(3, QStringLiteral("2,1,3;")), QStringLiteral("1,2,3;2,1,3;"));
-    QCOMPARE(JugeOrdre::attenduJournal(0, QString()), QStringLiteral(";"));
+    QCOMPARE(OrderJudge::logAnswer({ 1, 0, 2 }), QStringLiteral("2,1,3"));
+    QCOMPARE(OrderJudge::logAnswer({}), QString());
+    QCOMPARE(OrderJudge::logExpected(3, QStringLiteral("2,1,3;")), QStringLiteral("1,2,3;2,1,3;"));
+    QCOMPARE(OrderJudge::logExpected(0, QString()), QStringLiteral(";"));
 }
 
-void TestJugeOrdre::theDealHidesTheOrder_data()
+void TestOrderJudge::theDealHidesTheOrder_data()
 {
     QTest::addColumn<int>("n");
     for (int n : { 0, 1, 2, 3, 9 })
         QTest::newRow(qPrintable(QString::number(n))) << n;
 }
 
-void TestJugeOrdre::theDealHidesTheOrder()
+void TestOrderJudge::theDealHidesTheOrder()
 {
     QFETCH(int, n);
     QList<int> enOrdre, zonesAttendues;
@@ -192,8 +192,8 @@ void TestJugeOrdre::theDealHidesTheOrder()
         zonesAttendues << i + 1;
     }
     for (quint32 graine = 1; graine <= 300; ++graine) {
-        QRandomGenerator hasard(graine);
-        const QList<int> zones = JugeOrdre::distribue(n, hasard);
+        QRandomGenerator random(graine);
+        const QList<int> zones = OrderJudge::deal(n, random);
         QCOMPARE(zones.size(), n);
         if (n < 2) {
             // Nothing to hide: the label stays in its own zone.
@@ -208,9 +208,9 @@ void TestJugeOrdre::theDealHidesTheOrder()
         QVERIFY2(zones != enOrdre, qPrintable(QStringLiteral("seed %1 dealt the story's order").arg(graine)));
         // One generator state, one deal.
         QRandomGenerator encore(graine);
-        QCOMPARE(JugeOrdre::distribue(n, encore), zones);
+        QCOMPARE(OrderJudge::deal(n, encore), zones);
     }
 }
 
-QTEST_GUILESS_MAIN(TestJugeOrdre)
-#include "tst_jugeordre.moc"
+QTEST_GUILESS_MAIN(TestOrderJudge)
+#include "tst_orderjudge.moc"
