@@ -21,6 +21,9 @@ class VireloPackageWriter;
 // directory, the list of its files, the text fields describing it and its metadata record.
 // A package comes from anywhere: opening never writes outside a fresh directory of its
 // own and saving never destroys the previous file before the new one is complete.
+// The object keeps the fields, the file list and its own unpack directory; the work is done
+// by VireloPackageReader (unpacking), VireloPackageWriter (the package file),
+// VireloPackageManifest (the side documents) and VireloPictureTags (thumbnails, EXIF).
 class VireloFileV1 : public QObject
 {
     Q_OBJECT
@@ -152,13 +155,10 @@ public:
 
 private:
     // The steps of an export: "meta.xml" from the record (refreshing the text fields), the
-    // reserved entries of a module, the listed files with the first picture's thumbnail,
-    // and the report of a failure.
+    // reserved entries of a module, and the report of a failure.
     QByteArray refreshedMetaXml();
     void writeReservedEntries(VireloPackageWriter &writer, const QByteArray &metaXml,
                               const QStringList &exportFiles, const QString &baseDir);
-    void writeListedFiles(VireloPackageWriter &writer, const QStringList &exportFiles,
-                          const QString &baseDir, bool thumbnail);
     bool exportFailed(const QString &message);
 
     class Private;
