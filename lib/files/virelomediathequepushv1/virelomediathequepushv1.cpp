@@ -9,12 +9,10 @@
 #include "virelolomv1/vrolangstring.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomimetypesv1/virelomimetypesv1.h"
+#include "virelomediathequepublisherv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
-#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
-#include "xmlrpcclient/xmlrpcclient.h"
 #include "xmlrpcv1/xmlrpcfault.h"
-#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,24 +35,6 @@ namespace {
 const QString deleteIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeSupprimer");
 const QString readOnlyIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeLectureSeule");
 const QString classificationPage = QStringLiteral("widgetVireloMediathequePushPageLOM9");
-// The longest resource identifier taken from a document service: twenty digits hold every
-// 64-bit number.
-const int maxIdentifierDigits = 20;
-
-// A resource identifier as the document services give them: digits only, not all zeros ("0"
-// is the services' "no identifier").
-bool isServiceIdentifier(const QString &identifier)
-{
-    if (identifier.isEmpty() || identifier.size() > maxIdentifierDigits)
-        return false;
-    bool nonZero = false;
-    for (const QChar c : identifier) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        nonZero = nonZero || c != QLatin1Char('0');
-    }
-    return nonZero;
-}
 
 const QString defaultTermText = QStringLiteral("approprier un environnement informatique de travail");
 const QString contentProvider = QStringLiteral("content provider");
@@ -121,9 +101,13 @@ VireloMediathequePushV1::VireloMediathequePushV1(QWidget *parent, QString source
     m_file->setObjectName(QStringLiteral("depuis virelomediathequepush"));
     m_manager = VireloNetworkAccessManagerV1::vroShared();
 
-    m_client = new XmlRpcClient(this);
+    m_publisher = new VireloMediathequePublisherV1(this);
+    connect(m_publisher, &VireloMediathequePublisherV1::identifierAnswered, this,
+            &VireloMediathequePushV1::identifierAnswered);
+    connect(m_publisher, &VireloMediathequePublisherV1::answered, this, &VireloMediathequePushV1::publicationAnswered);
+    connect(m_publisher, &VireloMediathequePublisherV1::failed, this, &VireloMediathequePushV1::rpcFault);
     vroSetServiceDistantByName(source);
-    if (m_service == vroMediatheque)
+    if (m_publisher->service() == vroMediatheque)
         slotUpdateInterfaceFromLom();
 
     m_keywordMenu = new QMenu(ui->VireloMediathequePushlwMotsCles);
@@ -155,45 +139,13 @@ VireloMediathequePushV1::~VireloMediathequePushV1()
 
 enumMediathequeOrData VireloMediathequePushV1::vroGetServiceDistant() const
 {
-    return m_service;
-}
-
-QString VireloMediathequePushV1::serviceBase() const
-{
-    switch (m_service) {
-    case vroData:
-        return VireloNetworkSettingsV1::dataUpload();
-    case vroFichiers:
-        return VireloNetworkSettingsV1::fichiersUpload();
-    case vroMediatheque:
-        break;
-    }
-    return VireloNetworkSettingsV1::mediathequeUpload();
-}
-
-QString VireloMediathequePushV1::serviceHost() const
-{
-    return QUrl(serviceBase()).host();
-}
-
-QString VireloMediathequePushV1::serviceExtension() const
-{
-    switch (m_service) {
-    case vroData:
-        return QStringLiteral("vrb");
-    case vroFichiers:
-        return QStringLiteral("vrf");
-    case vroMediatheque:
-        break;
-    }
-    return QStringLiteral("vro");
+    return m_publisher->service();
 }
 
 void VireloMediathequePushV1::vroSetServiceDistant(enumMediathequeOrData service)
 {
-    m_service = service;
-    m_client->setUrl(QUrl(serviceBase() + QStringLiteral("Xupload.php")));
-    if (m_service == vroData) {
+    m_publisher->setService(service);
+    if (service == vroData) {
         ui->stackedWidgetVireloMediathequePush->setCurrentWidget(ui->widgetVireloMediathequePushPage3);
         ui->frmVireloMediathequePushPrecedentSuivant->hide();
     } else {
@@ -328,7 +280,7 @@ void VireloMediathequePushV1::slotVroMediathequePushClean()
     ui->teVireloMediathequePushLog->clear();
     // The data service's wizard has no navigation: it stays on its upload page.
     m_cleaning = true;
-    if (m_service == vroData)
+    if (m_publisher->service() == vroData)
         ui->stackedWidgetVireloMediathequePush->setCurrentWidget(ui->widgetVireloMediathequePushPage3);
     else
         ui->stackedWidgetVireloMediathequePush->setCurrentIndex(0);
@@ -994,7 +946,7 @@ void VireloMediathequePushV1::setWaiting(bool waiting)
 void VireloMediathequePushV1::publicationStopped()
 {
     setWaiting(false);
-    m_client->setProgressBar(false, true, nullptr);
+    m_publisher->stopProgress();
     ui->btnVireloMediathequePushUpload->setEnabled(true);
     ui->frmVireloMediathequePushPrecedentSuivant->setEnabled(true);
 }
@@ -1019,14 +971,13 @@ void VireloMediathequePushV1::on_btnVireloMediathequePushUpload_clicked()
         return;
     }
 
-    if (m_service == vroMediatheque)
+    if (m_publisher->service() == vroMediatheque)
         slotUpdateLomFromInterface();
     if (!m_lomUpdateUri.isEmpty()) {
         vroUpdateFileLOM();
     } else if (m_presetUri.isEmpty()) {
-        logLine(tr("1. On demande une URI a ") + serviceHost());
-        m_client->call(QStringLiteral("vro.getNewURI"), QVariantList() << QString(), this,
-                       SLOT(rpcGetNewURI(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, const QString &)));
+        logLine(tr("1. On demande une URI a ") + m_publisher->serviceHost());
+        m_publisher->requestNewIdentifier();
         setWaiting(true);
     } else {
         vroUploadFile(m_presetUri);
@@ -1036,7 +987,12 @@ void VireloMediathequePushV1::on_btnVireloMediathequePushUpload_clicked()
 
 void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
 {
-    switch (m_service) {
+    identifierAnswered(VireloMediathequePublisherV1::identifierFromReply(reply));
+}
+
+void VireloMediathequePushV1::identifierAnswered(const QString &identifier)
+{
+    switch (m_publisher->service()) {
     case vroData:
         logLine(tr("2. Réponse de data à la demande d'URI"));
         break;
@@ -1047,17 +1003,15 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
         logLine(tr("2. Réponse de la médiathèque à la demande d'URI"));
         break;
     }
-    const QString identifier = vroXmlRpcText(reply.toMap().value(QStringLiteral("URI"))).trimmed();
     setWaiting(false);
-    // A resource is published only under an identifier the service gave: a number of a few
-    // digits. Anything else (a path, a text of a million digits) would go into the module's
-    // metadata and its address as it stands.
-    if (!isServiceIdentifier(identifier)) {
+    // The publisher gives no identifier for an answer that is none (a path, a text of a
+    // million digits): that would go into the module's metadata and its address.
+    if (identifier.isEmpty()) {
         logLine(tr("Le serveur n'a pas attribué d'identifiant : la publication est abandonnée."));
         publicationStopped();
         return;
     }
-    const QString address = QStringLiteral("http://") + serviceHost() + QStringLiteral("/URI/") + identifier
+    const QString address = QStringLiteral("http://") + m_publisher->serviceHost() + QStringLiteral("/URI/") + identifier
         + QLatin1Char('-') + VireloProgramValuesV1::normalizeFileName(frenchTitle().toLower());
     m_file->uri = address;
     if (QSharedPointer<VireloSCOLOMFrV1> record = qSharedPointerDynamicCast<VireloSCOLOMFrV1>(m_file->vroFileGetLOM()))
@@ -1071,7 +1025,7 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
 
 void VireloMediathequePushV1::vroUploadFile(QString identifier)
 {
-    if (m_service == vroData) {
+    if (m_publisher->service() == vroData) {
         const QString id = m_file->uri.section(QLatin1Char('-'), 0, 0);
         for (const QString &path : m_file->vroFileGetFileList(false)) {
             const QFileInfo info(path);
@@ -1105,7 +1059,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     // sent, and it goes with the next publication.
     const QString savedName = m_file->fileName;
     m_file->vroFileExport(target, m_file->vroFileGetFileList(true), m_file->vroFileGetDirectory().absolutePath(),
-                          serviceExtension(), true);
+                          m_publisher->serviceExtension(), true);
     const QFileInfo written(m_file->fileName);
     const qint64 size = written.exists() ? written.size() : 0;
     if (size <= 999) {
@@ -1119,24 +1073,19 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
         return;
     }
     if (m_presetUri.isEmpty()) {
-        logLine(tr("4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.").arg(serviceExtension()));
+        logLine(tr("4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.").arg(m_publisher->serviceExtension()));
     } else {
         logLine(tr("Sauvegarde du fichier avant upload."));
     }
     logLine(tr("Upload du fichier en cours ..."));
 
     const QStringList descriptions = m_lom->vroLOMgetGeneralDescription(QStringLiteral("fre"));
-    QVariantMap upload;
-    upload.insert(QStringLiteral("DOCUMENT_TITRE"), frenchTitle().trimmed());
-    upload.insert(QStringLiteral("DOCUMENT_DESCRIPTIF"), descriptions.isEmpty() ? QString() : descriptions.first());
-    upload.insert(QStringLiteral("document_type"), m_file->m_documentType);
-    upload.insert(QStringLiteral("DOCUMENT_KEYWORD"),
-                  m_lom->vroLOMgetGeneralKeywords(QStringLiteral("fre")).join(QLatin1Char(',')));
-    upload.insert(QStringLiteral("LIST_MATIERES"), QStringLiteral("test"));
-    upload.insert(QStringLiteral("LIST_NIVEAUX"), QStringLiteral("test"));
-    upload.insert(QStringLiteral("LIST_COMPETENCES"), QStringLiteral("test"));
-    if (!m_presetUri.isEmpty())
-        upload.insert(QStringLiteral("DOCUMENT_URI"), m_presetUri);
+    VireloMediathequeUploadV1 upload;
+    upload.title = frenchTitle().trimmed();
+    upload.description = descriptions.isEmpty() ? QString() : descriptions.first();
+    upload.documentType = m_file->m_documentType;
+    upload.keywords = m_lom->vroLOMgetGeneralKeywords(QStringLiteral("fre")).join(QLatin1Char(','));
+    upload.presetUri = m_presetUri;
 
     QString fileName;
     if (m_presetUri.isEmpty()) {
@@ -1150,48 +1099,49 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     } else {
         fileName = VireloProgramValuesV1::normalizeFileName(written.completeBaseName()) + QLatin1Char('.') + written.suffix();
     }
-    upload.insert(QStringLiteral("DOCUMENT_FICHIER_NOM"), fileName);
-    upload.insert(QStringLiteral("DOCUMENT_MIME"), m_mimeType);
-    upload.insert(QStringLiteral("DOCUMENT_MD5"), VireloFileV1::vroFileGetMD5(m_file->fileName));
-    upload.insert(QStringLiteral("DOCUMENT_FICHIER_CONTENT"), m_file->vroFileGetContentBase64());
+    upload.fileName = fileName;
+    upload.mimeType = m_mimeType;
+    upload.md5 = VireloFileV1::vroFileGetMD5(m_file->fileName);
+    upload.contentBase64 = m_file->vroFileGetContentBase64();
     m_file->vroFileSetFileName(savedName);
 
-    sendUploadCall(m_presetUri.isEmpty() ? QStringLiteral("vro.setFile") : QStringLiteral("vro.updateFile"), upload);
+    beginSending();
+    m_publisher->sendUpload(upload);
+    afterSending();
 }
 
-void VireloMediathequePushV1::sendUploadCall(const QString &method, const QVariantMap &arguments)
+void VireloMediathequePushV1::beginSending()
 {
     ui->btnVireloMediathequePushUpload->setEnabled(false);
-    m_client->setProgressBar(true, true, nullptr);
-    m_client->call(method, QVariantList() << arguments, this, SLOT(rpcSetFile(QVariant &, QNetworkReply *)), this,
-                   SLOT(rpcFault(int, const QString &)));
+}
+
+void VireloMediathequePushV1::afterSending()
+{
     setWaiting(true);
     QCoreApplication::processEvents();
 }
 
 void VireloMediathequePushV1::rpcSetFile(QVariant &reply, QNetworkReply *)
 {
+    publicationAnswered(VireloMediathequePublisherV1::answerFromReply(reply));
+}
+
+void VireloMediathequePushV1::publicationAnswered(const VireloMediathequeAnswerV1 &answer)
+{
     setWaiting(false);
-    m_client->setProgressBar(false, true, nullptr);
-    const QVariantMap answer = reply.toMap();
-    const QString status = vroXmlRpcText(answer.value(QStringLiteral("status")));
+    m_publisher->stopProgress();
     logLine(tr("5. Réponse du serveur à la demande d'upload"));
-    logLine(status);
-    logLine(vroXmlRpcText(answer.value(QStringLiteral("SendOK"))));
-    logLine(vroXmlRpcText(answer.value(QStringLiteral("Message"))));
-    int code = 0;
-    if (status.startsWith(QLatin1Char('2')))
-        code = 1;
-    else if (status.startsWith(QLatin1Char('4')) || status.startsWith(QLatin1Char('5')))
-        code = -1;
-    emit signalMediathequePushFileUploaded(code);
+    logLine(answer.status);
+    logLine(answer.sendOk);
+    logLine(answer.message);
+    emit signalMediathequePushFileUploaded(answer.code);
     emit signalMediathequePushFileOver(true);
 }
 
 void VireloMediathequePushV1::rpcFault(int code, const QString &)
 {
     setWaiting(false);
-    m_client->setProgressBar(false, true, nullptr);
+    m_publisher->stopProgress();
     if (code == XmlRpcFault::TransportFailure && m_manager)
         m_manager->vroSSOLogin();
     logLine(tr("La publication a échoué : le serveur n'a pas pu être joint ou a refusé la demande."));
@@ -1201,14 +1151,9 @@ void VireloMediathequePushV1::rpcFault(int code, const QString &)
 void VireloMediathequePushV1::vroUpdateFileLOM()
 {
     logLine(tr("Upload du fichier LOM en cours ..."));
-    QVariantMap update;
-    update.insert(QStringLiteral("document_type"), m_lom->property("document_type").toString());
-    update.insert(QStringLiteral("LIST_MATIERES"), QStringLiteral("test"));
-    update.insert(QStringLiteral("LIST_NIVEAUX"), QStringLiteral("test"));
-    update.insert(QStringLiteral("LIST_COMPETENCES"), QStringLiteral("test"));
-    update.insert(QStringLiteral("DOCUMENT_URI"), m_lomUpdateUri);
-    update.insert(QStringLiteral("LOM_FICHIER_CONTENT"), QString::fromLatin1(m_lom->vroLOMexportAsXML().toBase64()));
-    sendUploadCall(QStringLiteral("vro.updateFileLOM"), update);
+    beginSending();
+    m_publisher->sendRecordUpdate(m_lom->property("document_type").toString(), m_lomUpdateUri, m_lom->vroLOMexportAsXML());
+    afterSending();
 }
 
 void VireloMediathequePushV1::vroModerationAccept(QString uri)
@@ -1219,16 +1164,14 @@ void VireloMediathequePushV1::vroModerationAccept(QString uri)
                 me = identity->vroGetVCard();
         m_lom->vroLOMaddLifeCycleContribution(QStringLiteral("terminator"), me, QDate::currentDate());
     }
-    QVariantMap accept;
-    accept.insert(QStringLiteral("DOCUMENT_URI"), uri);
-    accept.insert(QStringLiteral("LOM_FICHIER_CONTENT"), QString::fromLatin1(m_lom->vroLOMexportAsXML().toBase64()));
-    sendUploadCall(QStringLiteral("vro.moderationAccept"), accept);
+    beginSending();
+    m_publisher->sendModerationAccept(uri, m_lom->vroLOMexportAsXML());
+    afterSending();
 }
 
 void VireloMediathequePushV1::vroModerationDeny(QString uri, QString motif)
 {
-    QVariantMap deny;
-    deny.insert(QStringLiteral("DOCUMENT_URI"), uri);
-    deny.insert(QStringLiteral("MODERATION_MOTIF"), motif);
-    sendUploadCall(QStringLiteral("vro.moderationDeny"), deny);
+    beginSending();
+    m_publisher->sendModerationDeny(uri, motif);
+    afterSending();
 }

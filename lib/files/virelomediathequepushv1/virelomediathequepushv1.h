@@ -24,7 +24,8 @@ class Ui_VireloMediathequePushV1;
 class VireloFileV1;
 class VireloNetworkAccessManagerV1;
 class VireloSCOLOMFrV1;
-class XmlRpcClient;
+class VireloMediathequePublisherV1;
+struct VireloMediathequeAnswerV1;
 class vCard;
 
 // The publishing wizard: shows a module's metadata on three pages (general data and
@@ -138,18 +139,20 @@ private:
     void setWaiting(bool waiting);
     // The publication stopped before its answer: the teacher may try again or leave.
     void publicationStopped();
-    QString serviceBase() const;
-    QString serviceHost() const;
-    QString serviceExtension() const;
     QString frenchTitle() const;
-    void sendUploadCall(const QString &method, const QVariantMap &arguments);
+    // Around every call of the upload family: the upload button is locked before it, the
+    // wait shown after it.
+    void beginSending();
+    void afterSending();
+    // The publisher's answers.
+    void identifierAnswered(const QString &identifier);
+    void publicationAnswered(const VireloMediathequeAnswerV1 &answer);
 
     Ui_VireloMediathequePushV1 *ui;
     QSharedPointer<VireloSCOLOMFrV1> m_lom;
     QSharedPointer<VireloFileV1> m_file;
-    XmlRpcClient *m_client = nullptr;
+    VireloMediathequePublisherV1 *m_publisher = nullptr;
     QPointer<VireloNetworkAccessManagerV1> m_manager;
-    enumMediathequeOrData m_service = vroMediatheque;
     QString m_mimeType;
     QString m_presetUri;
     QString m_lomUpdateUri;
