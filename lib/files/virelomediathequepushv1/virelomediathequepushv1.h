@@ -24,6 +24,7 @@ class Ui_VireloMediathequePushV1;
 class VireloFileV1;
 class VireloNetworkAccessManagerV1;
 class VireloSCOLOMFrV1;
+class VireloMediathequeClassificationV1;
 class VireloMediathequePublisherV1;
 struct VireloMediathequeAnswerV1;
 class vCard;
@@ -124,7 +125,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildClassificationTree();
     void fillVocabulary(int pair);
     void addVocabularyValue(QListWidget *list, const QString &label);
     void addKeyword(const QString &text);
@@ -134,7 +134,6 @@ private:
                             const QDate &date, bool deletable);
     void writeClassificationsToRecord();
     void readClassificationsFromRecord();
-    void chooseTerm(QTreeWidgetItem *item);
     void logLine(const QString &line);
     void setWaiting(bool waiting);
     // The publication stopped before its answer: the teacher may try again or leave.
@@ -158,7 +157,7 @@ private:
     QString m_lomUpdateUri;
     QString m_currentLanguage;
     QMenu *m_keywordMenu = nullptr;
-    QMap<QString, QString> m_nomenclatures;
+    VireloMediathequeClassificationV1 *m_classification = nullptr;
     QWidget *m_lastPage = nullptr;
 
     // The emptying of the form returns to the first page without writing the classifications.
@@ -166,8 +165,6 @@ private:
     // The description as the form showed it, so that an unchanged one is not written back.
     QString m_shownDescription;
     QString m_shownEducationalDescription;
-    // The teacher changed the chosen classification entries since the page was entered.
-    bool m_classificationChanged = false;
     bool m_waiting = false;
     quint64 m_rowOrder = 0;
     // The private folder the published package is written into; replaced by each publication.
