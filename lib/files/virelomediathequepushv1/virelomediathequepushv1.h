@@ -26,6 +26,7 @@ class VireloNetworkAccessManagerV1;
 class VireloSCOLOMFrV1;
 class VireloMediathequeClassificationV1;
 class VireloMediathequePublisherV1;
+class VireloMediathequeRecordBindingV1;
 struct VireloMediathequeAnswerV1;
 class vCard;
 
@@ -125,13 +126,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void fillVocabulary(int pair);
-    void addVocabularyValue(QListWidget *list, const QString &label);
     void addKeyword(const QString &text);
-    // One row of the contributions list: "<name> (<role label>)", carrying the card, the
-    // role as the record holds it and the date; only a deletable row leaves on a click.
-    void addContributionRow(const QString &name, const QString &roleLabel, const vCard &card, const QString &role,
-                            const QDate &date, bool deletable);
     void writeClassificationsToRecord();
     void readClassificationsFromRecord();
     void logLine(const QString &line);
@@ -155,18 +150,14 @@ private:
     QString m_mimeType;
     QString m_presetUri;
     QString m_lomUpdateUri;
-    QString m_currentLanguage;
     QMenu *m_keywordMenu = nullptr;
     VireloMediathequeClassificationV1 *m_classification = nullptr;
+    VireloMediathequeRecordBindingV1 *m_binding = nullptr;
     QWidget *m_lastPage = nullptr;
 
     // The emptying of the form returns to the first page without writing the classifications.
     bool m_cleaning = false;
-    // The description as the form showed it, so that an unchanged one is not written back.
-    QString m_shownDescription;
-    QString m_shownEducationalDescription;
     bool m_waiting = false;
-    quint64 m_rowOrder = 0;
     // The private folder the published package is written into; replaced by each publication.
     QScopedPointer<QTemporaryDir> m_packageFolder;
 };
