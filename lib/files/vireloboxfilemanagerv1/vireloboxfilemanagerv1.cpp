@@ -16,7 +16,6 @@
 #include "xmlrpcv1/xmlrpcfault.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEvent>

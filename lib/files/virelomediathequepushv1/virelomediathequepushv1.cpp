@@ -19,8 +19,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -28,7 +26,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QUrl>
 
 namespace {
 
