@@ -1,6 +1,7 @@
 #include "vireloboxfilemanagerv1.h"
 #include "ui_vireloboxfilemanagerv1.h"
 #include "vireloboxlistingv1.h"
+#include "vireloboxserviceclientv1.h"
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelofilemanagertablewidgetitemv1/virelofilemanagertablewidgetitemv1.h"
@@ -12,12 +13,9 @@
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "virelossologinv1/virelossologinv1.h"
-#include "xmlrpcclient/xmlrpcclient.h"
 #include "xmlrpcv1/xmlrpcfault.h"
-#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEvent>
@@ -46,23 +44,6 @@ const int maxShownEntries = 1000;
 const int maxShownGroups = 500;
 
 const char configurationFile[] = "./data/virelofilev1/vireloboxfilemanagerv1.conf";
-
-// The last component of a name a server gave, or nothing when that is no file name.
-QString lastComponent(const QString &name)
-{
-    const int separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    const QString last = name.mid(separator + 1).trimmed();
-    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
-        return QString();
-    return last;
-}
-
-// A piece of a cache file name that cannot leave the thumbnails folder.
-QString flattened(QString piece)
-{
-    piece.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return piece;
-}
 
 // The picture of an icon-view item whose thumbnail is not there (yet): an item without any
 // picture takes no room in the view, and with uniform sizes hides every other item too.
@@ -113,7 +94,13 @@ VireloBoxFileManagerV1::VireloBoxFileManagerV1(QWidget *parent, enumVireloBoxFil
 
     m_location = vroPC;
     m_manager = VireloNetworkAccessManagerV1::vroShared();
-    m_client = new XmlRpcClient(QUrl(VireloNetworkSettingsV1::webadminFiles() + QStringLiteral("index.php")), this);
+    m_client = new VireloBoxServiceClientV1(this);
+    connect(m_client, &VireloBoxServiceClientV1::listingAnswered, this, &VireloBoxFileManagerV1::rpcVireloBoxFileList);
+    connect(m_client, &VireloBoxServiceClientV1::fileAnswered, this, &VireloBoxFileManagerV1::rpcVireloBoxGetFile);
+    connect(m_client, &VireloBoxServiceClientV1::thumbnailsAnswered, this, &VireloBoxFileManagerV1::rpcGetThumbnails);
+    connect(m_client, &VireloBoxServiceClientV1::uploadAnswered, this, &VireloBoxFileManagerV1::rpcFileUpload);
+    connect(m_client, &VireloBoxServiceClientV1::failed, this, &VireloBoxFileManagerV1::rpcFault);
+    connect(m_client, &VireloBoxServiceClientV1::uploadFailed, this, &VireloBoxFileManagerV1::rpcFaultFileUpload);
     if (m_manager)
         connect(m_manager.data(), &VireloNetworkAccessManagerV1::ssoAuthStatus, this,
                 &VireloBoxFileManagerV1::slotSSOStatusChanged, Qt::UniqueConnection);
@@ -130,7 +117,7 @@ VireloBoxFileManagerV1::VireloBoxFileManagerV1(QWidget *parent, enumVireloBoxFil
 
     QDir().mkpath(ownLocalBoxPath() + QStringLiteral("/.thumbnails"));
     m_localBoxDir = QDir(ownLocalBoxPath());
-    m_thumbnailsDir = QDir(ownLocalBoxPath() + QStringLiteral("/.thumbnails"));
+    m_thumbnails.setFolder(QDir(ownLocalBoxPath() + QStringLiteral("/.thumbnails")));
 
     connect(m_mediathequeGet, &VireloMediathequeGetV1::signalMediathequeFileDownloaded, this,
             &VireloBoxFileManagerV1::signalVroFileSelected, Qt::UniqueConnection);
@@ -385,10 +372,7 @@ void VireloBoxFileManagerV1::askSignIn(const char *retrySlot)
 void VireloBoxFileManagerV1::listOnlineBox(const QString &method, const char *retrySlot)
 {
     if (m_manager && m_manager->vroGetSSOStatus() == 1) {
-        const QVariantMap request { { QStringLiteral("appname"), applicationName() } };
-        m_listReply = m_client->call(method, QVariantList { request }, this,
-                                     SLOT(rpcVireloBoxFileList(QVariant &, QNetworkReply *)), this,
-                                     SLOT(rpcFault(int, QString)));
+        m_listReply = m_client->requestListing(method);
     } else {
         askSignIn(retrySlot);
     }
@@ -526,11 +510,7 @@ void VireloBoxFileManagerV1::ouvertureFichier(QString name, QString group, bool 
     if (m_location != vroBoxPerso && m_location != vroBoxShare)
         return;
     m_client->setProgressBar(progress, false, this);
-    const QVariantMap request { { QStringLiteral("appname"), applicationName() },
-                                { QStringLiteral("filename"), name },
-                                { QStringLiteral("groupe"), group } };
-    m_client->call(QStringLiteral("virelo.files.getFile"), QVariantList { request }, this,
-                   SLOT(rpcVireloBoxGetFile(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, QString)));
+    m_client->requestFile(name, group);
     setWaitCursor();
 }
 
@@ -733,20 +713,11 @@ void VireloBoxFileManagerV1::slotUploadFile(QString path, QString group, QString
         return;
     const QByteArray content = file.readAll();
     file.close();
-    const QVariantMap request {
-        { QStringLiteral("appname"), applicationName() },
-        { QStringLiteral("fichier_nom"), fileName == QLatin1String("same") ? QFileInfo(path).fileName() : fileName },
-        { QStringLiteral("groupe_nom"), group },
-        { QStringLiteral("fichier_md5"),
-          QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()) },
-        { QStringLiteral("fichier_content"), QString::fromLatin1(content.toBase64()) },
-    };
     m_client->setProgressBar(true, true, this);
     m_uploadSent = 0;
     m_uploadTotal = 0;
-    QNetworkReply *reply = m_client->call(QStringLiteral("virelo.files.setFile"), QVariantList { request }, this,
-                                          SLOT(rpcFileUpload(QVariant &, QNetworkReply *)), this,
-                                          SLOT(rpcFaultFileUpload(int, QString)));
+    QNetworkReply *reply =
+        m_client->upload(fileName == QLatin1String("same") ? QFileInfo(path).fileName() : fileName, group, content);
     m_uploadReply = reply;
     if (reply) {
         // How much the server got decides what a cancelled or silent upload may have done.
@@ -780,9 +751,9 @@ void VireloBoxFileManagerV1::rpcFileUpload(QVariant &result, QNetworkReply *repl
     m_uploadReply = nullptr;
     m_client->setProgressBar(false, false, nullptr);
     // A service that answers with a status other than "200" kept nothing: that is no save.
-    const QVariantMap answer = result.toMap();
-    if (answer.contains(QStringLiteral("status")) && vroXmlRpcText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
-        uploadFailed(vroXmlRpcText(answer.value(QStringLiteral("Message"))));
+    QString refusal;
+    if (!VireloBoxServiceClientV1::uploadKeptFromReply(result, &refusal)) {
+        uploadFailed(refusal);
         return;
     }
     emit signalVroFileSaved(m_location, QFileInfo(m_file->fileName).fileName(), true);
@@ -900,7 +871,7 @@ void VireloBoxFileManagerV1::computeLocalFolders()
 {
     const QString application = m_openOrSave == vroImport ? m_importApplication : applicationName();
     m_localBoxDir = QDir(homePath() + QStringLiteral("/dunmarsh/vrobox/") + application);
-    m_thumbnailsDir = QDir(m_localBoxDir.absolutePath() + QStringLiteral("/.thumbnails"));
+    m_thumbnails.setFolder(QDir(m_localBoxDir.absolutePath() + QStringLiteral("/.thumbnails")));
 }
 
 void VireloBoxFileManagerV1::on_btnMonPC_clicked()
@@ -930,10 +901,7 @@ void VireloBoxFileManagerV1::listLocalFolder(const QDir &folder)
     for (int i = 0; i < packages.size(); ++i) {
         const QFileInfo &package = packages.at(i);
         const QString path = package.absoluteFilePath();
-        const QString thumbnail = m_thumbnailsDir.absolutePath() + QLatin1Char('/') + package.completeBaseName()
-            + QStringLiteral(".png");
-        if (!QFileInfo::exists(thumbnail))
-            VireloFileV1::vroFileCheckThumbnail(path, thumbnail);
+        const QString thumbnail = m_thumbnails.localThumbnail(package);
         const QIcon icon(thumbnail);
 
         auto *item = new QListWidgetItem(QFileInfo(thumbnail).isFile() ? icon : QIcon(QString::fromLatin1(emptyThumbnail)),
@@ -958,14 +926,10 @@ void VireloBoxFileManagerV1::listLocalFolder(const QDir &folder)
 
 // --- The online boxes ---
 
-QString VireloBoxFileManagerV1::boxThumbnailName(const QString &fileName, const QString &group) const
+QString VireloBoxFileManagerV1::boxThumbnailPath(const QString &fileName, const QString &group) const
 {
-    QString pngName = fileName;
-    pngName.replace(QStringLiteral(".vro"), QStringLiteral(".png"));
-    const QString location = vroBoxFileManagerLocationNames().value(m_location);
-    if (m_location == vroBoxShare)
-        return flattened(location + QLatin1Char('-') + group + QLatin1Char('-') + pngName);
-    return flattened(location + QLatin1Char('-') + pngName);
+    return m_thumbnails.boxEntryPath(vroBoxFileManagerLocationNames().value(m_location), fileName, group,
+                                     m_location == vroBoxShare);
 }
 
 void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkReply *reply)
@@ -979,7 +943,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
     ui->lwSimple->setSortingEnabled(false);
     computeLocalFolders();
 
-    const VireloBoxListingV1 listing = vroReadBoxListing(vroXmlRpcText(result.toMap().value(QStringLiteral("Listing"))),
+    const VireloBoxListingV1 listing = vroReadBoxListing(VireloBoxServiceClientV1::listingFromReply(result),
                                                         maxShownEntries, maxShownGroups);
     m_entriesNotShown = listing.entriesNotKept;
     m_groupsNotShown = listing.groupsNotKept;
@@ -995,7 +959,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
         const QString group = fields.at(4).trimmed();
         const int row = firstRow + i;
         auto *item = new QListWidgetItem(QIcon(QString::fromLatin1(emptyThumbnail)), QString());
-        const QString cachePath = m_thumbnailsDir.absolutePath() + QLatin1Char('/') + boxThumbnailName(fields.at(3), group);
+        const QString cachePath = boxThumbnailPath(fields.at(3), group);
         QList<QTableWidgetItem *> cells;
         for (int column = 0; column < 5; ++column) {
             auto *cell = new VireloFileManagerTableWidgetItemV1(fields.at(column));
@@ -1023,14 +987,9 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
     ui->cbGroupeSauvegarder->addItems(listing.groups);
 
     if (!missingPersonal.isEmpty() || !missingShared.isEmpty()) {
-        const QVariantMap request { { QStringLiteral("appname"), applicationName() },
-                                    { QStringLiteral("filelist"), missingPersonal.join(QLatin1Char(';')) },
-                                    { QStringLiteral("fileGrouplist"), missingShared.join(QLatin1Char(';')) } };
-        qDebug() << ">> Icones pas en cache ... on cherche " << request;
+        qDebug() << ">> Icones pas en cache ... on cherche " << missingPersonal << missingShared;
         setWaitCursor();
-        QNetworkReply *asked = m_client->call(QStringLiteral("virelo.files.getThumbnails"), QVariantList { request }, this,
-                                              SLOT(rpcGetThumbnails(QVariant &, QNetworkReply *)), this,
-                                              SLOT(rpcFault(int, QString)));
+        QNetworkReply *asked = m_client->requestThumbnails(missingPersonal, missingShared);
         m_thumbnailRequests.insert(asked, m_location);
     }
     ui->twComplet->resizeColumnsToContents();
@@ -1058,27 +1017,13 @@ void VireloBoxFileManagerV1::rpcGetThumbnails(QVariant &result, QNetworkReply *r
                 cells << cell;
     computeLocalFolders();
 
-    const QVariantMap answer = result.toMap();
-    if (vroXmlRpcText(answer.value(QStringLiteral("status"))) != QLatin1String("200"))
-        return;
     const QString location = vroBoxFileManagerLocationNames().value(askedFor);
-    const QVariantList thumbnails = answer.value(QStringLiteral("tabThumb")).toList();
-    for (const QVariant &entry : thumbnails) {
-        const QVariantMap thumbnail = entry.toMap();
-        const QString name = lastComponent(vroXmlRpcText(thumbnail.value(QStringLiteral("name"))));
-        if (name.isEmpty())
+    const QList<VireloBoxThumbnailV1> thumbnails = VireloBoxServiceClientV1::thumbnailsFromReply(result);
+    for (const VireloBoxThumbnailV1 &thumbnail : thumbnails) {
+        const QString pngName = VireloBoxThumbnailCacheV1::pictureName(thumbnail.name);
+        const QString path = m_thumbnails.store(location, thumbnail.name, thumbnail.picture);
+        if (path.isEmpty())
             continue;
-        QString pngName = name;
-        pngName.replace(QStringLiteral(".vro"), QStringLiteral(".png"));
-        const QString path = m_thumbnailsDir.absolutePath() + QLatin1Char('/') + location + QLatin1Char('-') + pngName;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qDebug() << "Thumbnail SAVE KO" << path;
-            continue;
-        }
-        file.write(QByteArray::fromBase64(thumbnail.value(QStringLiteral("thumb")).toByteArray()));
-        file.close();
-        qDebug() << "Thumbnail SAVE OK" << name << path;
         if (!shown)
             continue;
         const QIcon icon(path);
@@ -1110,8 +1055,8 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
 {
     restoreWaitCursor();
     m_client->setProgressBar(false, false, nullptr);
-    const QVariantMap answer = result.toMap();
-    if (vroXmlRpcText(answer.value(QStringLiteral("status"))) != QLatin1String("200")) {
+    const VireloBoxDownloadV1 download = VireloBoxServiceClientV1::downloadFromReply(result);
+    if (!download.ok) {
         emit signalVroBoxFileManagerDownloadError(reply ? reply->error() : QNetworkReply::UnknownContentError);
         if (isVisible()) {
             auto *box = new VireloMessageBoxV1(tr("Erreur"), tr("Erreur de téléchargement du fichier !"), true, messageParent());
@@ -1119,14 +1064,14 @@ void VireloBoxFileManagerV1::rpcVireloBoxGetFile(QVariant &result, QNetworkReply
         }
         return;
     }
-    QString name = lastComponent(vroXmlRpcText(answer.value(QStringLiteral("fichier_name"))));
+    QString name = download.name;
     if (name.isEmpty())
         name = QStringLiteral("VireloBoxFileManagerV1-") + QTime::currentTime().toString(QStringLiteral("hhmmsszzz"))
             + QStringLiteral(".vro");
     const QString folder = downloadFolder();
     if (folder.isEmpty())
         return;
-    const QByteArray content = QByteArray::fromBase64(answer.value(QStringLiteral("fichier_content")).toByteArray());
+    const QByteArray &content = download.content;
     // Any other file goes to the desktop, which picks the application by the file's name:
     // only pictures and documents go, named after what their content is ("notes.sh" holding a
     // picture becomes "notes.png"); programs, scripts and desktop entries never go.
@@ -1174,7 +1119,7 @@ void VireloBoxFileManagerV1::slotSSOStatusChanged(int status)
     if (status != 1 || !m_manager)
         return;
     if (VireloNetworkSettingsV1::isSchoolLogin(m_manager->vroGetLogin()))
-        m_client->setUrl(QUrl(VireloNetworkSettingsV1::schoolWebadminFiles() + QStringLiteral("index.php")));
+        m_client->useSchoolServer();
 }
 
 // --- The page ---

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "vireloboxfilemanagerv1/vireloboxthumbnailcachev1.h"
+
 class QListWidgetItem;
 class QShowEvent;
 class QTableWidgetItem;
@@ -20,7 +22,7 @@ class QTemporaryDir;
 class VireloFileV1;
 class VireloMediathequeGetV1;
 class VireloNetworkAccessManagerV1;
-class XmlRpcClient;
+class VireloBoxServiceClientV1;
 namespace Ui {
 class VireloBoxFileManagerV1;
 }
@@ -174,7 +176,8 @@ private:
     void listLocalFolder(const QDir &folder);
     bool saveNameAcceptable(const QString &name);
     static QString packageFileName(const QString &name);
-    QString boxThumbnailName(const QString &fileName, const QString &group) const;
+    // Where the cache keeps the picture of a file of the box shown.
+    QString boxThumbnailPath(const QString &fileName, const QString &group) const;
     QString downloadFolder();
     // A double-clicked file: the overwrite question when saving, otherwise its opening.
     void chooseFile(const QString &name);
@@ -193,12 +196,12 @@ private:
     QWidget *messageParent();
 
     Ui::VireloBoxFileManagerV1 *ui = nullptr;
-    XmlRpcClient *m_client = nullptr;
+    VireloBoxServiceClientV1 *m_client = nullptr;
     QPointer<VireloNetworkAccessManagerV1> m_manager;
     QSharedPointer<VireloFileV1> m_file;
     enumVireloBoxFileManagerSavingLocation m_location = vroPC;
     QDir m_localBoxDir;
-    QDir m_thumbnailsDir;
+    VireloBoxThumbnailCacheV1 m_thumbnails;
     enumVireloBoxFileManagerOpenOrSave m_openOrSave = vroOpen;
     enumVireloBoxFileManagerDisplaySimpleOrComplete m_display = vroDisplayComplete;
     QString m_importApplication;

@@ -9,18 +9,16 @@
 #include "virelolomv1/vrolangstring.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomimetypesv1/virelomimetypesv1.h"
+#include "virelomediathequeclassificationv1.h"
+#include "virelomediathequepublisherv1.h"
+#include "virelomediathequerecordbindingv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
-#include "virelonetworksettingsv1/virelonetworksettingsv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
-#include "xmlrpcclient/xmlrpcclient.h"
 #include "xmlrpcv1/xmlrpcfault.h"
-#include "xmlrpcv1/xmlrpctext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -28,64 +26,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QUrl>
-
-#include <algorithm>
 
 namespace {
 
-const QString deleteIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeSupprimer");
-const QString readOnlyIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeLectureSeule");
 const QString classificationPage = QStringLiteral("widgetVireloMediathequePushPageLOM9");
-// The longest resource identifier taken from a document service: twenty digits hold every
-// 64-bit number.
-const int maxIdentifierDigits = 20;
-
-// A resource identifier as the document services give them: digits only, not all zeros ("0"
-// is the services' "no identifier").
-bool isServiceIdentifier(const QString &identifier)
-{
-    if (identifier.isEmpty() || identifier.size() > maxIdentifierDigits)
-        return false;
-    bool nonZero = false;
-    for (const QChar c : identifier) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        nonZero = nonZero || c != QLatin1Char('0');
-    }
-    return nonZero;
-}
-
-const QString defaultTermText = QStringLiteral("approprier un environnement informatique de travail");
-const QString contentProvider = QStringLiteral("content provider");
-
-// Contribution rows: deletable flag, vCard 2.1 text, role as made, date, and the card itself
-// (the text form folds multi-line values, the card is written back as it was).
-enum ContributionRole {
-    RowDeletable = Qt::UserRole,
-    RowCardText = Qt::UserRole + 1,
-    RowRole = Qt::UserRole + 2,
-    RowDate = Qt::UserRole + 3,
-    RowCard = Qt::UserRole + 4,
-    // The order rows were read or added in: the list shows them sorted, the record keeps
-    // its own order.
-    RowOrder = Qt::UserRole + 5
-};
-
-// Classification entries read from the record keep the taxon they came from, so that an
-// entry the teacher did not touch is written back as it was stored.
-enum ClassificationRole {
-    TaxonFromRecord = Qt::UserRole,
-    TaxonPurpose = Qt::UserRole + 1,
-    TaxonSource = Qt::UserRole + 2,
-    TaxonEntry = Qt::UserRole + 3
-};
-
-QString afterLastSemicolon(const QString &text)
-{
-    const int at = text.lastIndexOf(QLatin1Char(';'));
-    return at < 0 ? text : text.mid(at + 1);
-}
 
 QListWidgetItem *findExact(QListWidget *list, const QString &text)
 {
@@ -93,15 +37,6 @@ QListWidgetItem *findExact(QListWidget *list, const QString &text)
         if (list->item(row)->text() == text)
             return list->item(row);
     return nullptr;
-}
-
-// Replaces one of the record's value lists with the texts of a form list, in the list's order.
-template <typename Clear, typename Add>
-void storeTexts(VireloSCOLOMFrV1 *record, Clear clear, Add add, const QListWidget *list)
-{
-    (record->*clear)();
-    for (int row = 0; row < list->count(); ++row)
-        (record->*add)(list->item(row)->text());
 }
 
 } // namespace
@@ -113,6 +48,9 @@ VireloMediathequePushV1::VireloMediathequePushV1(QWidget *parent, QString source
     , ui(new Ui_VireloMediathequePushV1)
 {
     ui->setupUi(this);
+    // The pages are switched (and the form emptied) while the wizard is still being built.
+    m_classification = new VireloMediathequeClassificationV1(ui->twLOM9_1, ui->lwLOM9_1selection, this);
+    m_binding = new VireloMediathequeRecordBindingV1(ui, this);
     m_mimeType = QStringLiteral("application/virelo");
     m_lastPage = nullptr;
 
@@ -121,9 +59,13 @@ VireloMediathequePushV1::VireloMediathequePushV1(QWidget *parent, QString source
     m_file->setObjectName(QStringLiteral("depuis virelomediathequepush"));
     m_manager = VireloNetworkAccessManagerV1::vroShared();
 
-    m_client = new XmlRpcClient(this);
+    m_publisher = new VireloMediathequePublisherV1(this);
+    connect(m_publisher, &VireloMediathequePublisherV1::identifierAnswered, this,
+            &VireloMediathequePushV1::identifierAnswered);
+    connect(m_publisher, &VireloMediathequePublisherV1::answered, this, &VireloMediathequePushV1::publicationAnswered);
+    connect(m_publisher, &VireloMediathequePublisherV1::failed, this, &VireloMediathequePushV1::rpcFault);
     vroSetServiceDistantByName(source);
-    if (m_service == vroMediatheque)
+    if (m_publisher->service() == vroMediatheque)
         slotUpdateInterfaceFromLom();
 
     m_keywordMenu = new QMenu(ui->VireloMediathequePushlwMotsCles);
@@ -138,7 +80,7 @@ VireloMediathequePushV1::VireloMediathequePushV1(QWidget *parent, QString source
     connect(deleteKey, &QShortcut::activated, this, &VireloMediathequePushV1::slotDeleteItemKeywords,
             Qt::UniqueConnection);
 
-    buildClassificationTree();
+    m_classification->build();
 
     m_lastPage = ui->widgetVireloMediathequePushPage1;
     connect(this, &VireloMediathequePushV1::signalMediathequePushFileOver, ui->frmVireloMediathequePushPrecedentSuivant,
@@ -155,45 +97,13 @@ VireloMediathequePushV1::~VireloMediathequePushV1()
 
 enumMediathequeOrData VireloMediathequePushV1::vroGetServiceDistant() const
 {
-    return m_service;
-}
-
-QString VireloMediathequePushV1::serviceBase() const
-{
-    switch (m_service) {
-    case vroData:
-        return VireloNetworkSettingsV1::dataUpload();
-    case vroFichiers:
-        return VireloNetworkSettingsV1::fichiersUpload();
-    case vroMediatheque:
-        break;
-    }
-    return VireloNetworkSettingsV1::mediathequeUpload();
-}
-
-QString VireloMediathequePushV1::serviceHost() const
-{
-    return QUrl(serviceBase()).host();
-}
-
-QString VireloMediathequePushV1::serviceExtension() const
-{
-    switch (m_service) {
-    case vroData:
-        return QStringLiteral("vrb");
-    case vroFichiers:
-        return QStringLiteral("vrf");
-    case vroMediatheque:
-        break;
-    }
-    return QStringLiteral("vro");
+    return m_publisher->service();
 }
 
 void VireloMediathequePushV1::vroSetServiceDistant(enumMediathequeOrData service)
 {
-    m_service = service;
-    m_client->setUrl(QUrl(serviceBase() + QStringLiteral("Xupload.php")));
-    if (m_service == vroData) {
+    m_publisher->setService(service);
+    if (service == vroData) {
         ui->stackedWidgetVireloMediathequePush->setCurrentWidget(ui->widgetVireloMediathequePushPage3);
         ui->frmVireloMediathequePushPrecedentSuivant->hide();
     } else {
@@ -298,7 +208,7 @@ void VireloMediathequePushV1::on_btnVireloMediathequePushQuit_clicked()
 
 void VireloMediathequePushV1::on_cbLOMLang_currentIndexChanged(QString label)
 {
-    m_currentLanguage = label;
+    m_binding->setCurrentLanguage(label);
 }
 
 // ---------------------------------------------------------------- emptying
@@ -323,12 +233,11 @@ void VireloMediathequePushV1::slotVroMediathequePushClean()
         vocabulary.second->clear();
     }
     ui->cbLOM6Licence->setCurrentIndex(0);
-    ui->lwLOM9_1selection->clear();
-    m_classificationChanged = false;
+    m_classification->clearSelection();
     ui->teVireloMediathequePushLog->clear();
     // The data service's wizard has no navigation: it stays on its upload page.
     m_cleaning = true;
-    if (m_service == vroData)
+    if (m_publisher->service() == vroData)
         ui->stackedWidgetVireloMediathequePush->setCurrentWidget(ui->widgetVireloMediathequePushPage3);
     else
         ui->stackedWidgetVireloMediathequePush->setCurrentIndex(0);
@@ -403,19 +312,13 @@ void VireloMediathequePushV1::on_VireloMediathequePushlwMotsCles_customContextMe
 
 // ---------------------------------------------------------------- vocabulary lists
 
-void VireloMediathequePushV1::addVocabularyValue(QListWidget *list, const QString &label)
-{
-    if (!findExact(list, label))
-        list->addItem(new QListWidgetItem(QIcon(deleteIcon), label));
-}
-
-void VireloMediathequePushV1::on_cbLOM1_10_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM1_10, label); }
-void VireloMediathequePushV1::on_cbLOM5_2_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM5_2, label); }
-void VireloMediathequePushV1::on_cbLOM5_6_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM5_6, label); }
-void VireloMediathequePushV1::on_cbLOM5_12_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM5_12, label); }
-void VireloMediathequePushV1::on_cbLOM5_14_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM5_14, label); }
-void VireloMediathequePushV1::on_cbLOM5_15_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM5_15, label); }
-void VireloMediathequePushV1::on_cbLOM5_16_currentIndexChanged(QString label) { addVocabularyValue(ui->lwLOM5_16, label); }
+void VireloMediathequePushV1::on_cbLOM1_10_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM1_10, label); }
+void VireloMediathequePushV1::on_cbLOM5_2_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM5_2, label); }
+void VireloMediathequePushV1::on_cbLOM5_6_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM5_6, label); }
+void VireloMediathequePushV1::on_cbLOM5_12_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM5_12, label); }
+void VireloMediathequePushV1::on_cbLOM5_14_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM5_14, label); }
+void VireloMediathequePushV1::on_cbLOM5_15_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM5_15, label); }
+void VireloMediathequePushV1::on_cbLOM5_16_currentIndexChanged(QString label) { m_binding->addVocabularyValue(ui->lwLOM5_16, label); }
 void VireloMediathequePushV1::on_lwLOM1_10_itemClicked(QListWidgetItem *item) { delete item; }
 void VireloMediathequePushV1::on_lwLOM5_2_itemClicked(QListWidgetItem *item) { delete item; }
 void VireloMediathequePushV1::on_lwLOM5_6_itemClicked(QListWidgetItem *item) { delete item; }
@@ -424,112 +327,11 @@ void VireloMediathequePushV1::on_lwLOM5_14_itemClicked(QListWidgetItem *item) { 
 void VireloMediathequePushV1::on_lwLOM5_15_itemClicked(QListWidgetItem *item) { delete item; }
 void VireloMediathequePushV1::on_lwLOM5_16_itemClicked(QListWidgetItem *item) { delete item; }
 
-// One combo box and its value list filled from the record: the combo offers the labels of
-// its vocabularies, the list shows the stored values by label, or the defaults when the
-// record holds none.
-void VireloMediathequePushV1::fillVocabulary(int pair)
-{
-    VireloSCOLOMFrV1 *r = m_lom.data();
-    QComboBox *combo = nullptr;
-    QList<QMap<QString, QString>> offered;
-    QList<QMap<QString, QString>> lookup;
-    QStringList stored;
-    QList<QPair<QMap<QString, QString>, QString>> defaults;
-    void (VireloMediathequePushV1::*changed)(QString) = nullptr;
-    switch (pair) {
-    case 0:
-        combo = ui->cbLOM1_10;
-        offered << r->vroSCOLOMFrgetGeneralResourceTypeVocabulary();
-        stored = r->vroSCOLOMFrgetGeneralResourceTypes();
-        defaults << qMakePair(r->vroSCOLOMFrgetGeneralResourceTypeVocabulary(), QStringLiteral("collection de données"));
-        changed = &VireloMediathequePushV1::on_cbLOM1_10_currentIndexChanged;
-        break;
-    case 1:
-        combo = ui->cbLOM5_2;
-        offered << r->vroSCOLOMFrgetLearningResourceTypeVocabulary() << r->vroLOMFrgetLearningResourceTypeVocabulary()
-                << r->vroLOMgetLearningResourceTypeVocabulary();
-        lookup << r->vroLOMgetLearningResourceTypeVocabulary() << r->vroLOMFrgetLearningResourceTypeVocabulary()
-               << r->vroSCOLOMFrgetLearningResourceTypeVocabulary();
-        stored = r->vroLOMgetEducationalLearningResourceTypes();
-        defaults << qMakePair(r->vroLOMgetLearningResourceTypeVocabulary(), QStringLiteral("exercise"));
-        changed = &VireloMediathequePushV1::on_cbLOM5_2_currentIndexChanged;
-        break;
-    case 2:
-        combo = ui->cbLOM5_6;
-        offered << r->vroLOMFrgetContextVocabulary() << r->vroLOMgetContextVocabulary();
-        lookup << r->vroLOMgetContextVocabulary() << r->vroLOMFrgetContextVocabulary();
-        stored = r->vroLOMgetEducationalContexts();
-        defaults << qMakePair(r->vroLOMgetContextVocabulary(), QStringLiteral("school"))
-                 << qMakePair(r->vroLOMFrgetContextVocabulary(), QStringLiteral("enseignement primaire"));
-        changed = &VireloMediathequePushV1::on_cbLOM5_6_currentIndexChanged;
-        break;
-    case 3:
-        combo = ui->cbLOM5_12;
-        offered << r->vroSCOLOMFrgetActivityVocabulary() << r->vroLOMFrgetActivityVocabulary();
-        lookup = offered;
-        stored = r->vroLOMFrgetEducationalActivities();
-        changed = &VireloMediathequePushV1::on_cbLOM5_12_currentIndexChanged;
-        break;
-    case 4:
-        combo = ui->cbLOM5_14;
-        offered << r->vroSCOLOMFrgetPlaceVocabulary();
-        lookup = offered;
-        stored = r->vroSCOLOMFrgetEducationalPlaces();
-        for (const char *place : { "en salle de classe", "en salle informatique", "en salle multimédia" })
-            defaults << qMakePair(r->vroSCOLOMFrgetPlaceVocabulary(), QString::fromUtf8(place));
-        changed = &VireloMediathequePushV1::on_cbLOM5_14_currentIndexChanged;
-        break;
-    case 5:
-        combo = ui->cbLOM5_15;
-        offered << r->vroSCOLOMFrgetEducationalMethodVocabulary();
-        lookup = offered;
-        stored = r->vroSCOLOMFrgetEducationalMethods();
-        changed = &VireloMediathequePushV1::on_cbLOM5_15_currentIndexChanged;
-        break;
-    default:
-        combo = ui->cbLOM5_16;
-        offered << r->vroSCOLOMFrgetToolVocabulary();
-        lookup = offered;
-        stored = r->vroSCOLOMFrgetEducationalTools();
-        for (const char *tool : { "ordinateur", "tablette informatique", "vidéoprojecteur" })
-            defaults << qMakePair(r->vroSCOLOMFrgetToolVocabulary(), QString::fromUtf8(tool));
-        changed = &VireloMediathequePushV1::on_cbLOM5_16_currentIndexChanged;
-        break;
-    }
-
-    combo->blockSignals(true);
-    combo->clear();
-    for (const QMap<QString, QString> &vocabulary : qAsConst(offered))
-        combo->addItems(vocabulary.values());
-    if (!stored.isEmpty()) {
-        QString last;
-        for (const QString &value : qAsConst(stored)) {
-            QString text = afterLastSemicolon(value);
-            for (const QMap<QString, QString> &vocabulary : qAsConst(lookup)) {
-                if (vocabulary.contains(text)) {
-                    text = vocabulary.value(text);
-                    break;
-                }
-            }
-            (this->*changed)(text);
-            last = text;
-        }
-        if (pair != 0 || !last.isEmpty())
-            combo->setCurrentIndex(combo->findText(last, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        combo->blockSignals(false);
-        return;
-    }
-    combo->blockSignals(false);
-    for (const auto &fallback : qAsConst(defaults))
-        combo->setCurrentIndex(combo->findText(fallback.first.value(fallback.second), Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
 // ---------------------------------------------------------------- form from record
 
 void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
 {
     slotVroMediathequePushClean();
-    VireloSCOLOMFrV1 *r = m_lom.data();
 
     // The publishing teacher is the initiator of the publication.
     if (QSharedPointer<VireloLOMV1> moduleRecord = m_file->vroFileGetLOM()) {
@@ -539,438 +341,61 @@ void VireloMediathequePushV1::slotUpdateInterfaceFromLom()
         moduleRecord->vroLOMaddLifeCycleContribution(QStringLiteral("initiator"), me, QDate::currentDate());
     }
 
-    m_currentLanguage.clear();
-    m_currentLanguage = r->vroLOMgetGeneralLanguages().value(0);
-
-    const QMap<QString, QString> languages = r->vroLOMgetLanguageVocabulary();
-    ui->cbLOMLang->blockSignals(true);
-    ui->cbLOMLang->clear();
-    ui->cbLOMLang->addItems(languages.values());
-    ui->cbLOMLang->setCurrentIndex(languages.contains(m_currentLanguage)
-                                       ? ui->cbLOMLang->findText(languages.value(m_currentLanguage),
-                                                                 Qt::MatchExactly | Qt::MatchCaseSensitive)
-                                       : -1);
-    ui->cbLOMLang->blockSignals(false);
-
-    ui->leLOMFR1_2->setText(r->vroLOMgetGeneralTitle(m_currentLanguage));
-
-    // The record answers a language without descriptions or keywords with one empty text.
-    const QString code = languages.contains(m_currentLanguage) ? m_currentLanguage : languages.key(m_currentLanguage);
-    const QStringList descriptions = r->vroLOMgetGeneralDescriptionLanguages().contains(code)
-        ? r->vroLOMgetGeneralDescription(code) : QStringList();
-    if (descriptions.isEmpty())
-        ui->teSCOLOMFR1_4->setPlainText(tr("Écrivez ici une description rapide de la ressource ..."));
-    else if (descriptions.first().trimmed().isEmpty())
-        ui->teSCOLOMFR1_4->setPlainText(tr("Écrivez ici le titre de la ressource"));
-    else
-        ui->teSCOLOMFR1_4->setPlainText(descriptions.first().trimmed());
-    m_shownDescription = ui->teSCOLOMFR1_4->toPlainText();
-
-    ui->VireloMediathequePushlwMotsCles->blockSignals(true);
-    ui->VireloMediathequePushlwMotsCles->clear();
-    if (r->vroLOMgetGeneralKeywordLanguages().contains(code))
-        for (const QString &keyword : r->vroLOMgetGeneralKeywords(code))
-            ui->VireloMediathequePushlwMotsCles->insertItem(0, keyword);
-    ui->VireloMediathequePushlwMotsCles->blockSignals(false);
-
-    fillVocabulary(0);
-
-    ui->cbRole->clear();
-    ui->cbRole->addItems(r->vroLOMFrgetContributeRoleVocabulary().values());
-    ui->cbRole->addItems(r->vroLOMgetContributeRoleVocabulary().values());
-
-    const QMap<QString, QString> lomfrRoles = r->vroLOMFrgetContributeRoleVocabulary();
-    const QMap<QString, QString> lomRoles = r->vroLOMgetContributeRoleVocabulary();
-    for (const QString &role : r->vroLOMgetLifeCycleContributionRoles()) {
-        const QString label = lomfrRoles.contains(role) ? lomfrRoles.value(role) : lomRoles.value(role);
-        for (const QDate &date : r->vroLOMgetLifeCycleContributionDates(role)) {
-            for (const vCard &card : r->vroLOMgetLifeCycleContributionEntities(role, date))
-                addContributionRow(card.formattedName(), label, card, role, date, role != contentProvider);
-        }
-    }
-    ui->deDate->setDate(QDate::currentDate());
-
-    fillVocabulary(1);
-    fillVocabulary(2);
-    for (const QString &text : r->vroLOMgetEducationalDescription(m_currentLanguage))
-        ui->teLOM5_10->setPlainText(text);
-    m_shownEducationalDescription = ui->teLOM5_10->toPlainText();
-    fillVocabulary(3);
-    fillVocabulary(4);
-    fillVocabulary(5);
-    fillVocabulary(6);
-
-    ui->cbLOM6Licence->blockSignals(true);
-    const QString licence = r->vroLOMgetRightsDescription(m_currentLanguage);
-    if (licence.isEmpty()) {
-        ui->cbLOM6Licence->blockSignals(false);
-        ui->cbLOM6Licence->setCurrentIndex(0);
-    } else {
-        ui->cbLOM6Licence->setCurrentIndex(ui->cbLOM6Licence->findText(licence, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        ui->cbLOM6Licence->blockSignals(false);
-    }
+    m_binding->formFromRecord(m_lom.data());
 }
+
 
 // ---------------------------------------------------------------- contributions
 
 void VireloMediathequePushV1::on_btnPlus2_3_clicked()
 {
-    // The card stored is the one of the name shown: the found contributor of that name, or
-    // a card made from the typed name. Without a name there is nothing to credit.
-    const QString name = ui->cbEntite->currentText().trimmed();
-    if (name.isEmpty())
-        return;
-    vCard card = ui->cbEntite->vroGetVCardByName(name);
-    if (card.formattedName().isEmpty()) {
-        card = vCard();
-        card.addLine(vCardLine(QStringLiteral("FN"), name, QList<vCardLineParam>()));
-    }
-    const QString role = ui->cbRole->currentText();
-    const QDate date = ui->deDate->date();
-    addContributionRow(name, role, card, role, date, true);
-    m_lom->vroLOMaddLifeCycleContribution(role, card, date);
-}
-
-void VireloMediathequePushV1::addContributionRow(const QString &name, const QString &roleLabel, const vCard &card,
-                                                 const QString &role, const QDate &date, bool deletable)
-{
-    auto *row = new QListWidgetItem(QIcon(deletable ? deleteIcon : readOnlyIcon),
-                                    QStringLiteral("%1 (%2)").arg(name, roleLabel));
-    row->setData(RowDeletable, deletable);
-    row->setData(RowCardText, card.toByteArray(0));
-    row->setData(RowRole, role);
-    row->setData(RowDate, date);
-    row->setData(RowCard, QVariant::fromValue(card));
-    row->setData(RowOrder, ++m_rowOrder);
-    ui->lwScoLOMFR2_3->addItem(row);
+    m_binding->addContribution(m_lom.data());
 }
 
 void VireloMediathequePushV1::on_lwScoLOMFR2_3_itemClicked(QListWidgetItem *item)
 {
-    if (!item || !item->data(RowDeletable).toBool())
-        return;
-    const vCard card = item->data(RowCard).value<vCard>();
-    m_lom->vroLOMremoveLifeCycleContribution(item->data(RowRole).toString(), card, item->data(RowDate).toDate());
-    delete item;
+    m_binding->contributionClicked(m_lom.data(), item);
 }
+
 
 // ---------------------------------------------------------------- record from form
 
 void VireloMediathequePushV1::slotUpdateLomFromInterface()
 {
-    VireloSCOLOMFrV1 *r = m_lom.data();
-    const QString lang = m_currentLanguage;
-
-    r->vroLOMsetGeneralTitle(lang, ui->leLOMFR1_2->text().trimmed());
-    // A description the teacher left as shown (a hint, or the first of several) stays as
-    // the record holds it.
-    const QString description = ui->teSCOLOMFR1_4->toPlainText();
-    if (description != m_shownDescription)
-        r->vroLOMsetGeneralDescription(lang, description);
-
-    // Keywords of the other languages are not on the form: they stay.
-    const QString code = r->vroLOMgetLanguageVocabulary().contains(lang)
-        ? lang : r->vroLOMgetLanguageVocabulary().key(lang);
-    // The list shows its keywords sorted: those the record held keep their stored order,
-    // the new ones follow.
-    QStringList chosen;
-    for (int row = 0; row < ui->VireloMediathequePushlwMotsCles->count(); ++row)
-        chosen << ui->VireloMediathequePushlwMotsCles->item(row)->text();
-    QStringList keywords;
-    QMap<QString, QStringList> otherKeywords;
-    for (const QString &keywordLanguage : r->vroLOMgetGeneralKeywordLanguages()) {
-        if (keywordLanguage != code)
-            otherKeywords.insert(keywordLanguage, r->vroLOMgetGeneralKeywords(keywordLanguage));
-        else
-            for (const QString &keyword : r->vroLOMgetGeneralKeywords(keywordLanguage))
-                if (chosen.contains(keyword))
-                    keywords << keyword;
-    }
-    for (const QString &keyword : qAsConst(chosen))
-        if (!keywords.contains(keyword))
-            keywords << keyword;
-    r->vroLOMclearGeneralKeywords();
-    for (auto it = otherKeywords.constBegin(); it != otherKeywords.constEnd(); ++it)
-        for (const QString &keyword : it.value())
-            r->vroLOMaddGeneralKeyword(it.key(), keyword);
-    for (const QString &keyword : qAsConst(keywords))
-        r->vroLOMaddGeneralKeyword(lang, keyword);
-
-    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearGeneralResourceTypes, &VireloSCOLOMFrV1::vroSCOLOMFraddGeneralResourceType,
-               ui->lwLOM1_10);
-
-    r->vroLOMclearLifeCycleContributions();
-    QList<const QListWidgetItem *> rows;
-    for (int row = 0; row < ui->lwScoLOMFR2_3->count(); ++row)
-        rows << ui->lwScoLOMFR2_3->item(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const QListWidgetItem *a, const QListWidgetItem *b) {
-        return a->data(RowOrder).toULongLong() < b->data(RowOrder).toULongLong();
-    });
-    for (const QListWidgetItem *item : qAsConst(rows)) {
-        r->vroLOMaddLifeCycleContribution(item->data(RowRole).toString(), item->data(RowCard).value<vCard>(),
-                                          item->data(RowDate).toDate());
-    }
-
-    storeTexts(r, &VireloSCOLOMFrV1::vroLOMclearEducationalLearningResourceTypes,
-               &VireloSCOLOMFrV1::vroLOMaddEducationalLearningResourceType, ui->lwLOM5_2);
-    storeTexts(r, &VireloSCOLOMFrV1::vroLOMclearEducationalContexts, &VireloSCOLOMFrV1::vroLOMaddEducationalContext,
-               ui->lwLOM5_6);
-
-    // The educational description is written when the teacher changed it; the other
-    // languages' descriptions stay.
-    const QString use = ui->teLOM5_10->toPlainText();
-    if (use != m_shownEducationalDescription) {
-        QMap<QString, QStringList> others;
-        for (const QString &descriptionLanguage : r->vroLOMgetEducationalDescriptionLanguages())
-            if (descriptionLanguage != code)
-                others.insert(descriptionLanguage, r->vroLOMgetEducationalDescription(descriptionLanguage));
-        r->vroLOMclearEducationalDescription();
-        for (auto it = others.constBegin(); it != others.constEnd(); ++it)
-            for (const QString &text : it.value())
-                r->vroLOMaddEducationalDescription(it.key(), text);
-        r->vroLOMaddEducationalDescription(lang, use);
-        m_shownEducationalDescription = use;
-    }
-
-    storeTexts(r, &VireloSCOLOMFrV1::vroLOMFrclearEducationalActivities, &VireloSCOLOMFrV1::vroLOMFraddEducationalActivity,
-               ui->lwLOM5_12);
-    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearEducationalPlaces, &VireloSCOLOMFrV1::vroSCOLOMFraddEducationalPlace,
-               ui->lwLOM5_14);
-    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearEducationalMethods, &VireloSCOLOMFrV1::vroSCOLOMFraddEducationalMethod,
-               ui->lwLOM5_15);
-    storeTexts(r, &VireloSCOLOMFrV1::vroSCOLOMFrclearEducationalTools, &VireloSCOLOMFrV1::vroSCOLOMFraddEducationalTool,
-               ui->lwLOM5_16);
-
-    r->vroLOMsetRightsCost(QStringLiteral("no"));
-    r->vroLOMsetRightsCopyrightAndOtherRestrictions(QStringLiteral("yes"));
-    r->vroLOMsetRightsDescription(lang, ui->cbLOM6Licence->currentText());
+    m_binding->recordFromForm(m_lom.data());
 }
+
 
 // ---------------------------------------------------------------- classification tree
 
-void VireloMediathequePushV1::buildClassificationTree()
-{
-    m_nomenclatures.clear();
-    QDirIterator resources(QStringLiteral(":/xml"));
-    while (resources.hasNext()) {
-        resources.next();
-        QFile file(resources.filePath());
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            file.close();
-            m_nomenclatures.insert(resources.fileName(), file.fileName());
-        }
-    }
-
-    QTreeWidget *tree = ui->twLOM9_1;
-    tree->clear();
-    auto *top = new QTreeWidgetItem(QStringList(tr("Objectif de classification")));
-    tree->addTopLevelItem(top);
-
-    const auto parse = [](const QString &path, QDomDocument &document) {
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-            return false;
-        return document.setContent(&file);
-    };
-    QDomDocument purposes;
-    if (parse(m_nomenclatures.value(QStringLiteral("objectif")), purposes))
-        examineChildElementsBis(purposes.documentElement(), top);
-    m_nomenclatures.remove(QStringLiteral("objectif"));
-
-    for (auto it = m_nomenclatures.constBegin(); it != m_nomenclatures.constEnd(); ++it) {
-        auto *nomenclature = new QTreeWidgetItem(QStringList(it.key()));
-        QFont bold = nomenclature->font(0);
-        bold.setBold(true);
-        bold.setItalic(false);
-        nomenclature->setFont(0, bold);
-        const QList<QTreeWidgetItem *> found =
-            tree->findItems(it.key(), Qt::MatchExactly | Qt::MatchCaseSensitive | Qt::MatchRecursive, 0);
-        bool placed = false;
-        if (!found.isEmpty()) {
-            QTreeWidgetItem *purpose = found.first();
-            QTreeWidgetItem *parent = purpose->parent();
-            nomenclature->setData(0, Qt::WhatsThisRole, purpose->data(0, Qt::WhatsThisRole));
-            if (parent) {
-                parent->addChild(nomenclature);
-                delete parent->takeChild(parent->indexOfChild(purpose));
-                placed = true;
-            }
-        }
-        QDomDocument terms;
-        if (parse(it.value(), terms))
-            examineChildElements(terms.documentElement(), nomenclature, false);
-        if (!placed)
-            delete nomenclature;
-    }
-    tree->expandAll();
-}
-
 void VireloMediathequePushV1::examineChildElements(QDomElement element, QTreeWidgetItem *parent, bool nested)
 {
-    for (QDomElement child = element.firstChild().toElement(); !child.isNull();
-         child = child.nextSibling().toElement()) {
-        const QString tag = child.tagName();
-        const bool isTerm = tag.compare(QLatin1String("TERME"), Qt::CaseInsensitive) == 0;
-        const bool isEquivalent = tag.compare(QLatin1String("TERME_TE"), Qt::CaseInsensitive) == 0;
-        if (!isTerm && !isEquivalent) {
-            examineChildElements(child, parent, true);
-            continue;
-        }
-        auto *item = new QTreeWidgetItem();
-        QFont font = item->font(0);
-        if (!nested) {
-            font.setItalic(true);
-            item->setFont(0, font);
-        }
-        if (isEquivalent) {
-            QFont plain = font;
-            plain.setItalic(false);
-            item->setFont(0, plain);
-            QFont italic = parent->font(0);
-            italic.setItalic(true);
-            parent->setFont(0, italic);
-        }
-        item->setText(0, child.firstChildElement(QStringLiteral("INTITULE")).text());
-        item->setData(0, Qt::WhatsThisRole, child.firstChildElement(QStringLiteral("ID")).text());
-        parent->addChild(item);
-        examineChildElements(child, item, false);
-    }
+    m_classification->examineChildElements(element, parent, nested);
 }
 
 void VireloMediathequePushV1::examineChildElementsBis(QDomElement element, QTreeWidgetItem *parent)
 {
-    for (QDomElement child = element.firstChild().toElement(); !child.isNull();
-         child = child.nextSibling().toElement()) {
-        const QString tag = child.tagName();
-        if (tag.compare(QLatin1String("TERME"), Qt::CaseInsensitive) != 0
-            && tag.compare(QLatin1String("TERME_TE"), Qt::CaseInsensitive) != 0) {
-            examineChildElementsBis(child, parent);
-            continue;
-        }
-        auto *item = new QTreeWidgetItem();
-        item->setText(0, child.firstChildElement(QStringLiteral("INTITULE")).text());
-        item->setData(0, Qt::WhatsThisRole, child.firstChildElement(QStringLiteral("ID")).text());
-        examineChildElements(child, item, false);
-        if (m_nomenclatures.contains(item->text(0)))
-            parent->addChild(item);
-        else
-            delete item;
-    }
-}
-
-void VireloMediathequePushV1::chooseTerm(QTreeWidgetItem *item)
-{
-    QStringList path;
-    const QString top = tr("Objectif de classification");
-    for (QTreeWidgetItem *step = item; step && step->text(0) != top; step = step->parent())
-        path.prepend(step->text(0));
-    auto *entry = new QListWidgetItem(QIcon(deleteIcon), item->text(0));
-    entry->setData(Qt::WhatsThisRole, item->data(0, Qt::WhatsThisRole).toString());
-    entry->setData(Qt::ToolTipRole, path.join(QLatin1Char('/')));
-    ui->lwLOM9_1selection->addItem(entry);
+    m_classification->examineChildElementsBis(element, parent);
 }
 
 void VireloMediathequePushV1::on_twLOM9_1_itemDoubleClicked(QTreeWidgetItem *item, int)
 {
-    if (!item || item->childCount() > 0)
-        return;
-    chooseTerm(item);
-    m_classificationChanged = true;
+    m_classification->termDoubleClicked(item);
 }
 
 void VireloMediathequePushV1::on_lwLOM9_1selection_itemClicked(QListWidgetItem *item)
 {
-    if (!item)
-        return;
-    delete item;
-    m_classificationChanged = true;
+    m_classification->entryClicked(item);
 }
 
-// Leaving the page: the chosen entries become the record's classification. Entries read
-// from the record go back as they were stored; the teacher's new ones are built from the
-// term. When the teacher changed nothing, the record keeps its classification untouched.
 void VireloMediathequePushV1::writeClassificationsToRecord()
 {
-    QListWidget *list = ui->lwLOM9_1selection;
-    if (m_classificationChanged) {
-        m_lom->vroLOMclearClassifications();
-        const QString language = m_lom->vroLOMgetLanguageVocabulary().key(ui->cbLOMLang->currentText());
-        for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem *entry = list->item(row);
-            const QString id = entry->data(Qt::WhatsThisRole).toString();
-            if (entry->data(TaxonFromRecord).toBool()) {
-                QMap<QString, QStringList> source;
-                QMap<QString, QStringList> text;
-                vroLangStringFromText(source, entry->data(TaxonSource).toString());
-                vroLangStringFromText(text, entry->data(TaxonEntry).toString());
-                const QString purpose = entry->data(TaxonPurpose).toString();
-                m_lom->vroLOMaddClassificationTaxon(purpose.startsWith(QLatin1String("ScoLOMFRv1.0;"))
-                                                        ? purpose : afterLastSemicolon(purpose),
-                                                    source, id, text);
-                continue;
-            }
-            QStringList parts = entry->data(Qt::ToolTipRole).toString().split(QLatin1Char('/'));
-            const QString purpose = parts.takeFirst();
-            QStringList idParts = id.split(QLatin1Char('-'));
-            idParts = idParts.mid(0, qMax(0, idParts.size() - 2));
-            QMap<QString, QStringList> source;
-            source.insert(language, QStringList(idParts.join(QLatin1Char('-'))));
-            QMap<QString, QStringList> text;
-            text.insert(language, QStringList(parts.join(QLatin1Char('/'))));
-            m_lom->vroLOMaddClassificationTaxon(purpose, source, id, text);
-        }
-    }
-    list->clear();
-    m_classificationChanged = false;
+    m_classification->writeToRecord(m_lom.data(), ui->cbLOMLang->currentText());
 }
 
-// Entering the page: the record's taxons become the chosen entries. With none, the usual
-// competence of a module is pointed out in the tree, not chosen for the teacher.
 void VireloMediathequePushV1::readClassificationsFromRecord()
 {
-    QListWidget *list = ui->lwLOM9_1selection;
-    list->clear();
-    m_classificationChanged = false;
-    const VireloLOMClassificationTable table = m_lom->vroLOMgetClassificationTable();
-    if (table.isEmpty()) {
-        const QList<QTreeWidgetItem *> found =
-            ui->twLOM9_1->findItems(defaultTermText, Qt::MatchContains | Qt::MatchRecursive, 0);
-        if (found.size() == 1) {
-            ui->twLOM9_1->setCurrentItem(found.first());
-            ui->twLOM9_1->scrollToItem(found.first());
-        }
-        return;
-    }
-    const QMap<QString, QString> scolomfr = m_lom->vroSCOLOMFrgetClassificationPurposeVocabulary();
-    const QMap<QString, QString> extra = m_lom->vroLOMFrgetExtraVocabulary();
-    const QMap<QString, QString> lom = m_lom->vroLOMgetClassificationPurposeVocabulary();
-    for (auto purpose = table.constBegin(); purpose != table.constEnd(); ++purpose) {
-        const QString value = afterLastSemicolon(purpose.key());
-        const QString label = scolomfr.contains(value) ? scolomfr.value(value)
-            : extra.contains(value)                    ? extra.value(value)
-            : lom.contains(value)                      ? lom.value(value)
-                                                       : value;
-        for (auto path = purpose.value().constBegin(); path != purpose.value().constEnd(); ++path) {
-            for (auto taxon = path.value().constBegin(); taxon != path.value().constEnd(); ++taxon) {
-                QMap<QString, QStringList> byLanguage;
-                for (const QString &line : taxon.value().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                    QStringList parts = line.split(QLatin1Char(';'));
-                    const QString language = parts.takeFirst();
-                    byLanguage.insert(language, parts);
-                }
-                const QString text = byLanguage.isEmpty() ? QString() : byLanguage.last().value(0);
-                const int slash = text.lastIndexOf(QLatin1Char('/'));
-                auto *entry = new QListWidgetItem(QIcon(deleteIcon), slash < 0 ? text : text.mid(slash + 1));
-                entry->setData(Qt::WhatsThisRole, taxon.key());
-                entry->setData(Qt::ToolTipRole, label + QLatin1Char('/') + text);
-                entry->setData(TaxonFromRecord, true);
-                entry->setData(TaxonPurpose, purpose.key());
-                entry->setData(TaxonSource, path.key());
-                entry->setData(TaxonEntry, taxon.value());
-                list->addItem(entry);
-            }
-        }
-    }
+    m_classification->readFromRecord(m_lom.data());
 }
 
 // ---------------------------------------------------------------- publishing
@@ -994,7 +419,7 @@ void VireloMediathequePushV1::setWaiting(bool waiting)
 void VireloMediathequePushV1::publicationStopped()
 {
     setWaiting(false);
-    m_client->setProgressBar(false, true, nullptr);
+    m_publisher->stopProgress();
     ui->btnVireloMediathequePushUpload->setEnabled(true);
     ui->frmVireloMediathequePushPrecedentSuivant->setEnabled(true);
 }
@@ -1019,14 +444,13 @@ void VireloMediathequePushV1::on_btnVireloMediathequePushUpload_clicked()
         return;
     }
 
-    if (m_service == vroMediatheque)
+    if (m_publisher->service() == vroMediatheque)
         slotUpdateLomFromInterface();
     if (!m_lomUpdateUri.isEmpty()) {
         vroUpdateFileLOM();
     } else if (m_presetUri.isEmpty()) {
-        logLine(tr("1. On demande une URI a ") + serviceHost());
-        m_client->call(QStringLiteral("vro.getNewURI"), QVariantList() << QString(), this,
-                       SLOT(rpcGetNewURI(QVariant &, QNetworkReply *)), this, SLOT(rpcFault(int, const QString &)));
+        logLine(tr("1. On demande une URI a ") + m_publisher->serviceHost());
+        m_publisher->requestNewIdentifier();
         setWaiting(true);
     } else {
         vroUploadFile(m_presetUri);
@@ -1036,7 +460,12 @@ void VireloMediathequePushV1::on_btnVireloMediathequePushUpload_clicked()
 
 void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
 {
-    switch (m_service) {
+    identifierAnswered(VireloMediathequePublisherV1::identifierFromReply(reply));
+}
+
+void VireloMediathequePushV1::identifierAnswered(const QString &identifier)
+{
+    switch (m_publisher->service()) {
     case vroData:
         logLine(tr("2. Réponse de data à la demande d'URI"));
         break;
@@ -1047,17 +476,15 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
         logLine(tr("2. Réponse de la médiathèque à la demande d'URI"));
         break;
     }
-    const QString identifier = vroXmlRpcText(reply.toMap().value(QStringLiteral("URI"))).trimmed();
     setWaiting(false);
-    // A resource is published only under an identifier the service gave: a number of a few
-    // digits. Anything else (a path, a text of a million digits) would go into the module's
-    // metadata and its address as it stands.
-    if (!isServiceIdentifier(identifier)) {
+    // The publisher gives no identifier for an answer that is none (a path, a text of a
+    // million digits): that would go into the module's metadata and its address.
+    if (identifier.isEmpty()) {
         logLine(tr("Le serveur n'a pas attribué d'identifiant : la publication est abandonnée."));
         publicationStopped();
         return;
     }
-    const QString address = QStringLiteral("http://") + serviceHost() + QStringLiteral("/URI/") + identifier
+    const QString address = QStringLiteral("http://") + m_publisher->serviceHost() + QStringLiteral("/URI/") + identifier
         + QLatin1Char('-') + VireloProgramValuesV1::normalizeFileName(frenchTitle().toLower());
     m_file->uri = address;
     if (QSharedPointer<VireloSCOLOMFrV1> record = qSharedPointerDynamicCast<VireloSCOLOMFrV1>(m_file->vroFileGetLOM()))
@@ -1071,7 +498,7 @@ void VireloMediathequePushV1::rpcGetNewURI(QVariant &reply, QNetworkReply *)
 
 void VireloMediathequePushV1::vroUploadFile(QString identifier)
 {
-    if (m_service == vroData) {
+    if (m_publisher->service() == vroData) {
         const QString id = m_file->uri.section(QLatin1Char('-'), 0, 0);
         for (const QString &path : m_file->vroFileGetFileList(false)) {
             const QFileInfo info(path);
@@ -1105,7 +532,7 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     // sent, and it goes with the next publication.
     const QString savedName = m_file->fileName;
     m_file->vroFileExport(target, m_file->vroFileGetFileList(true), m_file->vroFileGetDirectory().absolutePath(),
-                          serviceExtension(), true);
+                          m_publisher->serviceExtension(), true);
     const QFileInfo written(m_file->fileName);
     const qint64 size = written.exists() ? written.size() : 0;
     if (size <= 999) {
@@ -1119,24 +546,19 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
         return;
     }
     if (m_presetUri.isEmpty()) {
-        logLine(tr("4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.").arg(serviceExtension()));
+        logLine(tr("4. Sauvegarde du fichier .%1 avec cette URI dans la partie LOM.").arg(m_publisher->serviceExtension()));
     } else {
         logLine(tr("Sauvegarde du fichier avant upload."));
     }
     logLine(tr("Upload du fichier en cours ..."));
 
     const QStringList descriptions = m_lom->vroLOMgetGeneralDescription(QStringLiteral("fre"));
-    QVariantMap upload;
-    upload.insert(QStringLiteral("DOCUMENT_TITRE"), frenchTitle().trimmed());
-    upload.insert(QStringLiteral("DOCUMENT_DESCRIPTIF"), descriptions.isEmpty() ? QString() : descriptions.first());
-    upload.insert(QStringLiteral("document_type"), m_file->m_documentType);
-    upload.insert(QStringLiteral("DOCUMENT_KEYWORD"),
-                  m_lom->vroLOMgetGeneralKeywords(QStringLiteral("fre")).join(QLatin1Char(',')));
-    upload.insert(QStringLiteral("LIST_MATIERES"), QStringLiteral("test"));
-    upload.insert(QStringLiteral("LIST_NIVEAUX"), QStringLiteral("test"));
-    upload.insert(QStringLiteral("LIST_COMPETENCES"), QStringLiteral("test"));
-    if (!m_presetUri.isEmpty())
-        upload.insert(QStringLiteral("DOCUMENT_URI"), m_presetUri);
+    VireloMediathequeUploadV1 upload;
+    upload.title = frenchTitle().trimmed();
+    upload.description = descriptions.isEmpty() ? QString() : descriptions.first();
+    upload.documentType = m_file->m_documentType;
+    upload.keywords = m_lom->vroLOMgetGeneralKeywords(QStringLiteral("fre")).join(QLatin1Char(','));
+    upload.presetUri = m_presetUri;
 
     QString fileName;
     if (m_presetUri.isEmpty()) {
@@ -1150,48 +572,49 @@ void VireloMediathequePushV1::vroUploadFile(QString identifier)
     } else {
         fileName = VireloProgramValuesV1::normalizeFileName(written.completeBaseName()) + QLatin1Char('.') + written.suffix();
     }
-    upload.insert(QStringLiteral("DOCUMENT_FICHIER_NOM"), fileName);
-    upload.insert(QStringLiteral("DOCUMENT_MIME"), m_mimeType);
-    upload.insert(QStringLiteral("DOCUMENT_MD5"), VireloFileV1::vroFileGetMD5(m_file->fileName));
-    upload.insert(QStringLiteral("DOCUMENT_FICHIER_CONTENT"), m_file->vroFileGetContentBase64());
+    upload.fileName = fileName;
+    upload.mimeType = m_mimeType;
+    upload.md5 = VireloFileV1::vroFileGetMD5(m_file->fileName);
+    upload.contentBase64 = m_file->vroFileGetContentBase64();
     m_file->vroFileSetFileName(savedName);
 
-    sendUploadCall(m_presetUri.isEmpty() ? QStringLiteral("vro.setFile") : QStringLiteral("vro.updateFile"), upload);
+    beginSending();
+    m_publisher->sendUpload(upload);
+    afterSending();
 }
 
-void VireloMediathequePushV1::sendUploadCall(const QString &method, const QVariantMap &arguments)
+void VireloMediathequePushV1::beginSending()
 {
     ui->btnVireloMediathequePushUpload->setEnabled(false);
-    m_client->setProgressBar(true, true, nullptr);
-    m_client->call(method, QVariantList() << arguments, this, SLOT(rpcSetFile(QVariant &, QNetworkReply *)), this,
-                   SLOT(rpcFault(int, const QString &)));
+}
+
+void VireloMediathequePushV1::afterSending()
+{
     setWaiting(true);
     QCoreApplication::processEvents();
 }
 
 void VireloMediathequePushV1::rpcSetFile(QVariant &reply, QNetworkReply *)
 {
+    publicationAnswered(VireloMediathequePublisherV1::answerFromReply(reply));
+}
+
+void VireloMediathequePushV1::publicationAnswered(const VireloMediathequeAnswerV1 &answer)
+{
     setWaiting(false);
-    m_client->setProgressBar(false, true, nullptr);
-    const QVariantMap answer = reply.toMap();
-    const QString status = vroXmlRpcText(answer.value(QStringLiteral("status")));
+    m_publisher->stopProgress();
     logLine(tr("5. Réponse du serveur à la demande d'upload"));
-    logLine(status);
-    logLine(vroXmlRpcText(answer.value(QStringLiteral("SendOK"))));
-    logLine(vroXmlRpcText(answer.value(QStringLiteral("Message"))));
-    int code = 0;
-    if (status.startsWith(QLatin1Char('2')))
-        code = 1;
-    else if (status.startsWith(QLatin1Char('4')) || status.startsWith(QLatin1Char('5')))
-        code = -1;
-    emit signalMediathequePushFileUploaded(code);
+    logLine(answer.status);
+    logLine(answer.sendOk);
+    logLine(answer.message);
+    emit signalMediathequePushFileUploaded(answer.code);
     emit signalMediathequePushFileOver(true);
 }
 
 void VireloMediathequePushV1::rpcFault(int code, const QString &)
 {
     setWaiting(false);
-    m_client->setProgressBar(false, true, nullptr);
+    m_publisher->stopProgress();
     if (code == XmlRpcFault::TransportFailure && m_manager)
         m_manager->vroSSOLogin();
     logLine(tr("La publication a échoué : le serveur n'a pas pu être joint ou a refusé la demande."));
@@ -1201,14 +624,9 @@ void VireloMediathequePushV1::rpcFault(int code, const QString &)
 void VireloMediathequePushV1::vroUpdateFileLOM()
 {
     logLine(tr("Upload du fichier LOM en cours ..."));
-    QVariantMap update;
-    update.insert(QStringLiteral("document_type"), m_lom->property("document_type").toString());
-    update.insert(QStringLiteral("LIST_MATIERES"), QStringLiteral("test"));
-    update.insert(QStringLiteral("LIST_NIVEAUX"), QStringLiteral("test"));
-    update.insert(QStringLiteral("LIST_COMPETENCES"), QStringLiteral("test"));
-    update.insert(QStringLiteral("DOCUMENT_URI"), m_lomUpdateUri);
-    update.insert(QStringLiteral("LOM_FICHIER_CONTENT"), QString::fromLatin1(m_lom->vroLOMexportAsXML().toBase64()));
-    sendUploadCall(QStringLiteral("vro.updateFileLOM"), update);
+    beginSending();
+    m_publisher->sendRecordUpdate(m_lom->property("document_type").toString(), m_lomUpdateUri, m_lom->vroLOMexportAsXML());
+    afterSending();
 }
 
 void VireloMediathequePushV1::vroModerationAccept(QString uri)
@@ -1219,16 +637,14 @@ void VireloMediathequePushV1::vroModerationAccept(QString uri)
                 me = identity->vroGetVCard();
         m_lom->vroLOMaddLifeCycleContribution(QStringLiteral("terminator"), me, QDate::currentDate());
     }
-    QVariantMap accept;
-    accept.insert(QStringLiteral("DOCUMENT_URI"), uri);
-    accept.insert(QStringLiteral("LOM_FICHIER_CONTENT"), QString::fromLatin1(m_lom->vroLOMexportAsXML().toBase64()));
-    sendUploadCall(QStringLiteral("vro.moderationAccept"), accept);
+    beginSending();
+    m_publisher->sendModerationAccept(uri, m_lom->vroLOMexportAsXML());
+    afterSending();
 }
 
 void VireloMediathequePushV1::vroModerationDeny(QString uri, QString motif)
 {
-    QVariantMap deny;
-    deny.insert(QStringLiteral("DOCUMENT_URI"), uri);
-    deny.insert(QStringLiteral("MODERATION_MOTIF"), motif);
-    sendUploadCall(QStringLiteral("vro.moderationDeny"), deny);
+    beginSending();
+    m_publisher->sendModerationDeny(uri, motif);
+    afterSending();
 }

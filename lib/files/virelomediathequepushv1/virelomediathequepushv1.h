@@ -24,7 +24,10 @@ class Ui_VireloMediathequePushV1;
 class VireloFileV1;
 class VireloNetworkAccessManagerV1;
 class VireloSCOLOMFrV1;
-class XmlRpcClient;
+class VireloMediathequeClassificationV1;
+class VireloMediathequePublisherV1;
+class VireloMediathequeRecordBindingV1;
+struct VireloMediathequeAnswerV1;
 class vCard;
 
 // The publishing wizard: shows a module's metadata on three pages (general data and
@@ -123,50 +126,38 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildClassificationTree();
-    void fillVocabulary(int pair);
-    void addVocabularyValue(QListWidget *list, const QString &label);
     void addKeyword(const QString &text);
-    // One row of the contributions list: "<name> (<role label>)", carrying the card, the
-    // role as the record holds it and the date; only a deletable row leaves on a click.
-    void addContributionRow(const QString &name, const QString &roleLabel, const vCard &card, const QString &role,
-                            const QDate &date, bool deletable);
     void writeClassificationsToRecord();
     void readClassificationsFromRecord();
-    void chooseTerm(QTreeWidgetItem *item);
     void logLine(const QString &line);
     void setWaiting(bool waiting);
     // The publication stopped before its answer: the teacher may try again or leave.
     void publicationStopped();
-    QString serviceBase() const;
-    QString serviceHost() const;
-    QString serviceExtension() const;
     QString frenchTitle() const;
-    void sendUploadCall(const QString &method, const QVariantMap &arguments);
+    // Around every call of the upload family: the upload button is locked before it, the
+    // wait shown after it.
+    void beginSending();
+    void afterSending();
+    // The publisher's answers.
+    void identifierAnswered(const QString &identifier);
+    void publicationAnswered(const VireloMediathequeAnswerV1 &answer);
 
     Ui_VireloMediathequePushV1 *ui;
     QSharedPointer<VireloSCOLOMFrV1> m_lom;
     QSharedPointer<VireloFileV1> m_file;
-    XmlRpcClient *m_client = nullptr;
+    VireloMediathequePublisherV1 *m_publisher = nullptr;
     QPointer<VireloNetworkAccessManagerV1> m_manager;
-    enumMediathequeOrData m_service = vroMediatheque;
     QString m_mimeType;
     QString m_presetUri;
     QString m_lomUpdateUri;
-    QString m_currentLanguage;
     QMenu *m_keywordMenu = nullptr;
-    QMap<QString, QString> m_nomenclatures;
+    VireloMediathequeClassificationV1 *m_classification = nullptr;
+    VireloMediathequeRecordBindingV1 *m_binding = nullptr;
     QWidget *m_lastPage = nullptr;
 
     // The emptying of the form returns to the first page without writing the classifications.
     bool m_cleaning = false;
-    // The description as the form showed it, so that an unchanged one is not written back.
-    QString m_shownDescription;
-    QString m_shownEducationalDescription;
-    // The teacher changed the chosen classification entries since the page was entered.
-    bool m_classificationChanged = false;
     bool m_waiting = false;
-    quint64 m_rowOrder = 0;
     // The private folder the published package is written into; replaced by each publication.
     QScopedPointer<QTemporaryDir> m_packageFolder;
 };
