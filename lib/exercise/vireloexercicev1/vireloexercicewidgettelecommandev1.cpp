@@ -9,11 +9,14 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QProgressBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtMath>
 
 #include <cmath>
@@ -27,6 +30,12 @@ const char kAireDeTravail[] = "VireloExerciceWidgetAireDeTravailV1";
 // Design width of the control and its x position on the 2048-pixel design surface.
 const int kLargeur = 498;
 const int kPositionX = 1550;
+
+// The font the form gives a column button, kept before any shrinking.
+const char kPoliceForm[] = "vroPoliceForm";
+// Smallest point size a caption shrinks to, and the room kept after its last letter.
+const qreal kPlancherPolice = 7.0;
+const int kEspaceApresTexte = 12;
 
 float displayRatio()
 {
@@ -112,6 +121,10 @@ VireloExerciceWidgetTelecommandeV1::VireloExerciceWidgetTelecommandeV1(QWidget *
         bouton->setIconeSurvol(QLatin1String(kBoutons) + nom + QLatin1String("Over"));
         bouton->setIconeDisabled(QLatin1String(kBoutons) + nom + QLatin1String("Disabled"));
         bouton->setTexteAlignement(Qt::AlignLeft);
+        bouton->setProperty(kPoliceForm, bouton->font());
+        // Each paint first fits the caption as it stands: the machine changes it state by
+        // state and the language change rewrites it.
+        bouton->installEventFilter(this);
     }
     setDimensionsWidget();
 }
@@ -270,6 +283,15 @@ int VireloExerciceWidgetTelecommandeV1::layoutColumn(float r, float hf, int y)
             const QPixmap image(QLatin1String(kBoutons) + e.name);
             bouton->resize(qRound(float(image.width()) * hf), qRound(float(image.height()) * hf));
             bouton->move(int((gap + generalGap) * r), y);
+            // The picture is as wide as the control: moved right by the gap it would run
+            // over the control's right frame and out of the window. The button keeps its
+            // place and size; its picture is drawn inside margins that end it where the
+            // frame begins, as far from the right edge as it stands from the left one, with
+            // its proportions kept.
+            const int margeDroite = qMax(0, 2 * bouton->x() + bouton->width() - width());
+            const int margeVerticale = bouton->width() > 0 ? bouton->height() * margeDroite / bouton->width() : 0;
+            bouton->setMargins(margeVerticale / 2, margeDroite, margeVerticale - margeVerticale / 2, 0);
+            fitCaption(bouton);
             y += bouton->height();
         } else if (QLabel *label = findChild<QLabel *>(e.name)) {
             if (!e.name.contains(QLatin1String("custom"), Qt::CaseInsensitive)) {
@@ -348,6 +370,31 @@ void VireloExerciceWidgetTelecommandeV1::layoutQuitPopup(float r)
     m_popupQuitter->move(x() + gap - m_popupQuitter->width(),
                          int(sortie->y() + sortie->height() - m_popupQuitter->height() - r * 25));
     m_popupQuitter->raise();
+}
+
+void VireloExerciceWidgetTelecommandeV1::fitCaption(QPushButton *bouton)
+{
+    const QVariant valeur = bouton->property(kPoliceForm);
+    if (!valeur.canConvert<QFont>())
+        return;
+    QFont police = valeur.value<QFont>();
+    QStyleOptionButton option;
+    option.initFrom(bouton);
+    option.text = bouton->text();
+    const QRect contenu = bouton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
+    const int place = contenu.width() - int(kEspaceApresTexte * displayRatio());
+    while (police.pointSizeF() > kPlancherPolice && QFontMetrics(police).horizontalAdvance(bouton->text()) > place)
+        police.setPointSizeF(qMax(kPlancherPolice, police.pointSizeF() - 0.5));
+    if (bouton->font() != police)
+        bouton->setFont(police);
+}
+
+bool VireloExerciceWidgetTelecommandeV1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        if (auto *bouton = qobject_cast<QPushButton *>(watched))
+            fitCaption(bouton);
+    return QWidget::eventFilter(watched, event);
 }
 
 void VireloExerciceWidgetTelecommandeV1::changeEvent(QEvent *event)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
+
 class QEvent;
 class QFrame;
 class QKeyEvent;
@@ -74,10 +76,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setWorkAreasEnabled(bool enabled);
     int layoutColumn(float ratio, float heightFactor, int y);
+    // Gives a column button's caption the form's font, or a smaller one down to a floor when
+    // the caption (which the exercise machine and the language change) would not fit.
+    static void fitCaption(QPushButton *bouton);
     void layoutQuitPopup(float ratio);
 
     QPixmap m_pixmapFond;
