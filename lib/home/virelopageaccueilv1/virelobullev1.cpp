@@ -28,8 +28,29 @@ VireloBulleV1::~VireloBulleV1()
 QRectF VireloBulleV1::boundingRect() const
 {
     const qreal largeurTexte = QFontMetrics(m_police).horizontalAdvance(m_texte);
-    return QRectF(m_pos.x() * m_ratio, m_pos.y() * m_ratio, (largeurTexte + m_image->width()) * m_ratio,
+    return QRectF(rectDessine().x(), m_pos.y() * m_ratio, (largeurTexte + m_image->width()) * m_ratio,
                   m_image->height() * m_ratio);
+}
+
+QFont VireloBulleV1::policeDessinee() const
+{
+    QFont police(m_police);
+    // A font given in points keeps its size (its pixel size reads -1).
+    const int taille = int(police.pixelSize() * m_ratio);
+    if (taille > 0)
+        police.setPixelSize(taille);
+    return police;
+}
+
+QRectF VireloBulleV1::rectDessine() const
+{
+    const qreal largeur = QFontMetrics(policeDessinee()).horizontalAdvance(m_texte);
+    const QSize taille(int(largeur + 40 * m_ratio), int(m_image->height() * m_ratio));
+    int x = int(m_ratio * m_pos.x());
+    // Kept a few pixels clear of the limit, measured at the drawn size.
+    if (m_bordDroit >= 0)
+        x = qMin(x, int((m_bordDroit - 6) * m_ratio) - taille.width());
+    return QRectF(QPointF(x, int(m_pos.y() * m_ratio)), QSizeF(taille));
 }
 
 QPainterPath VireloBulleV1::shape() const
@@ -43,23 +64,19 @@ void VireloBulleV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)
-    QFont police(m_police);
-    // A font given in points keeps its size (its pixel size reads -1).
-    const int taille = int(police.pixelSize() * m_ratio);
-    if (taille > 0)
-        police.setPixelSize(taille);
-    const qreal largeur = QFontMetrics(police).horizontalAdvance(m_texte);
+    const QFont police = policeDessinee();
+    const QRectF rect = rectDessine();
     if (!m_image->isNull()) {
-        const QSize taille(int(largeur + 40 * m_ratio), int(m_image->height() * m_ratio));
+        const QSize taille = rect.size().toSize();
         if (m_imageDessinee.size() != taille || m_cleImageDessinee != m_image->cacheKey()) {
             m_imageDessinee = m_image->scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             m_cleImageDessinee = m_image->cacheKey();
         }
-        painter->drawImage(QPoint(int(m_ratio * m_pos.x()), int(m_pos.y() * m_ratio)), m_imageDessinee);
+        painter->drawImage(rect.topLeft().toPoint(), m_imageDessinee);
     }
     painter->setFont(police);
     painter->setPen(m_couleurTexte);
-    painter->drawText(QPoint(int((20 + m_pos.x()) * m_ratio), int((50 + m_pos.y() + m_offsetV) * m_ratio)), m_texte);
+    painter->drawText(QPoint(int(rect.x() + 20 * m_ratio), int((50 + m_pos.y() + m_offsetV) * m_ratio)), m_texte);
 }
 
 void VireloBulleV1::setRatio(float ratio)
@@ -72,6 +89,13 @@ void VireloBulleV1::setTexte(QString texte)
 {
     prepareGeometryChange();
     m_texte = texte;
+    update();
+}
+
+void VireloBulleV1::setBordDroit(qreal x)
+{
+    prepareGeometryChange();
+    m_bordDroit = x;
     update();
 }
 

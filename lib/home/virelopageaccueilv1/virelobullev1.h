@@ -32,6 +32,13 @@ public:
     QString getTexte() const;
     // Replaces the picture by the one at that path.
     void setImage(QString cheminImage);
+    // A design x that the bubble's right edge keeps clear of (its zone's arrow pointing
+    // right): a text longer than its place moves the bubble left. Negative: no limit.
+    void setBordDroit(qreal x);
+    // Where the picture is drawn, in scene pixels at the current ratio.
+    QRectF rectDessine() const;
+    // The font the text is drawn in at the current ratio.
+    QFont policeDessinee() const;
 
 private:
     QPointF m_pos;
@@ -42,6 +49,7 @@ private:
     QFont m_police;
     float m_ratio;
     QColor m_couleurTexte;
+    qreal m_bordDroit = -1;
     // The background drawn last, kept while the picture and the size it is drawn at stay:
     // each hint shows and hides the bubbles, and a smooth scaling per paint was most of it.
     mutable QImage m_imageDessinee;

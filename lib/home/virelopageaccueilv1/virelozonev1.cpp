@@ -40,6 +40,10 @@ VireloZoneV1::VireloZoneV1(int numero, QRectF rect, QString cheminBulle, QString
     setSurbrillance(false);
     m_fleche->setVisible(true);
     m_bulle->setVisible(false);
+    // A bubble on the left of an arrow pointing right ends before the arrow, whatever
+    // the length of its text in the language shown.
+    if (type == QLatin1String("G"))
+        m_bulle->setBordDroit(posFleche.x() - kDecalageFleche);
     setActif(actif);
     setRatio(ratio);
 }
