@@ -550,6 +550,47 @@ void DunmarshMainWindowStateMachineV1::retranslateHint()
         m_hintBox->hide();
 }
 
+QRect DunmarshMainWindowStateMachineV1::hintPlace(const QSize &size) const
+{
+    const float r = vroApp()->getDisplayRatio();
+    const int marge = qMax(4, int(10 * r));
+    // What the hint must leave in sight: every zone and every bubble (all show during it),
+    // in the window's coordinates.
+    QList<QRect> aLaisser;
+    for (VireloZoneV1 *zone : m_pageAccueil->getZones()) {
+        for (const QRectF &scene : { zone->sceneBoundingRect(), zone->getBulle()->rectDessine() }) {
+            const QRect vue = m_pageAccueil->mapFromScene(scene).boundingRect();
+            aLaisser << QRect(m_pageAccueil->viewport()->mapTo(this, vue.topLeft()), vue.size());
+        }
+    }
+    const QRect fenetre = rect();
+    const QRect page(m_pageAccueil->mapTo(this, QPoint(0, 0)), m_pageAccueil->size());
+    const auto libre = [&](const QRect &place) {
+        if (!fenetre.contains(place))
+            return false;
+        for (const QRect &autre : qAsConst(aLaisser))
+            if (place.intersects(autre))
+                return false;
+        return true;
+    };
+    // The usual place first (below the left zones), then the page's free corners, the
+    // bottom left one sliding up until it clears what it would cover.
+    const QList<QPoint> places = {
+        QPoint(int(10 * r), int(630 * r)),
+        QPoint(page.left() + marge, page.bottom() - size.height() - marge),
+        QPoint(page.left() + marge, page.top() + marge),
+        QPoint(page.right() - size.width() - marge, page.bottom() - size.height() - marge),
+    };
+    for (const QPoint &place : places)
+        if (libre(QRect(place, size)))
+            return QRect(place, size);
+    for (int y = page.bottom() - size.height() - marge; y >= page.top(); y -= marge)
+        if (libre(QRect(QPoint(page.left() + marge, y), size)))
+            return QRect(QPoint(page.left() + marge, y), size);
+    // Nowhere free: at least inside the window.
+    return QRect(QPoint(qMax(0, page.left() + marge), qMax(0, fenetre.bottom() - size.height() - marge)), size);
+}
+
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
 {
     if (!m_demoAvailable || ui->swMainWindow->currentWidget() != ui->pageHome
@@ -561,7 +602,7 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
     const int width = qMax(int(650 * r), m_hintBox->minimumSizeHint().width());
     const int height = qMax(int(200 * r), m_hintBox->hasHeightForWidth() ? m_hintBox->heightForWidth(width)
                                                                           : m_hintBox->sizeHint().height());
-    m_hintBox->setGeometry(int(10 * r), int(630 * r), width, height);
+    m_hintBox->setGeometry(hintPlace(QSize(width, height)));
     m_hintBox->show();
     m_hintBox->raise();
     const bool noModule = !hasModule();

@@ -167,6 +167,8 @@ private:
     void createStateMachine();
     void createHint();
     void retranslateHint();
+    // Where a hint of that size lies inside the window over no zone and no bubble.
+    QRect hintPlace(const QSize &size) const;
     void loadTranslators(const QString &language);
     void buildExercisesMenu();
     void traceConfiguration(const char *slot) const;
