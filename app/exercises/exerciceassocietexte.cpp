@@ -211,7 +211,10 @@ void ExerciceAssocieTexte::placePopup()
     const float r = ratioAffichage();
     const int W = m_aireDeTravail->width();
     const int H = m_aireDeTravail->height();
-    m_message->move((W - m_message->width()) / 2, int((H - m_message->height()) / 2 - 200 * r));
+    // Raised above the middle, but never past the top of the work area (a short window
+    // would cut the pop-up's top off) nor, when it fits, past its bottom.
+    const int y = int((H - m_message->height()) / 2 - 200 * r);
+    m_message->move((W - m_message->width()) / 2, qBound(0, y, qMax(0, H - m_message->height())));
 }
 
 void ExerciceAssocieTexte::slotPresenteSequenceEntered()

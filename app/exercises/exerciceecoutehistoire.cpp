@@ -196,8 +196,11 @@ void ExerciceEcouteHistoire::slotPresenteSequenceEntered()
     m_message->setConsigne(consigneAvecTete(m_settings->consigneEcoute));
     m_message->setTexteExerciceVisible(false);
     const float r = ratioAffichage();
+    // Raised above the middle, but never past the top of the work area (a short window
+    // would cut the pop-up's top off) nor, when it fits, past its bottom.
+    const int libre = m_aireDeTravail->height() - m_message->height();
     m_message->move((m_aireDeTravail->width() - m_message->width()) / 2,
-                    int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * r));
+                    qBound(0, int(libre / 2 - 200 * r), qMax(0, libre)));
     const QString son = m_moduleDir + QStringLiteral("/data/sounds/defaultInstructionEcoute.ogg");
     if (QFileInfo::exists(son))
         m_message->setMultimedia(VireloMediaMedias(QString(), son, QString()));

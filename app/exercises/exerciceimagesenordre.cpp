@@ -379,7 +379,10 @@ bool ExerciceImagesEnOrdre::createImages(QSize tailleEtiquette)
             // The step's text is plain text: markup in it is shown as typed, never drawn.
             label->vroGraphicsEtiquetteSetTexte(texte.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")), m,
                                                 image.height() + m);
-            label->vroGraphicsEtiquetteSetTexteLargeur(int(image.width()));
+            // The text ends before the blue "+" that the card's bottom right corner holds,
+            // so that the button stands beside the text, never over its end.
+            label->vroGraphicsEtiquetteSetTexteLargeur(
+                qMax(int(image.width()) / 2, int(image.width()) + m - kTailleBoutonMedia - int(6 * r)));
             label->getItemTexte()->setFont(police);
         }
         label->vroGraphicsEtiquetteAdapteFondToChildren();
@@ -825,7 +828,10 @@ void ExerciceImagesEnOrdre::redimensionneBilan()
     if (!m_proxyMessage)
         return;
     const int x = (m_aireDeTravail->width() - m_message->width()) / 2;
-    const int y = int((m_aireDeTravail->height() - m_message->height()) / 2 - 200 * ratioAffichage());
+    // Raised above the middle, but never past the top of the work area (a short window
+    // would cut the pop-up's top off) nor, when it fits, past its bottom.
+    const int libre = m_aireDeTravail->height() - m_message->height();
+    const int y = qBound(0, int(libre / 2 - 200 * ratioAffichage()), qMax(0, libre));
     m_proxyMessage->setPos(x, y);
 }
 
