@@ -33,9 +33,11 @@ const int kPositionX = 1550;
 
 // The font the form gives a column button, kept before any shrinking.
 const char kPoliceForm[] = "vroPoliceForm";
-// Smallest point size a caption shrinks to, and the room kept after its last letter.
+// Smallest point size a caption shrinks to.
 const qreal kPlancherPolice = 7.0;
-const int kEspaceApresTexte = 12;
+// Where a caption must end, in pixels of a button picture from its right edge: past its
+// transparent band and its rounded end.
+const int kFinTexte = 75;
 
 float displayRatio()
 {
@@ -285,12 +287,14 @@ int VireloExerciceWidgetTelecommandeV1::layoutColumn(float r, float hf, int y)
             bouton->move(int((gap + generalGap) * r), y);
             // The picture is as wide as the control: moved right by the gap it would run
             // over the control's right frame and out of the window. The button keeps its
-            // place and size; its picture is drawn inside margins that end it where the
-            // frame begins, as far from the right edge as it stands from the left one, with
-            // its proportions kept.
-            const int margeDroite = qMax(0, 2 * bouton->x() + bouton->width() - width());
+            // place and size; its picture is drawn inside a right margin that ends it at the
+            // control's edge (its own transparent band then leaves the frame in sight), with
+            // its proportions kept. The caption ends before the picture's rounded end.
+            const int margeDroite = qMax(0, bouton->x() + bouton->width() - width());
             const int margeVerticale = bouton->width() > 0 ? bouton->height() * margeDroite / bouton->width() : 0;
             bouton->setMargins(margeVerticale / 2, margeDroite, margeVerticale - margeVerticale / 2, 0);
+            if (image.width() > 0)
+                bouton->setTextePaddingRight(kFinTexte * (bouton->width() - margeDroite) / image.width());
             fitCaption(bouton);
             y += bouton->height();
         } else if (QLabel *label = findChild<QLabel *>(e.name)) {
@@ -382,7 +386,7 @@ void VireloExerciceWidgetTelecommandeV1::fitCaption(QPushButton *bouton)
     option.initFrom(bouton);
     option.text = bouton->text();
     const QRect contenu = bouton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
-    const int place = contenu.width() - int(kEspaceApresTexte * displayRatio());
+    const int place = contenu.width();
     while (police.pointSizeF() > kPlancherPolice && QFontMetrics(police).horizontalAdvance(bouton->text()) > place)
         police.setPointSizeF(qMax(kPlancherPolice, police.pointSizeF() - 0.5));
     if (bouton->font() != police)
