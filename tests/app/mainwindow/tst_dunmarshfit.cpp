@@ -4,11 +4,9 @@
 
 #include "dunmarshmainwindow.h"
 #include "exerciceimagesenordre.h"
-#include "graphicswidgetattente.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelostatemachinev1.h"
-#include "virelofilev1/virelofilev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelographicsetiquettev1/virelographicsetiquettev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
@@ -27,7 +25,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
