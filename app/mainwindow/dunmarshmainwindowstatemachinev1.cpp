@@ -587,8 +587,8 @@ QRect DunmarshMainWindowStateMachineV1::hintPlace(const QSize &size) const
     for (int y = page.bottom() - size.height() - marge; y >= page.top(); y -= marge)
         if (libre(QRect(QPoint(page.left() + marge, y), size)))
             return QRect(QPoint(page.left() + marge, y), size);
-    // Nowhere free: at least inside the window.
-    return QRect(QPoint(qMax(0, page.left() + marge), qMax(0, fenetre.bottom() - size.height() - marge)), size);
+    // Nowhere free (a window too small for the hint's text beside the zones): the usual place.
+    return QRect(places.first(), size);
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
