@@ -1,6 +1,8 @@
 #include "vireloeditor.h"
 
 #include "exercicemodule.h"
+#include "vireloeditorconfigwriter.h"
+#include "vireloeditorinstructionsstep.h"
 #include "vireloeditorsteps.h"
 
 #include "vireloeditorhost.h"
@@ -50,12 +52,6 @@
 #include <QTextEdit>
 #include <QUuid>
 
-namespace {
-
-const char *const kHoverInvitation = QT_TRANSLATE_NOOP("VireloEditor", "Survolez les zones actives pour être guidé");
-
-} // namespace
-
 void vroEditorFitBox(VireloMessageBoxV1 *box)
 {
     const int width = qMax(560, box->minimumSizeHint().width());
@@ -93,6 +89,7 @@ VireloEditor::VireloEditor(QWidget *parent)
 {
     Q_INIT_RESOURCE(vireloeditor);
     ui->setupUi(this);
+    ui->pageEditorInstructions->bindForm(ui);
 
     const VireloApplicationV1 *app = vroApp();
     const QString home = app ? app->getHomePath() : QDir::homePath();
@@ -180,9 +177,8 @@ VireloEditor::VireloEditor(QWidget *parent)
     followRecordings();
     ui->hlSoundControls->insertWidget(0, bar);
 
-    for (VireloInstructionV1 *box : { ui->vroInstructionImagesEnOrdre, ui->vroInstructionAssocie,
-                                      ui->vroInstructionEnregistre, ui->vroInstructionEcoute }) {
-        box->setMultiMedia(m_recorder);
+    ui->pageEditorInstructions->setMultiMedia(m_recorder);
+    for (VireloInstructionV1 *box : ui->pageEditorInstructions->boxes()) {
         connect(box, &VireloInstructionV1::signalVroInstructionSomethingChanged, this,
                 &VireloEditor::slotVroEditorSomethingHasChanged, Qt::UniqueConnection);
     }
@@ -569,21 +565,13 @@ bool VireloEditor::eventFilter(QObject *watched, QEvent *event)
 
 void VireloEditor::slotInstructionObjectHovered(QString objectName)
 {
-    static const QMap<QString, const char *> texts {
-        { QStringLiteral("vroInstructionBtnShowControlAudio"), QT_TR_NOOP("Cliquez sur ce bouton pour afficher les boutons permettant l'enregistrement et l'écoute de la consigne.") },
-        { QStringLiteral("vroInstructionBtnDelete"), QT_TR_NOOP("Cliquez sur ce bouton pour supprimer la consigne lue.") },
-        { QStringLiteral("vroInstructionBtnInitialize"), QT_TR_NOOP("Cliquez sur ce bouton pour rétablir la consigne lue par défaut. Attention aux problèmes de cohérence avec la consigne écrite.") },
-        { QStringLiteral("vroInstructionText"), QT_TR_NOOP("Réécrivez la consigne si vous le souhaitez.") },
-        { QStringLiteral("vroInstructionFrmMultiMedia"), QT_TR_NOOP("Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.") },
-    };
-    const char *text = texts.value(objectName, nullptr);
-    ui->te_aideConsignes_2->setText(text ? tr(text) : QString());
+    ui->pageEditorInstructions->objectHovered(objectName);
 }
 
 void VireloEditor::slotInstructionObjectLeaved(QString objectName)
 {
     Q_UNUSED(objectName)
-    ui->te_aideConsignes_2->setText(tr(kHoverInvitation));
+    ui->pageEditorInstructions->objectLeft();
 }
 
 // --- Exercise list -------------------------------------------------------------------------
@@ -853,9 +841,7 @@ void VireloEditor::on_sbLevel_valueChanged(int level)
 
 void VireloEditor::showOnlyInstruction(QWidget *box)
 {
-    for (QWidget *each : { static_cast<QWidget *>(ui->vroInstructionImagesEnOrdre), static_cast<QWidget *>(ui->vroInstructionAssocie),
-                           static_cast<QWidget *>(ui->vroInstructionEnregistre), static_cast<QWidget *>(ui->vroInstructionEcoute) })
-        each->setVisible(each == box);
+    ui->pageEditorInstructions->showOnlyInstruction(box);
 }
 
 void VireloEditor::on_rbImageOrdre_clicked()
@@ -906,33 +892,7 @@ bool VireloEditor::resetModuleFolder(const QString &name)
 
 void VireloEditor::giveInstructionDefaults()
 {
-    const QString sounds = m_repertoireTemporaire + QStringLiteral("/data/sounds");
-    struct Default {
-        VireloInstructionV1 *box;
-        QString text;
-        const char *name;
-    };
-    const Default defaults[] = {
-        { ui->vroInstructionImagesEnOrdre, defaultInstructionOrdre(), "defaultInstructionOrdre.ogg" },
-        { ui->vroInstructionAssocie, defaultInstructionAssocie(), "defaultInstructionAssocie.ogg" },
-        { ui->vroInstructionEnregistre, defaultInstructionEnregistre(), "defaultInstructionEnregistre.ogg" },
-        { ui->vroInstructionEcoute, defaultInstructionEcoute(), "defaultInstructionEcoute.ogg" },
-    };
-    for (const Default &entry : defaults) {
-        const QString name = QString::fromLatin1(entry.name);
-        const QString resource = QStringLiteral(":/instructions/") + name;
-        if (m_repertoireTemporaire.isEmpty()) {
-            // No module folder: the texts only, never a copy into a folder of the root.
-            entry.box->setInstruction(entry.text, resource);
-            continue;
-        }
-        const QString target = sounds + QLatin1Char('/') + name;
-        const bool present = QFileInfo::exists(target);
-        if (!entry.box->setInstruction(entry.text, sounds, resource, name) && !present && QFileInfo(sounds).isDir())
-            qWarning() << "Default instruction sound not copied:" << target;
-        // A copy of a resource is read-only; the teacher may record over it.
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
+    ui->pageEditorInstructions->giveDefaults(m_repertoireTemporaire);
 }
 
 void VireloEditor::initNewProject()
@@ -1086,41 +1046,39 @@ bool VireloEditor::checkDatas(QStringList *reasons)
     return ok;
 }
 
+VireloEditorModuleValues VireloEditor::moduleValues() const
+{
+    VireloEditorModuleValues values;
+    values.titre = m_titreGeneral;
+    values.auteur = ui->leAuteur->text();
+    values.langage = ui->cbLangueRessource->currentText();
+    values.montrerImagesEnOrdre = m_montrerImagesEnOrdre;
+    values.dureeMontreImagesEnOrdre = m_dureeMontreImagesEnOrdre;
+    values.afficherImagesBienPlacees = m_afficherImagesBienPlacees;
+    values.niveauDifficulte = m_niveauDifficulte;
+    values.enregistreAfficherTexte = ui->chkbEnregistreMontreTexte->isChecked();
+    values.lireTexte = m_lireTexte;
+    values.associeLireTexte = ui->chkbAssocieLireTexte->isChecked();
+    values.typeExercice = m_typeExercice;
+    values.consigneOrdre = ui->vroInstructionImagesEnOrdre->instructionHtml();
+    values.consigneAssocie = ui->vroInstructionAssocie->instructionHtml();
+    values.consigneEnregistre = ui->vroInstructionEnregistre->instructionHtml();
+    values.consigneEcoute = ui->vroInstructionEcoute->instructionHtml();
+    values.exerciseCount = ui->lwExercices->count();
+    values.titresExercices = m_titresExercices;
+    values.reponsesAlternatives = m_reponsesAlternatives;
+    values.images = m_images;
+    values.textes = m_textes;
+    values.sons = m_sons;
+    return values;
+}
+
 void VireloEditor::writeTemporaryConfigFile()
 {
     if (m_repertoireTemporaire.isEmpty())
         return;
-    VireloModuleConfigV1 config;
-    config.version = QStringLiteral("1.2");
-    config.titre = m_titreGeneral;
-    config.auteur = ui->leAuteur->text();
-    config.langage = ui->cbLangueRessource->currentText();
-    config.montrerImagesEnOrdre = m_montrerImagesEnOrdre;
-    config.dureeMontreImagesEnOrdre = m_dureeMontreImagesEnOrdre;
-    config.afficherImagesBienPlacees = m_afficherImagesBienPlacees;
-    config.niveauDifficulte = m_niveauDifficulte - 1;
-    config.enregistreAfficherTexte = ui->chkbEnregistreMontreTexte->isChecked();
-    config.lireTexte = m_lireTexte;
-    config.associeLireTexte = ui->chkbAssocieLireTexte->isChecked();
-    config.typeImagesEnOrdre = m_typeExercice.value(0, false);
-    config.typeImagesEnOrdreAvecTexte = m_typeExercice.value(4, false);
-    config.typeAssocieTexte = m_typeExercice.value(1, false);
-    config.typeEnregistre = m_typeExercice.value(2, false);
-    config.typeEcoute = m_typeExercice.value(3, false);
-    config.consigneOrdre = ui->vroInstructionImagesEnOrdre->instructionHtml();
-    config.consigneAssocie = ui->vroInstructionAssocie->instructionHtml();
-    config.consigneEnregistre = ui->vroInstructionEnregistre->instructionHtml();
-    config.consigneEcoute = ui->vroInstructionEcoute->instructionHtml();
-    for (int i = 0; i < ui->lwExercices->count(); ++i) {
-        VireloModuleConfigV1::Exercice exercice;
-        exercice.titre = m_titresExercices.value(i);
-        exercice.reponsesAlternatives = m_reponsesAlternatives.value(i);
-        // An exercise without steps is written without any step entry.
-        exercice.etapes = VireloModuleConfigV1::stepsFromMaps(m_images.value(i), m_textes.value(i), m_sons.value(i));
-        config.exercices << exercice;
-    }
     QString error;
-    const bool written = config.write(m_repertoireTemporaire, &error);
+    const bool written = VireloEditorConfigWriter::write(m_repertoireTemporaire, moduleValues(), &error);
     if (m_localDebug)
         qDebug() << (written ? "Ecriture du fichier de conf OK" : "Erreur d'ecriture du fichier de conf") << error;
     if (m_settings)

@@ -22,6 +22,7 @@ class VireloFileV1;
 class VireloMessageBoxV1;
 class VireloMultiMediaV1;
 class VireloWidgetAssistantEtapesV1;
+struct VireloEditorModuleValues;
 
 namespace Ui {
 class VireloEditor;
@@ -254,6 +255,8 @@ private:
     void finishStepRecording();
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 
+    // The module as the editor holds it, for the configuration writer.
+    VireloEditorModuleValues moduleValues() const;
     // Prepares the module object for packaging: its file list and its metadata.
     bool exportUnit();
     // Saving and trying: the exercise on display into the maps, the configuration written,

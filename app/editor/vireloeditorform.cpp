@@ -260,7 +260,7 @@ void VireloEditor::setupSettings()
 
 void VireloEditor::setupInstructions()
 {
-    pageEditorInstructions = named(new QWidget(), "pageEditorInstructions");
+    pageEditorInstructions = named(new VireloEditorInstructionsStep(), "pageEditorInstructions");
     auto *layout = named(new QVBoxLayout(pageEditorInstructions), "verticalLayout_10");
     te_aideConsignes_2 = named(new QTextEdit(pageEditorInstructions), "te_aideConsignes_2");
     makeHelpBox(te_aideConsignes_2, kGreyBackground);

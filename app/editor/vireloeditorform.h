@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "vireloeditorinstructionsstep.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -68,7 +70,7 @@ public:
     QFrame *frame;
 
     // Page 2: instructions.
-    QWidget *pageEditorInstructions;
+    VireloEditorInstructionsStep *pageEditorInstructions;
     QTextEdit *te_aideConsignes_2;
     QLabel *label;
     QRadioButton *rbImageOrdre;

@@ -1,6 +1,8 @@
 #include "vireloeditor.h"
 
+#include "vireloeditorconfigwriter.h"
 #include "vireloeditorhost.h"
+#include "vireloeditorsummary.h"
 #include "virelopicturev1/virelopicturev1.h"
 #include "vireloeditorform.h"
 
@@ -65,52 +67,13 @@ bool VireloEditor::exportUnit()
     if (!m_vireloFile || m_repertoireTemporaire.isEmpty())
         return false;
 
-    // Every file of the three folders, in each folder's own order; what lies below them (or
-    // behind a link) is not the module's.
-    QStringList files;
-    for (const char *folder : { "/data/", "/data/sounds/", "/conf/" }) {
-        const QString path = m_repertoireTemporaire + QLatin1String(folder);
-        const QStringList names = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-        for (const QString &name : names)
-            files << path + name;
-    }
-    // The package's thumbnail is made from the first picture of the list: the story's first
-    // picture leads, not whichever file the folder happens to list first.
-    const QString first = QFileInfo(m_images.value(0).value(0)).absoluteFilePath();
-    for (int i = 0; i < files.size(); ++i) {
-        if (!m_images.value(0).value(0).isEmpty() && QFileInfo(files.at(i)).absoluteFilePath() == first) {
-            files.move(i, 0);
-            break;
-        }
-    }
+    const QStringList files = VireloEditorConfigWriter::packageFiles(m_repertoireTemporaire, m_images.value(0).value(0));
     if (m_localDebug)
         qDebug() << "Liste des fichiers" << files;
 
-    if (const QSharedPointer<VireloLOMV1> lom = m_vireloFile->vroFileGetLOM()) {
-        QString code;
-        const QString label = ui->cbLangueRessource->currentText();
-        const QMap<QString, QString> vocabulary = lom->vroLOMgetLanguageVocabulary();
-        for (auto it = vocabulary.cbegin(); it != vocabulary.cend(); ++it) {
-            if (it.value() == label) {
-                code = it.key();
-                break;
-            }
-        }
-        lom->vroLOMsetGeneralTitle(code, ui->leTitreGeneral->text());
-        lom->vroLOMsetGeneralDescription(code, ui->teDescription->toPlainText());
-        const QString author = ui->leAuteur->text();
-        vCard card;
-        card.addLine(vCardLine::makeN(author, QString(), QString(), QString(), QString()));
-        card.addLine(vCardLine(QStringLiteral("FN"), author, QList<vCardLineParam>()));
-        card.addLine(vCardLine(QStringLiteral("NOTE"), QString(), QList<vCardLineParam>()));
-        card.addLine(vCardLine::makeOrg(QString(), QStringList()));
-        card.addLine(vCardLine(QStringLiteral("URL"), QString(), QList<vCardLineParam>()));
-        lom->vroLOMaddLifeCycleContribution(QStringLiteral("author"), card, QDate::currentDate());
-        lom->vroLOMsetRightsCost(QStringLiteral("no"));
-        lom->vroLOMsetRightsCopyrightAndOtherRestrictions(QStringLiteral("yes"));
-        lom->vroLOMsetAnnotationDate(QDate::currentDate());
-        lom->vroLOMsetGeneralLanguage(code);
-    }
+    if (const QSharedPointer<VireloLOMV1> lom = m_vireloFile->vroFileGetLOM())
+        VireloEditorConfigWriter::writeRecord(*lom, ui->cbLangueRessource->currentText(), ui->leTitreGeneral->text(),
+                                              ui->teDescription->toPlainText(), ui->leAuteur->text(), QDate::currentDate());
 
     return m_vireloFile->vroFileSetFileList(files, QDir(m_repertoireTemporaire).absolutePath(), QStringLiteral("vro"));
 }
@@ -329,111 +292,20 @@ void VireloEditor::writeAbstract()
     // The file as just written, read the way every other reader of the module reads it.
     const VireloModuleConfigV1 config = VireloModuleConfigV1::read(*m_settings, VireloModuleConfigV1::Editor);
 
-    QTextDocument *document = page->document();
-    document->clear();
-    QTextCursor cursor(document);
-
-    QTextCharFormat title;
-    title.setFontPointSize(18);
-    QTextCharFormat label;
-    label.setFontItalic(true);
-    label.setFontPointSize(10);
-    QTextCharFormat plain;
-    plain.setFontItalic(false);
-    plain.setFontPointSize(10);
-    QTextCharFormat red = plain;
-    red.setForeground(Qt::red);
-    QTextCharFormat bigRed = red;
-    bigRed.setFontPointSize(14);
-    QTextBlockFormat grey;
-    grey.setBackground(Qt::lightGray);
-    const QTextBlockFormat normal = cursor.blockFormat();
-
-    page->setAlignement(Qt::AlignCenter);
-    cursor.insertText(tr("Titre du module : "), plain);
-    cursor.insertText(config.titre + QLatin1Char('\n'), title);
-    if (!checkDatas()) {
-        for (const QString &line : { tr("Il y a quelque chose qui ne va pas !"),
-                                     tr("Les lignes en rouge vous indiqueront où se situe l'erreur."),
-                                     tr("Cliquez sur le bouton \"Retour\" en bas d'écran et faites les corrections nécessaires.") })
-            cursor.insertText(line + QLatin1Char('\n'), bigRed);
-    }
-
-    page->setAlignement(Qt::AlignLeft);
-    cursor.insertText(tr("Auteur : "), label);
-    cursor.insertText(config.auteur + QLatin1Char('\n'), plain);
-    cursor.insertText(tr("Description : "), label);
-    cursor.insertText(ui->teDescription->toPlainText() + QLatin1Char('\n'), plain);
-    cursor.insertText(tr("Niveau de difficulté : "), label);
-    cursor.insertText(QString::number(ui->sbLevel->value()) + QLatin1Char('\n'), plain);
-
-    const auto instruction = [&](const QString &heading, const VireloInstructionV1 *box) {
-        cursor.insertText(heading + QLatin1Char('\n'), label);
-        cursor.insertBlock();
-        cursor.movePosition(QTextCursor::Left);
-        cursor.createList(QTextListFormat::ListDisc);
-        cursor.insertText(box->instructionPlainText(), plain);
-        cursor.movePosition(QTextCursor::NextBlock);
-        cursor.insertBlock();
-    };
-    const auto note = [&](const QString &text) {
-        cursor.insertText(text + QLatin1Char('\n'), label);
-        cursor.movePosition(QTextCursor::NextBlock);
-        cursor.insertBlock();
-    };
-    if (ui->chkbImagesEnOrdre->isChecked())
-        instruction(tr("Consigne Images en ordre"), ui->vroInstructionImagesEnOrdre);
-    if (ui->chkbAfficherTexte->isChecked())
-        note(tr("Activité \"Images en ordre avec texte\" activée : les consignes sont les mêmes que pour l'activité Images en ordre."));
-    if (ui->chkbAssocieTextesImages->isChecked())
-        instruction(tr("Consigne Associe Textes et images"), ui->vroInstructionAssocie);
-    note(ui->chkbEcoute->isChecked() ? tr("L'activité Ecoute est activée.") : tr("L'activité Ecoute n'est pas activée."));
-    if (ui->chkbEnregistre->isChecked())
-        instruction(tr("Consigne Enregistre-toi"), ui->vroInstructionEnregistre);
-
-    const int exercises = config.exercices.size();
-    if (exercises > 1) {
-        const QString written = m_settings->value(QStringLiteral("sequence/exercice/size")).toString();
-        cursor.insertText(tr("Nombre d'exercices : %1 exercices.").arg(written) + QLatin1Char('\t'), plain);
-    } else {
-        cursor.insertText(tr(" Nombre d'exercices : 1 exercice.") + QLatin1Char('\t'), plain);
-    }
-    int pictures = 0;
-    for (const VireloModuleConfigV1::Exercice &exercice : config.exercices)
-        pictures += exercice.etapes.size();
-    cursor.insertText(tr("Nombre d'images %1.").arg(pictures) + QLatin1Char('\t'), plain);
-
-    const bool associate = ui->chkbAssocieTextesImages->isChecked();
-    for (int i = 0; i < exercises; ++i) {
-        const VireloModuleConfigV1::Exercice &exercice = config.exercices.at(i);
-        cursor.insertText(QLatin1Char('\n') + tr("Exercice N°%1").arg(i + 1) + QLatin1Char('\t'), plain);
-        cursor.setBlockFormat(grey);
-        cursor.insertText(exercice.titre + QLatin1Char('\n'), title);
-        cursor.setBlockFormat(normal);
-        const int steps = exercice.etapes.size();
-        cursor.insertText(tr("Nombre d'images dans l'exercice : %1").arg(steps) + QLatin1Char('\n'), plain);
-        if (steps <= 2)
-            cursor.insertText(tr("Il n'y a pas assez d'images dans cet exercice : il en faut au moins 3 !") + QLatin1Char('\n'), red);
-        if (steps == 0)
-            continue;
-        QTextTable *table = cursor.insertTable(steps, 3);
-        for (int j = 0; j < steps; ++j) {
-            const VireloModuleConfigV1::Etape &etape = exercice.etapes.at(j);
-            QTextCursor cell = table->cellAt(j, 0).firstCursorPosition();
-            // A name that would lead out of the module's "data/" gives no picture.
-            const QString path = VireloModuleConfigV1::dataFilePath(m_repertoireTemporaire, etape.image);
-            const QImage picture = path.isEmpty() ? QImage() : VireloPictureV1::read(path, QSize(64, 64));
-            if (!picture.isNull())
-                cell.insertImage(picture, QString());
-            cell = table->cellAt(j, 1).firstCursorPosition();
-            if (etape.texte.isEmpty() && associate)
-                cell.insertText(tr("Il manque le texte pour pouvoir réaliser l'exercice \"Associe textes et images\"")
-                                    + QLatin1Char('\n'), red);
-            else
-                cell.insertText(etape.texte + QLatin1Char('\n'), plain);
-            cell.insertText(etape.son + QLatin1Char('\n'), plain);
-        }
-        cursor = table->lastCursorPosition();
-        cursor.movePosition(QTextCursor::NextBlock);
-    }
+    VireloEditorSummaryValues values;
+    values.config = config;
+    values.moduleDir = m_repertoireTemporaire;
+    values.valid = checkDatas();
+    values.description = ui->teDescription->toPlainText();
+    values.level = ui->sbLevel->value();
+    values.imagesEnOrdre = ui->chkbImagesEnOrdre->isChecked();
+    values.afficherTexte = ui->chkbAfficherTexte->isChecked();
+    values.associe = ui->chkbAssocieTextesImages->isChecked();
+    values.ecoute = ui->chkbEcoute->isChecked();
+    values.enregistre = ui->chkbEnregistre->isChecked();
+    values.consigneOrdre = ui->vroInstructionImagesEnOrdre->instructionPlainText();
+    values.consigneAssocie = ui->vroInstructionAssocie->instructionPlainText();
+    values.consigneEnregistre = ui->vroInstructionEnregistre->instructionPlainText();
+    values.writtenExerciseCount = m_settings->value(QStringLiteral("sequence/exercice/size")).toString();
+    VireloEditorSummary::build(page->document(), values, [page](Qt::Alignment alignment) { page->setAlignement(alignment); });
 }
