@@ -90,6 +90,10 @@ VireloEditor::VireloEditor(QWidget *parent)
     Q_INIT_RESOURCE(vireloeditor);
     ui->setupUi(this);
     ui->pageEditorInstructions->bindForm(ui);
+    ui->pageEditorHome->bindEditor(this, ui);
+    ui->pageEditorExercises->bindEditor(this, ui);
+    ui->pageEditorSettings->bindEditor(this, ui);
+    ui->pageEditorSave->bindEditor(this, ui);
 
     const VireloApplicationV1 *app = vroApp();
     const QString home = app ? app->getHomePath() : QDir::homePath();
@@ -223,13 +227,7 @@ void VireloEditor::vroEditorBindModule(QSharedPointer<VireloFileV1> file)
 
 void VireloEditor::showRecordLanguage()
 {
-    const QSharedPointer<VireloLOMV1> lom = m_vireloFile ? m_vireloFile->vroFileGetLOM() : QSharedPointer<VireloLOMV1>();
-    if (!lom)
-        return;
-    if (ui->cbLangueRessource->count() == 0)
-        ui->cbLangueRessource->addItems(lom->vroLOMgetLanguageVocabulary().values());
-    const QString label = lom->vroLOMgetLanguageVocabulary().value(lom->vroLOMgetGeneralLanguages().value(0));
-    ui->cbLangueRessource->setCurrentIndex(ui->cbLangueRessource->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ui->pageEditorSave->showRecordLanguage();
 }
 
 QSharedPointer<VireloFileV1> VireloEditor::vroEditorGetFile() const
@@ -255,20 +253,7 @@ void VireloEditor::setMainWindowTitle(const QString &middle)
 
 void VireloEditor::on_cbLangueRessource_currentIndexChanged(const QString &label)
 {
-    QString code;
-    if (m_vireloFile && m_vireloFile->vroFileGetLOM()) {
-        const QMap<QString, QString> vocabulary = m_vireloFile->vroFileGetLOM()->vroLOMgetLanguageVocabulary();
-        for (auto it = vocabulary.cbegin(); it != vocabulary.cend(); ++it) {
-            if (it.value() == label) {
-                code = it.key();
-                break;
-            }
-        }
-    }
-    static const QMap<QString, int> speech { { QStringLiteral("fre"), 4 }, { QStringLiteral("eng"), 1 },
-                                             { QStringLiteral("ger"), 2 }, { QStringLiteral("spa"), 3 },
-                                             { QStringLiteral("ita"), 5 } };
-    m_recorder->vroMultiMediaSetTTS(speech.value(code, -1));
+    ui->pageEditorSave->on_cbLangueRessource_currentIndexChanged(label);
 }
 
 // --- Steps -------------------------------------------------------------------------------
@@ -578,265 +563,94 @@ void VireloEditor::slotInstructionObjectLeaved(QString objectName)
 
 void VireloEditor::on_btnCreateUnit_clicked()
 {
-    if (!m_vireloFile)
-        return;
-    vroEditorConfirmLeaving(StartingNewModule, [this]() { createNewModule(); });
+    ui->pageEditorHome->on_btnCreateUnit_clicked();
 }
 
 void VireloEditor::createNewModule()
 {
-    if (!m_vireloFile)
-        return;
-    // The window's module object becomes the new module: the previous module's package name,
-    // files and metadata go, and home, title and printing no longer offer it.
-    resetModuleObject();
-    showRecordLanguage();
-    ui->btnModifyCurrentUnit->setEnabled(false);
-    m_repertoireTemporaire = m_vireloFile->vroFileGetDirectory().absolutePath();
-    qDebug() << "m_repertoireTemporaire" << m_repertoireTemporaire;
-    delete m_settings;
-    m_settings = VireloModuleConfigV1::open(m_repertoireTemporaire);
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
-    m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
-    initNewProject();
-    on_btnAjouteExercice_clicked();
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    slotVroEditorSomethingHasChanged();
-    setMainWindowTitle(tr("Éditeur d'exercices"));
+    ui->pageEditorHome->createNewModule();
 }
 
 void VireloEditor::on_btnAjouteExercice_clicked()
 {
-    ui->btnAjouteImage->setEnabled(true);
-    auto *item = new QListWidgetItem(tr("Exercice %1").arg(ui->lwExercices->count() + 1));
-    ui->lwExercices->addItem(item);
-    ui->lwExercices->clearSelection();
-    ui->lwExercices->setCurrentItem(item);
-    item->setSelected(true);
-    saveCurrentExercise();
-    initNewExercise();
-    slotVroEditorSomethingHasChanged();
-    ui->btnAjouteExercice->setEnabled(false);
-    m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, false);
-    ui->btnEnregistrer->show();
+    ui->pageEditorExercises->on_btnAjouteExercice_clicked();
 }
 
 void VireloEditor::initNewExercise()
 {
-    const int row = ui->lwExercices->currentRow();
-    ui->leTitreExercice->clear();
-    ui->leTitreExercice->setPlaceholderText(tr("Saisir le titre de l'exercice n°%1").arg(row + 1));
-    ui->teTexteImage->setEnabled(true);
-    ui->lwImagesExercice->clear();
-    ui->lbImage->clear();
-    ui->leCheminSon->clear();
-    ui->teTexteImage->clear();
-    ui->btnChoisirSon->setEnabled(false);
-    ui->btnSupprimeImage->setEnabled(false);
-    ui->btnAutresSolutions->setEnabled(false);
-    ui->btnEnregistrer->setEnabled(false);
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    m_titresExercices[row] = tr("Exercice n°%1").arg(row + 1);
-    showAlternativesCount();
+    ui->pageEditorExercises->initNewExercise();
 }
 
 void VireloEditor::on_lwExercices_currentRowChanged(int row)
 {
-    saveCurrentExercise();
-    m_exerciceCourant = row;
-    for (QListWidget *list : { ui->lwImagesSolution1, ui->lwImagesSolution2, ui->lwImagesSolution3, ui->lwImagesSolution4 })
-        list->clear();
-    for (QCheckBox *box : { ui->chkbSolution1, ui->chkbSolution2, ui->chkbSolution3, ui->chkbSolution4 })
-        box->setChecked(false);
-    restoreExercisePage(row);
+    ui->pageEditorExercises->on_lwExercices_currentRowChanged(row);
 }
 
 void VireloEditor::restoreExercisePage(int page)
 {
-    ui->leTitreExercice->setPlaceholderText(tr("Saisir le titre de l'exercice n°%1").arg(ui->lwExercices->currentRow() + 1));
-    ui->btnAjouteImage->setEnabled(true);
-    ui->teTexteImage->setEnabled(true);
-    {
-        // Emptying the page is not an edit of the step on display.
-        const QSignalBlocker blockList(ui->lwImagesExercice);
-        const QSignalBlocker blockText(ui->teTexteImage);
-        ui->lwImagesExercice->clear();
-        ui->teTexteImage->clear();
-    }
-    ui->lbImage->clear();
-    ui->leTitreExercice->clear();
-    ui->leCheminSon->clear();
-    m_exerciceCourant = page;
-    ui->leTitreExercice->setText(m_titresExercices.value(page));
-    const QMap<int, QString> images = m_images.value(page);
-    const QMap<int, QString> textes = m_textes.value(page);
-    const QMap<int, QString> sons = m_sons.value(page);
-    {
-        const QSignalBlocker blockList(ui->lwImagesExercice);
-        const QSignalBlocker blockText(ui->teTexteImage);
-        for (int i = 0; i < images.size(); ++i) {
-            appendStepItem(images.value(i), textes.value(i), sons.value(i));
-            ui->teTexteImage->setHtml(textes.value(i).toHtmlEscaped());
-            ui->leCheminSon->setText(lastPart(sons.value(i)));
-        }
-    }
-    const int count = ui->lwImagesExercice->count();
-    if (count > 0)
-        ui->lwImagesExercice->setCurrentRow(0);
-    if (count >= kMaxPicturesPerExercise)
-        ui->btnAjouteImage->setEnabled(false);
-    ui->btnSupprimeImage->setEnabled(count >= 1);
-    ui->btnAutresSolutions->setEnabled(count >= 2);
-    if (count == 0) {
-        ui->btnChoisirSon->setEnabled(false);
-        ui->btnEnregistrer->setEnabled(false);
-        // No step, nothing to hear or to record over.
-        m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    }
-    showAlternativesCount();
+    ui->pageEditorExercises->restoreExercisePage(page);
 }
 
 void VireloEditor::on_btnDeleteCurrentExercise_clicked()
 {
-    const int current = m_exerciceCourant;
-    if (current < 0)
-        return;
-    const QMap<int, QString> takenImages = m_images.take(current);
-    const QMap<int, QString> takenSons = m_sons.take(current);
-    QSet<QString> stillUsed;
-    for (const QMap<int, QString> &steps : qAsConst(m_images))
-        for (const QString &path : steps)
-            stillUsed.insert(path);
-    for (const QMap<int, QString> &steps : qAsConst(m_sons))
-        for (const QString &path : steps)
-            stillUsed.insert(path);
-    for (const QString &path : takenImages) {
-        const bool remove = !path.isEmpty() && !stillUsed.contains(path);
-        if (remove)
-            QFile::remove(path);
-        if (m_localDebug)
-            qDebug() << (remove ? "        image enlevée : " : "        image pas enlevée") << path;
-    }
-    for (const QString &path : takenSons) {
-        const bool remove = !path.isEmpty() && !stillUsed.contains(path);
-        if (remove)
-            QFile::remove(path);
-        if (m_localDebug)
-            qDebug() << (remove ? "        Son enlevé : " : "        Son pas enlevé") << path;
-    }
-    m_textes.remove(current);
-    m_reponsesAlternatives.remove(current);
-    m_titresExercices.remove(current);
-
-    ui->lwImagesExercice->clear();
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        delete ui->lwExercices->takeItem(current);
-    }
-    // The following exercises move down one index in every map.
-    auto shift = [](auto &map, int from, int count) {
-        for (int k = from; k < count; ++k) {
-            if (map.contains(k + 1))
-                map.insert(k, map.take(k + 1));
-            else
-                map.remove(k);
-        }
-    };
-    const int count = ui->lwExercices->count();
-    shift(m_images, current, count);
-    shift(m_sons, current, count);
-    shift(m_textes, current, count);
-    shift(m_reponsesAlternatives, current, count);
-    shift(m_titresExercices, current, count);
-
-    if (ui->lwExercices->count() == 0) {
-        // Nothing on display belongs to the deleted exercise any more.
-        m_exerciceCourant = -1;
-        on_btnAjouteExercice_clicked();
-    }
-    m_exerciceCourant = qMax(0, current - 1);
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->setCurrentRow(m_exerciceCourant);
-    }
-    on_lwExercices_currentRowChanged(m_exerciceCourant);
+    ui->pageEditorExercises->on_btnDeleteCurrentExercise_clicked();
 }
 
 void VireloEditor::on_leTitreExercice_editingFinished()
 {
-    if (m_exerciceCourant < 0)
-        return;
-    m_titresExercices[m_exerciceCourant] = ui->leTitreExercice->text();
-    if (QListWidgetItem *item = ui->lwExercices->item(m_exerciceCourant))
-        item->setText(ui->leTitreExercice->text());
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorExercises->on_leTitreExercice_editingFinished();
 }
 
 void VireloEditor::on_leTitreGeneral_editingFinished()
 {
-    m_titreGeneral = ui->leTitreGeneral->text();
-    setMainWindowTitle(ui->leTitreGeneral->text());
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSave->on_leTitreGeneral_editingFinished();
 }
 
 // --- Settings ------------------------------------------------------------------------------
 
 void VireloEditor::on_chkbImagesEnOrdre_toggled(bool checked)
 {
-    m_typeExercice[0] = checked;
-    const bool enabled = checked || ui->chkbAfficherTexte->isChecked();
-    ui->gbImagesOrdre->setEnabled(enabled);
-    ui->vroInstructionImagesEnOrdre->setEnabled(enabled);
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbImagesEnOrdre_toggled(checked);
 }
 
 void VireloEditor::on_chkbAfficherTexte_toggled(bool checked)
 {
-    const bool enabled = checked || ui->chkbImagesEnOrdre->isChecked();
-    ui->gbImagesOrdre->setEnabled(enabled);
-    ui->vroInstructionImagesEnOrdre->setEnabled(enabled);
-    m_typeExercice[4] = checked;
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbAfficherTexte_toggled(checked);
 }
 
 void VireloEditor::on_chkbAssocieTextesImages_toggled(bool checked)
 {
-    m_typeExercice[1] = checked;
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbAssocieTextesImages_toggled(checked);
 }
 
 void VireloEditor::on_chkbEnregistre_toggled(bool checked)
 {
-    m_typeExercice[2] = checked;
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbEnregistre_toggled(checked);
 }
 
 void VireloEditor::on_chkbEcoute_toggled(bool checked)
 {
-    m_typeExercice[3] = checked;
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbEcoute_toggled(checked);
 }
 
 void VireloEditor::on_chkbMontrerImagesEnOrdre_toggled(bool checked)
 {
-    m_montrerImagesEnOrdre = checked;
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbMontrerImagesEnOrdre_toggled(checked);
 }
 
 void VireloEditor::on_sbDuree_valueChanged(int seconds)
 {
-    m_dureeMontreImagesEnOrdre = seconds * 1000;
+    ui->pageEditorSettings->on_sbDuree_valueChanged(seconds);
 }
 
 void VireloEditor::on_chkbLireTexte_toggled(bool checked)
 {
-    m_lireTexte = checked;
-    slotVroEditorSomethingHasChanged();
+    ui->pageEditorSettings->on_chkbLireTexte_toggled(checked);
 }
 
 void VireloEditor::on_sbLevel_valueChanged(int level)
 {
-    m_niveauDifficulte = (level >= 1 && level <= 5) ? level : 1;
+    ui->pageEditorSave->on_sbLevel_valueChanged(level);
 }
 
 void VireloEditor::showOnlyInstruction(QWidget *box)
@@ -868,26 +682,7 @@ void VireloEditor::on_rbEcoute_clicked()
 
 bool VireloEditor::resetModuleFolder(const QString &name)
 {
-    // Only ever a folder of this module's own unpack folder, never "/data/" of the root.
-    if (m_repertoireTemporaire.isEmpty() || !m_vireloFile)
-        return false;
-    const QDir moduleDir(m_repertoireTemporaire);
-    if (!moduleDir.isAbsolute() || !moduleDir.exists()
-        || moduleDir.absolutePath() != m_vireloFile->vroFileGetDirectory().absolutePath())
-        return false;
-    const QString path = moduleDir.absoluteFilePath(name);
-    if (!QFileInfo::exists(path) || VireloFileV1::vroFileDeleteDirectory(path))
-        return true;
-    // Refused (too many files): move what is left out of the module, so that none of it
-    // goes into the next package.
-    const QString aside = QDir::temp().absoluteFilePath(QStringLiteral("virelo-stale-%1")
-                                                            .arg(QUuid::createUuid().toString(QUuid::Id128)));
-    if (QDir().rename(path, aside)) {
-        qWarning() << "Module folder not removed, moved out of the module:" << path << "->" << aside;
-        return true;
-    }
-    qWarning() << "Module folder could be neither removed nor moved:" << path;
-    return false;
+    return ui->pageEditorHome->resetModuleFolder(name);
 }
 
 void VireloEditor::giveInstructionDefaults()
@@ -897,153 +692,22 @@ void VireloEditor::giveInstructionDefaults()
 
 void VireloEditor::initNewProject()
 {
-    resetModuleFolder(QStringLiteral("data"));
-    if (!m_repertoireTemporaire.isEmpty())
-        QDir().mkpath(m_repertoireTemporaire + QStringLiteral("/data/sounds"));
-    resetModuleFolder(QStringLiteral("conf"));
-    if (auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data()))
-        if (QAction *print = host->editorHostPrintAction())
-            print->setEnabled(false);
-
-    m_titreGeneral.clear();
-    ui->leTitreGeneral->clear();
-    ui->leTitreGeneral->setPlaceholderText(tr("Saisir le titre de la série d'exercices"));
-    ui->chkbImagesEnOrdre->setChecked(true);
-    ui->vroInstructionImagesEnOrdre->setEnabled(true);
-    giveInstructionDefaults();
-
-    m_typeExercice[0] = true;
-    m_typeExercice[4] = false;
-    ui->chkbAssocieTextesImages->setChecked(false);
-    ui->vroInstructionAssocie->setEnabled(false);
-    ui->vroInstructionAssocie->setInstructionText(defaultInstructionAssocie());
-    m_typeExercice[1] = false;
-    ui->chkbEnregistre->setChecked(false);
-    ui->vroInstructionEnregistre->setEnabled(false);
-    ui->vroInstructionEnregistre->setInstructionText(defaultInstructionEnregistre());
-    m_typeExercice[2] = false;
-    ui->chkbEcoute->setChecked(false);
-    ui->vroInstructionEcoute->setEnabled(false);
-    ui->vroInstructionEcoute->setInstructionText(defaultInstructionEcoute());
-    m_typeExercice[3] = false;
-    ui->chkbAfficherTexte->setChecked(false);
-    ui->chkbLireTexte->setChecked(false);
-    ui->chkbMontrerImagesEnOrdre->setChecked(false);
-    ui->sbDuree->setValue(5);
-    // Settings that no slot follows, or whose box may already show the new value, start
-    // from the new module's own values, not from those the previous module left.
-    ui->chkbAssocieLireTexte->setChecked(false);
-    ui->chkbEnregistreMontreTexte->setChecked(false);
-    m_montrerImagesEnOrdre = false;
-    m_lireTexte = false;
-    m_dureeMontreImagesEnOrdre = 5000;
-    m_afficherImagesBienPlacees = true;
-    m_niveauDifficulte = 1;
-    ui->leAutresSolutions->clear();
-
-    QString author = QStringLiteral(" ");
-    if (const VireloApplicationV1 *app = vroApp()) {
-        if (const VireloIdentitesV1 *identity = app->getIdentities())
-            author = identity->vroGetPrenom() + QLatin1Char(' ') + identity->vroGetNom();
-    }
-    ui->leAuteur->setText(author);
-    slotVroEditorSomethingHasChanged();
-    ui->teDescription->clear();
-    ui->sbLevel->setValue(1);
-
-    m_images.clear();
-    m_sons.clear();
-    m_textes.clear();
-    m_titresExercices.clear();
-    m_reponsesAlternatives.clear();
-    {
-        // The exercise on display belongs to the module being left: nothing to save.
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->clear();
-    }
-    ui->lwImagesExercice->clear();
-    m_exerciceCourant = 0;
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    ui->btnAjouteExercice->setEnabled(false);
+    ui->pageEditorHome->initNewProject();
 }
 
 bool VireloEditor::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const
 {
-    if (path.isEmpty())
-        return false;
-    // The exercise on display is read from its list (its maps may lag behind), every other
-    // one from the maps.
-    for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
-        const QListWidgetItem *item = ui->lwImagesExercice->item(j);
-        if (item != except && (item->data(kRolePicture).toString() == path || item->data(kRoleSound).toString() == path))
-            return true;
-    }
-    for (const auto *maps : { &m_images, &m_sons }) {
-        for (auto it = maps->cbegin(); it != maps->cend(); ++it) {
-            if (it.key() == m_exerciceCourant)
-                continue;
-            for (const QString &used : it.value())
-                if (used == path)
-                    return true;
-        }
-    }
-    return false;
+    return ui->pageEditorExercises->isUsedByAnotherStep(path, except);
 }
 
 void VireloEditor::saveCurrentExercise()
 {
-    if (m_exerciceCourant < 0)
-        return;
-    // Each item still carries the step index it had when the maps were last written: steps
-    // dragged into another order or deleted since then take the other accepted orders with
-    // them, and from now on the rows are the step indexes again.
-    if (ui->lwImagesExercice->count() > 0) {
-        QHash<int, int> renumbered;
-        for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
-            const QVariant before = ui->lwImagesExercice->item(j)->data(kRoleStep);
-            if (before.isValid())
-                renumbered.insert(before.toInt() + 1, j + 1);
-            ui->lwImagesExercice->item(j)->setData(kRoleStep, j);
-        }
-        remapAlternatives(renumbered);
-    }
-    for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
-        const QListWidgetItem *item = ui->lwImagesExercice->item(j);
-        m_images[m_exerciceCourant][j] = item->data(kRolePicture).toString();
-        m_textes[m_exerciceCourant][j] = item->data(kRoleText).toString();
-        m_sons[m_exerciceCourant][j] = item->data(kRoleSound).toString();
-    }
+    ui->pageEditorExercises->saveCurrentExercise();
 }
 
 bool VireloEditor::checkDatas(QStringList *reasons)
 {
-    saveCurrentExercise();
-    const int count = ui->lwExercices->count();
-    // A module without any exercise has nothing to try, save or publish.
-    bool ok = count > 0;
-    if (!ok && reasons)
-        *reasons << tr("Il n'y a aucun exercice dans ce module.");
-    for (int i = 0; i < count; ++i) {
-        if (m_images.value(i).size() < kMinPicturesPerExercise) {
-            ok = false;
-            if (reasons)
-                *reasons << tr("Il n'y a pas assez d'images dans cet exercice : il en faut au moins 3 !");
-        }
-    }
-    if (ui->chkbAssocieTextesImages->isChecked()) {
-        for (int i = 0; i < count; ++i) {
-            const int steps = m_images.value(i).size();
-            for (int k = 0; k < steps; ++k) {
-                if (m_textes.value(i).value(k).isEmpty()) {
-                    ok = false;
-                    if (reasons)
-                        *reasons << tr("Il manque le texte pour pouvoir réaliser l'exercice \"Associe textes et images\"");
-                    break;
-                }
-            }
-        }
-    }
-    return ok;
+    return ui->pageEditorExercises->checkDatas(reasons);
 }
 
 VireloEditorModuleValues VireloEditor::moduleValues() const
@@ -1087,121 +751,280 @@ void VireloEditor::writeTemporaryConfigFile()
 
 void VireloEditor::updateEditorGUI()
 {
-    delete m_settings;
-    m_settings = nullptr;
-    if (!m_vireloFile)
-        return;
-    m_repertoireTemporaire = m_vireloFile->vroFileGetDirectory().absolutePath();
-    giveInstructionDefaults();
-    m_settings = VireloModuleConfigV1::open(m_repertoireTemporaire);
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->clear();
-    }
-    ui->lwImagesExercice->clear();
-
-    const VireloModuleConfigV1 config = VireloModuleConfigV1::read(*m_settings, VireloModuleConfigV1::Editor);
-    // A refused module opens as an empty one; cut texts are edited as they were cut.
-    if (!config.problemMessage().isEmpty())
-        VireloMessageBoxV1::showMessage(config.problemMessage(), this,
-                                        config.refus.isEmpty() ? QCoreApplication::translate("QMessageBox", "Attention")
-                                                               : QCoreApplication::translate("QMessageBox", "Échec"),
-                                        true);
-    m_titreGeneral = config.titre;
-    ui->cbLangueRessource->setCurrentIndex(
-        ui->cbLangueRessource->findText(config.langage, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    QString description;
-    if (const QSharedPointer<VireloLOMV1> lom = m_vireloFile->vroFileGetLOM())
-        description = lom->vroLOMgetGeneralDescription(ui->cbLangueRessource->currentText()).value(0);
-    ui->teDescription->setPlainText(description);
-    ui->leTitreGeneral->setText(m_titreGeneral);
-    ui->leAuteur->setText(config.auteur);
-    m_montrerImagesEnOrdre = config.montrerImagesEnOrdre;
-    ui->chkbMontrerImagesEnOrdre->setChecked(config.montrerImagesEnOrdre);
-    m_dureeMontreImagesEnOrdre = config.dureeMontreImagesEnOrdre;
-    ui->sbDuree->setValue(config.dureeMontreImagesEnOrdre / 1000);
-    m_afficherImagesBienPlacees = config.afficherImagesBienPlacees;
-    m_niveauDifficulte = config.niveauDifficulte + 1;
-    ui->sbLevel->setValue(m_niveauDifficulte);
-    qDebug() << "version de fichier de conf :" << config.version;
-    m_typeExercice[4] = config.typeImagesEnOrdreAvecTexte;
-    ui->chkbAfficherTexte->setChecked(config.typeImagesEnOrdreAvecTexte);
-    m_lireTexte = config.lireTexte;
-    ui->chkbLireTexte->setChecked(config.lireTexte);
-    m_typeExercice[0] = config.typeImagesEnOrdre;
-    ui->chkbImagesEnOrdre->setChecked(config.typeImagesEnOrdre);
-    ui->vroInstructionImagesEnOrdre->setEnabled(config.typeImagesEnOrdre);
-    m_typeExercice[1] = config.typeAssocieTexte;
-    ui->chkbAssocieTextesImages->setChecked(config.typeAssocieTexte);
-    ui->vroInstructionAssocie->setEnabled(config.typeAssocieTexte);
-    ui->chkbAssocieLireTexte->setChecked(config.associeLireTexte);
-    m_typeExercice[2] = config.typeEnregistre;
-    ui->chkbEnregistre->setChecked(config.typeEnregistre);
-    ui->vroInstructionEnregistre->setEnabled(config.typeEnregistre);
-    m_typeExercice[3] = config.typeEcoute;
-    ui->chkbEcoute->setChecked(config.typeEcoute);
-    ui->vroInstructionEcoute->setEnabled(config.typeEcoute);
-    ui->chkbEnregistreMontreTexte->setChecked(config.enregistreAfficherTexte);
-    m_consigneOrdre = config.consigneOrdre.isEmpty() ? defaultInstructionOrdre() : config.consigneOrdre;
-    m_consigneAssocie = config.consigneAssocie.isEmpty() ? defaultInstructionAssocie() : config.consigneAssocie;
-    m_consigneEnregistre = config.consigneEnregistre.isEmpty() ? defaultInstructionEnregistre() : config.consigneEnregistre;
-    m_consigneEcoute = config.consigneEcoute.isEmpty() ? defaultInstructionEcoute() : config.consigneEcoute;
-    ui->vroInstructionImagesEnOrdre->setInstructionText(m_consigneOrdre);
-    ui->vroInstructionAssocie->setInstructionText(m_consigneAssocie);
-    ui->vroInstructionEnregistre->setInstructionText(m_consigneEnregistre);
-    ui->vroInstructionEcoute->setInstructionText(m_consigneEcoute);
-
-    m_images.clear();
-    m_textes.clear();
-    m_sons.clear();
-    m_titresExercices.clear();
-    m_reponsesAlternatives.clear();
-    for (int i = 0; i < config.exercices.size(); ++i) {
-        const VireloModuleConfigV1::Exercice &exercice = config.exercices.at(i);
-        m_titresExercices[i] = exercice.titre;
-        {
-            const QSignalBlocker block(ui->lwExercices);
-            ui->lwExercices->addItem(exercice.titre);
-        }
-        ui->leTitreExercice->setText(exercice.titre);
-        m_reponsesAlternatives[i] = exercice.reponsesAlternatives;
-        QMap<int, QString> images, textes, sons;
-        for (int j = 0; j < exercice.etapes.size(); ++j) {
-            const VireloModuleConfigV1::Etape &etape = exercice.etapes.at(j);
-            // Names that would lead out of the module's "data/" folder are not followed.
-            images[j] = writeTemporaryImageFile(VireloModuleConfigV1::dataFilePath(m_repertoireTemporaire, etape.image));
-            textes[j] = etape.texte;
-            sons[j] = writeTemporarySoundFile(VireloModuleConfigV1::dataFilePath(m_repertoireTemporaire, etape.son));
-        }
-        m_images[i] = images;
-        m_textes[i] = textes;
-        m_sons[i] = sons;
-    }
-    m_exerciceCourant = 0;
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->setCurrentRow(0);
-    }
-    restoreExercisePage(0);
-    // The controls set above report changes of their own: the module as read holds none.
-    setWindowModifiedMark(false);
+    ui->pageEditorHome->updateEditorGUI();
 }
 
 void VireloEditor::on_btnModifyCurrentUnit_clicked()
 {
-    updateEditorGUI();
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
+    ui->pageEditorHome->on_btnModifyCurrentUnit_clicked();
 }
 
 void VireloEditor::on_btnModifyUnit_clicked()
 {
-    emit signalVroEditorOpenUnit();
-    updateEditorGUI();
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
+    ui->pageEditorHome->on_btnModifyUnit_clicked();
 }
 
 void VireloEditor::slotVroEditorOpenUnit()
 {
-    updateEditorGUI();
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
+    ui->pageEditorHome->slotVroEditorOpenUnit();
+}
+
+// --- The exercises step's pictures and sounds, the save step -----------------------------
+
+QListWidgetItem *VireloEditor::appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
+                                                 const QString &sound, int step)
+{
+    return ui->pageEditorExercises->appendPictureItem(list, picture, text, sound, step);
+}
+
+void VireloEditor::appendStepItem(const QString &picture, const QString &text, const QString &sound)
+{
+    ui->pageEditorExercises->appendStepItem(picture, text, sound);
+}
+
+void VireloEditor::cloneListWidgetImages(QListWidget *source, QListWidget *target)
+{
+    ui->pageEditorExercises->cloneListWidgetImages(source, target);
+}
+
+QString VireloEditor::writeTemporaryImageFile(const QString &source)
+{
+    return ui->pageEditorExercises->writeTemporaryImageFile(source);
+}
+
+QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *created)
+{
+    return ui->pageEditorExercises->writeTemporaryImageFile(source, created);
+}
+
+QString VireloEditor::addPicture(const QString &path)
+{
+    return ui->pageEditorExercises->addPicture(path);
+}
+
+void VireloEditor::setStepBarUsable(bool usable)
+{
+    ui->pageEditorExercises->setStepBarUsable(usable);
+}
+
+void VireloEditor::on_btnAjouteImage_clicked()
+{
+    ui->pageEditorExercises->on_btnAjouteImage_clicked();
+}
+
+void VireloEditor::on_btnLeavePicturesChoice_clicked()
+{
+    ui->pageEditorExercises->on_btnLeavePicturesChoice_clicked();
+}
+
+void VireloEditor::slotVroEditorPicturesFileDialogAcceptClicked()
+{
+    ui->pageEditorExercises->slotVroEditorPicturesFileDialogAcceptClicked();
+}
+
+void VireloEditor::slotVroEditorPicturesFileDialogFileSelected(QString path)
+{
+    ui->pageEditorExercises->slotVroEditorPicturesFileDialogFileSelected(path);
+}
+
+void VireloEditor::slotVroEditorPicturesFileDialogRejectClicked()
+{
+    ui->pageEditorExercises->slotVroEditorPicturesFileDialogRejectClicked();
+}
+
+void VireloEditor::slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV1> file, int code)
+{
+    ui->pageEditorExercises->slotVroEditorAddMediathequePicture(file, code);
+}
+
+void VireloEditor::on_btnSupprimeImage_clicked()
+{
+    ui->pageEditorExercises->on_btnSupprimeImage_clicked();
+}
+
+void VireloEditor::remapAlternatives(const QHash<int, int> &oldToNew)
+{
+    ui->pageEditorExercises->remapAlternatives(oldToNew);
+}
+
+void VireloEditor::showAlternativesCount()
+{
+    ui->pageEditorExercises->showAlternativesCount();
+}
+
+void VireloEditor::on_btnAutresSolutions_clicked()
+{
+    ui->pageEditorExercises->on_btnAutresSolutions_clicked();
+}
+
+void VireloEditor::restoreListWidgetImages(QListWidget *list, int n)
+{
+    ui->pageEditorExercises->restoreListWidgetImages(list, n);
+}
+
+void VireloEditor::initListWidgetImages(QListWidget *list)
+{
+    ui->pageEditorExercises->initListWidgetImages(list);
+}
+
+void VireloEditor::solutionToggled(int column, bool checked)
+{
+    ui->pageEditorExercises->solutionToggled(column, checked);
+}
+
+void VireloEditor::on_chkbSolution1_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution1_toggled(checked);
+}
+
+void VireloEditor::on_chkbSolution2_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution2_toggled(checked);
+}
+
+void VireloEditor::on_chkbSolution3_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution3_toggled(checked);
+}
+
+void VireloEditor::on_chkbSolution4_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution4_toggled(checked);
+}
+
+void VireloEditor::on_btnFinAutresSolutions_clicked()
+{
+    ui->pageEditorExercises->on_btnFinAutresSolutions_clicked();
+}
+
+void VireloEditor::on_lwImagesExercice_currentRowChanged(int row)
+{
+    ui->pageEditorExercises->on_lwImagesExercice_currentRowChanged(row);
+}
+
+void VireloEditor::on_teTexteImage_textChanged()
+{
+    ui->pageEditorExercises->on_teTexteImage_textChanged();
+}
+
+QString VireloEditor::recordingBaseName(const QString &picture)
+{
+    return VireloEditorExercisesStep::recordingBaseName(picture);
+}
+
+QString VireloEditor::recordingFileOf(const QListWidgetItem *step) const
+{
+    return ui->pageEditorExercises->recordingFileOf(step);
+}
+
+QString VireloEditor::writeTemporarySoundFile(const QString &source)
+{
+    return ui->pageEditorExercises->writeTemporarySoundFile(source);
+}
+
+void VireloEditor::on_leCheminSon_textChanged(const QString &name)
+{
+    ui->pageEditorExercises->on_leCheminSon_textChanged(name);
+}
+
+void VireloEditor::on_btnChoisirSon_clicked()
+{
+    ui->pageEditorExercises->on_btnChoisirSon_clicked();
+}
+
+void VireloEditor::on_btnEnregistrer_clicked()
+{
+    ui->pageEditorExercises->on_btnEnregistrer_clicked();
+}
+
+void VireloEditor::followRecordings()
+{
+    ui->pageEditorExercises->followRecordings();
+}
+
+void VireloEditor::recordPressed()
+{
+    ui->pageEditorExercises->recordPressed();
+}
+
+void VireloEditor::slotRecordingStarted()
+{
+    ui->pageEditorExercises->slotRecordingStarted();
+}
+
+void VireloEditor::slotRecordingStopped()
+{
+    ui->pageEditorExercises->slotRecordingStopped();
+}
+
+void VireloEditor::recordingSettled(const QString &target, bool installed)
+{
+    ui->pageEditorExercises->recordingSettled(target, installed);
+}
+
+void VireloEditor::finishStepRecording()
+{
+    ui->pageEditorExercises->finishStepRecording();
+}
+
+bool VireloEditor::exportUnit()
+{
+    return ui->pageEditorSave->exportUnit();
+}
+
+bool VireloEditor::prepareForPackaging()
+{
+    return ui->pageEditorSave->prepareForPackaging();
+}
+
+void VireloEditor::on_btnSaveUnit_clicked()
+{
+    ui->pageEditorSave->on_btnSaveUnit_clicked();
+}
+
+void VireloEditor::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                             QString path, bool ok)
+{
+    ui->pageEditorSave->slotVroEditorFileBoxSaved(location, path, ok);
+}
+
+void VireloEditor::slotVroEditorFileSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                          QString path, bool ok)
+{
+    ui->pageEditorSave->slotVroEditorFileSaved(location, path, ok);
+}
+
+void VireloEditor::on_btnTrySettings_clicked()
+{
+    ui->pageEditorSave->on_btnTrySettings_clicked();
+}
+
+void VireloEditor::on_btnMediathequePush_clicked()
+{
+    ui->pageEditorSave->on_btnMediathequePush_clicked();
+}
+
+void VireloEditor::slotVroEditorPublishSignInEnded()
+{
+    ui->pageEditorSave->slotVroEditorPublishSignInEnded();
+}
+
+void VireloEditor::slotVroEditorFileUploaded(int code)
+{
+    ui->pageEditorSave->slotVroEditorFileUploaded(code);
+}
+
+void VireloEditor::slotVroEditorMediathequePushClosed()
+{
+    ui->pageEditorSave->slotVroEditorMediathequePushClosed();
+}
+
+void VireloEditor::on_btnShowAbstract_clicked()
+{
+    ui->pageEditorSave->on_btnShowAbstract_clicked();
+}
+
+void VireloEditor::writeAbstract()
+{
+    ui->pageEditorSave->writeAbstract();
 }

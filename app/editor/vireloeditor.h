@@ -185,6 +185,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The steps hold the editor's UI code and work on the module the editor holds.
+    friend class VireloEditorHomeStep;
+    friend class VireloEditorExercisesStep;
+    friend class VireloEditorSettingsStep;
+    friend class VireloEditorSaveStep;
     friend class TestVireloEditor;
     friend class TestVireloEditorPictures;
     friend class TestVireloEditorSave;

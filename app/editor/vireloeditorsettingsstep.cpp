@@ -1,0 +1,115 @@
+#include "vireloeditorsettingsstep.h"
+
+#include "vireloeditor.h"
+#include "exercicemodule.h"
+#include "vireloeditorconfigwriter.h"
+#include "vireloeditorsteps.h"
+#include "vireloeditorhost.h"
+#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
+#include "vireloeditorform.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "virelofilev1/virelofilev1.h"
+#include "vireloflatboutonv1/vireloflatboutonv1.h"
+#include "vireloidentitesv1/vireloidentitesv1.h"
+#include "virelolomv1/virelolomv1.h"
+#include "virelomediathequegetv1/virelomediathequegetv1.h"
+#include "virelomediathequepushv1/virelomediathequepushv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomoduleconfigv1/virelomoduleconfigv1.h"
+#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
+#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "virelomultimediav1/vireloinstructionv1.h"
+#include "virelomultimediav1/virelomediaviewerinterface.h"
+#include "virelomultimediav1/virelomultimediadevicechooserv1.h"
+#include "virelomultimediav1/virelomultimediav1.h"
+#include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextCodec>
+#include <QTextEdit>
+#include <QUuid>
+
+using namespace VireloEditorSteps;
+
+VireloEditorSettingsStep::VireloEditorSettingsStep(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void VireloEditorSettingsStep::bindEditor(VireloEditor *editor, Ui::VireloEditor *form)
+{
+    m_editor = editor;
+    ui = form;
+}
+
+void VireloEditorSettingsStep::on_chkbImagesEnOrdre_toggled(bool checked)
+{
+    m_editor->m_typeExercice[0] = checked;
+    const bool enabled = checked || ui->chkbAfficherTexte->isChecked();
+    ui->gbImagesOrdre->setEnabled(enabled);
+    ui->vroInstructionImagesEnOrdre->setEnabled(enabled);
+    m_editor->slotVroEditorSomethingHasChanged();
+}
+
+void VireloEditorSettingsStep::on_chkbAfficherTexte_toggled(bool checked)
+{
+    const bool enabled = checked || ui->chkbImagesEnOrdre->isChecked();
+    ui->gbImagesOrdre->setEnabled(enabled);
+    ui->vroInstructionImagesEnOrdre->setEnabled(enabled);
+    m_editor->m_typeExercice[4] = checked;
+    m_editor->slotVroEditorSomethingHasChanged();
+}
+
+void VireloEditorSettingsStep::on_chkbAssocieTextesImages_toggled(bool checked)
+{
+    m_editor->m_typeExercice[1] = checked;
+    m_editor->slotVroEditorSomethingHasChanged();
+}
+
+void VireloEditorSettingsStep::on_chkbEnregistre_toggled(bool checked)
+{
+    m_editor->m_typeExercice[2] = checked;
+    m_editor->slotVroEditorSomethingHasChanged();
+}
+
+void VireloEditorSettingsStep::on_chkbEcoute_toggled(bool checked)
+{
+    m_editor->m_typeExercice[3] = checked;
+    m_editor->slotVroEditorSomethingHasChanged();
+}
+
+void VireloEditorSettingsStep::on_chkbMontrerImagesEnOrdre_toggled(bool checked)
+{
+    m_editor->m_montrerImagesEnOrdre = checked;
+    m_editor->slotVroEditorSomethingHasChanged();
+}
+
+void VireloEditorSettingsStep::on_sbDuree_valueChanged(int seconds)
+{
+    m_editor->m_dureeMontreImagesEnOrdre = seconds * 1000;
+}
+
+void VireloEditorSettingsStep::on_chkbLireTexte_toggled(bool checked)
+{
+    m_editor->m_lireTexte = checked;
+    m_editor->slotVroEditorSomethingHasChanged();
+}
