@@ -190,7 +190,7 @@ VireloEditor::VireloEditor(QWidget *parent)
     m_consigneAssocie = ui->vroInstructionAssocie->instructionPlainText();
     m_consigneEnregistre = ui->vroInstructionEnregistre->instructionPlainText();
     m_consigneEcoute = ui->vroInstructionEcoute->instructionPlainText();
-    showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
     bar->vroControlAudioSetEnabled(false);
     ui->btnEnregistrer->setEnabled(false);
 
@@ -225,11 +225,6 @@ void VireloEditor::vroEditorBindModule(QSharedPointer<VireloFileV1> file)
                                              : tr("Éditeur d'exercices") + QStringLiteral(" -- ") + packageName);
 }
 
-void VireloEditor::showRecordLanguage()
-{
-    ui->pageEditorSave->showRecordLanguage();
-}
-
 QSharedPointer<VireloFileV1> VireloEditor::vroEditorGetFile() const
 {
     return m_vireloFile;
@@ -251,12 +246,7 @@ void VireloEditor::setMainWindowTitle(const QString &middle)
     mainWindowWidget()->setWindowTitle(title + QStringLiteral("[*]"));
 }
 
-void VireloEditor::on_cbLangueRessource_currentIndexChanged(const QString &label)
-{
-    ui->pageEditorSave->on_cbLangueRessource_currentIndexChanged(label);
-}
-
-// --- Steps -------------------------------------------------------------------------------
+// --- Moving between steps, unsaved changes, leaving -----------------------------------------
 
 void VireloEditor::slotVroEditorChangePageRequested(int step)
 {
@@ -293,28 +283,12 @@ void VireloEditor::slotVroEditorChangePageRequested(int step)
         m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
         break;
-    case 4: {
+    case 4:
         ui->swAssistant->setCurrentWidget(ui->pageEditorSave);
-        ui->leTitreGeneral->setFocus();
         m_stepBar->vroWidgetAssistantSetRetourEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
-        QStringList reasons;
-        const bool ok = checkDatas(&reasons);
-        ui->btnMediathequePush->setEnabled(ok);
-        ui->btnSaveUnit->setEnabled(ok);
-        ui->btnTrySettings->setEnabled(ok);
-        if (ok)
-            ui->btnShowAbstract->setEnabled(true);
-        // Disabled buttons say why, on the page and when hovered.
-        reasons.removeDuplicates();
-        m_cannotPackageReason = ok ? QString()
-                                   : tr("Le module ne peut pas encore être essayé, enregistré ni publié :") + QStringLiteral("<br/>")
-                                         + reasons.join(QStringLiteral("<br/>")).toHtmlEscaped();
-        for (QPushButton *button : { ui->btnTrySettings, ui->btnSaveUnit, ui->btnMediathequePush })
-            button->setToolTip(m_cannotPackageReason);
-        ui->tb_aideGenerale->setText(ok ? tr(kHoverInvitation) : m_cannotPackageReason);
+        ui->pageEditorSave->enterStep();
         break;
-    }
     default:
         break;
     }
@@ -504,211 +478,19 @@ void VireloEditor::installEventFilters()
 bool VireloEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
-        struct Help {
-            QObject *widget;
-            QTextEdit *box;
-            QString text;
-        };
-        const Help helps[] = {
-            { ui->chkbImagesEnOrdre, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Images en ordre sans texte</b>.") },
-            { ui->chkbAfficherTexte, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Images en ordre avec texte</b>.") },
-            { ui->chkbAssocieTextesImages, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Associe texte et image</b>.") },
-            { ui->chkbEnregistre, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Enregistre-toi</b>.") },
-            { ui->chkbEcoute, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Ecoute l'histoire</b>.") },
-            { ui->chkbMontrerImagesEnOrdre, ui->te_aideConsignes, tr("Cochez cette case pour les images soient affichées dans le bon ordre avant d'être mélangées.") },
-            { ui->sbDuree, ui->te_aideConsignes, tr("Fixez le temps d'affichage des images dans le bon ordre.") },
-            { ui->chkbLireTexte, ui->te_aideConsignes, tr("Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type <b>Images en ordre</b> .") },
-            { ui->chkbAssocieLireTexte, ui->te_aideConsignes, tr("Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type <b>Associe texte et image</b> .") },
-            { ui->chkbEnregistreMontreTexte, ui->te_aideConsignes, tr("Cochez cette case si vous souhaitez que le texte prévu soit affiché sous l'image dans l'exercice <b>Enregistre-toi</b>.") },
-            { ui->leTitreGeneral, ui->tb_aideGenerale, tr("Ecrivez dans ce champ un titre pour le module.") },
-            { ui->sbLevel, ui->tb_aideGenerale, tr("Choisissez la difficulté que vous souhaitez indiquer.") },
-            { ui->btnShowAbstract, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour vérifier si votre module est valide.") },
-            { ui->leAuteur, ui->tb_aideGenerale, tr("Ecrivez dans ce champ votre nom.") },
-            { ui->teDescription, ui->tb_aideGenerale, tr("Ecrivez dans ce champ une courte description du module, de ses images et des compétences attendues.") },
-            { ui->cbLangueRessource, ui->tb_aideGenerale, tr("Choisissez ici la langue de votre module.") },
-            { ui->btnTrySettings, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour essayer votre module sans l'enregistrer.") },
-            { ui->btnSaveUnit, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour enregistrer votre module.") },
-            { ui->btnMediathequePush, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour demander la publication de votre module sur Virelo Médiathèque.") },
-        };
-        for (const Help &help : helps) {
-            if (help.widget == watched) {
-                const bool blocked = (watched == ui->btnTrySettings || watched == ui->btnSaveUnit
-                                      || watched == ui->btnMediathequePush)
-                                     && !static_cast<QWidget *>(watched)->isEnabled() && !m_cannotPackageReason.isEmpty();
-                help.box->setText(blocked ? help.text + QStringLiteral("<br/>") + m_cannotPackageReason : help.text);
-                break;
-            }
-        }
+        // The help box of the step the control is on explains it.
+        if (!ui->pageEditorSettings->showHelp(watched))
+            ui->pageEditorSave->showHelp(watched);
         return true;
     }
     if (event->type() == QEvent::Leave) {
-        ui->te_aideConsignes->setText(tr(kHoverInvitation));
-        ui->tb_aideGenerale->setText(tr(kHoverInvitation));
+        ui->pageEditorSettings->clearHelp();
+        ui->pageEditorSave->clearHelp();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void VireloEditor::slotInstructionObjectHovered(QString objectName)
-{
-    ui->pageEditorInstructions->objectHovered(objectName);
-}
-
-void VireloEditor::slotInstructionObjectLeaved(QString objectName)
-{
-    Q_UNUSED(objectName)
-    ui->pageEditorInstructions->objectLeft();
-}
-
-// --- Exercise list -------------------------------------------------------------------------
-
-void VireloEditor::on_btnCreateUnit_clicked()
-{
-    ui->pageEditorHome->on_btnCreateUnit_clicked();
-}
-
-void VireloEditor::createNewModule()
-{
-    ui->pageEditorHome->createNewModule();
-}
-
-void VireloEditor::on_btnAjouteExercice_clicked()
-{
-    ui->pageEditorExercises->on_btnAjouteExercice_clicked();
-}
-
-void VireloEditor::initNewExercise()
-{
-    ui->pageEditorExercises->initNewExercise();
-}
-
-void VireloEditor::on_lwExercices_currentRowChanged(int row)
-{
-    ui->pageEditorExercises->on_lwExercices_currentRowChanged(row);
-}
-
-void VireloEditor::restoreExercisePage(int page)
-{
-    ui->pageEditorExercises->restoreExercisePage(page);
-}
-
-void VireloEditor::on_btnDeleteCurrentExercise_clicked()
-{
-    ui->pageEditorExercises->on_btnDeleteCurrentExercise_clicked();
-}
-
-void VireloEditor::on_leTitreExercice_editingFinished()
-{
-    ui->pageEditorExercises->on_leTitreExercice_editingFinished();
-}
-
-void VireloEditor::on_leTitreGeneral_editingFinished()
-{
-    ui->pageEditorSave->on_leTitreGeneral_editingFinished();
-}
-
-// --- Settings ------------------------------------------------------------------------------
-
-void VireloEditor::on_chkbImagesEnOrdre_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbImagesEnOrdre_toggled(checked);
-}
-
-void VireloEditor::on_chkbAfficherTexte_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbAfficherTexte_toggled(checked);
-}
-
-void VireloEditor::on_chkbAssocieTextesImages_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbAssocieTextesImages_toggled(checked);
-}
-
-void VireloEditor::on_chkbEnregistre_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbEnregistre_toggled(checked);
-}
-
-void VireloEditor::on_chkbEcoute_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbEcoute_toggled(checked);
-}
-
-void VireloEditor::on_chkbMontrerImagesEnOrdre_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbMontrerImagesEnOrdre_toggled(checked);
-}
-
-void VireloEditor::on_sbDuree_valueChanged(int seconds)
-{
-    ui->pageEditorSettings->on_sbDuree_valueChanged(seconds);
-}
-
-void VireloEditor::on_chkbLireTexte_toggled(bool checked)
-{
-    ui->pageEditorSettings->on_chkbLireTexte_toggled(checked);
-}
-
-void VireloEditor::on_sbLevel_valueChanged(int level)
-{
-    ui->pageEditorSave->on_sbLevel_valueChanged(level);
-}
-
-void VireloEditor::showOnlyInstruction(QWidget *box)
-{
-    ui->pageEditorInstructions->showOnlyInstruction(box);
-}
-
-void VireloEditor::on_rbImageOrdre_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
-}
-
-void VireloEditor::on_rbAssocie_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionAssocie);
-}
-
-void VireloEditor::on_rbEnregistre_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionEnregistre);
-}
-
-void VireloEditor::on_rbEcoute_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionEcoute);
-}
-
-// --- New module, current exercise, checks, reopening -----------------------------------------
-
-bool VireloEditor::resetModuleFolder(const QString &name)
-{
-    return ui->pageEditorHome->resetModuleFolder(name);
-}
-
-void VireloEditor::giveInstructionDefaults()
-{
-    ui->pageEditorInstructions->giveDefaults(m_repertoireTemporaire);
-}
-
-void VireloEditor::initNewProject()
-{
-    ui->pageEditorHome->initNewProject();
-}
-
-bool VireloEditor::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const
-{
-    return ui->pageEditorExercises->isUsedByAnotherStep(path, except);
-}
-
-void VireloEditor::saveCurrentExercise()
-{
-    ui->pageEditorExercises->saveCurrentExercise();
-}
-
-bool VireloEditor::checkDatas(QStringList *reasons)
-{
-    return ui->pageEditorExercises->checkDatas(reasons);
-}
+// --- The module's configuration -------------------------------------------------------------
 
 VireloEditorModuleValues VireloEditor::moduleValues() const
 {
@@ -749,6 +531,28 @@ void VireloEditor::writeTemporaryConfigFile()
         m_settings->sync();
 }
 
+// --- The home step: a new module, the module on display or another one opened ---------------
+
+void VireloEditor::on_btnCreateUnit_clicked()
+{
+    ui->pageEditorHome->on_btnCreateUnit_clicked();
+}
+
+void VireloEditor::createNewModule()
+{
+    ui->pageEditorHome->createNewModule();
+}
+
+bool VireloEditor::resetModuleFolder(const QString &name)
+{
+    return ui->pageEditorHome->resetModuleFolder(name);
+}
+
+void VireloEditor::initNewProject()
+{
+    ui->pageEditorHome->initNewProject();
+}
+
 void VireloEditor::updateEditorGUI()
 {
     ui->pageEditorHome->updateEditorGUI();
@@ -769,7 +573,52 @@ void VireloEditor::slotVroEditorOpenUnit()
     ui->pageEditorHome->slotVroEditorOpenUnit();
 }
 
-// --- The exercises step's pictures and sounds, the save step -----------------------------
+// --- The exercises step: exercises, their steps, pictures, other accepted orders and sounds ---
+
+void VireloEditor::on_btnAjouteExercice_clicked()
+{
+    ui->pageEditorExercises->on_btnAjouteExercice_clicked();
+}
+
+void VireloEditor::initNewExercise()
+{
+    ui->pageEditorExercises->initNewExercise();
+}
+
+void VireloEditor::on_lwExercices_currentRowChanged(int row)
+{
+    ui->pageEditorExercises->on_lwExercices_currentRowChanged(row);
+}
+
+void VireloEditor::restoreExercisePage(int page)
+{
+    ui->pageEditorExercises->restoreExercisePage(page);
+}
+
+void VireloEditor::on_btnDeleteCurrentExercise_clicked()
+{
+    ui->pageEditorExercises->on_btnDeleteCurrentExercise_clicked();
+}
+
+void VireloEditor::on_leTitreExercice_editingFinished()
+{
+    ui->pageEditorExercises->on_leTitreExercice_editingFinished();
+}
+
+bool VireloEditor::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const
+{
+    return ui->pageEditorExercises->isUsedByAnotherStep(path, except);
+}
+
+void VireloEditor::saveCurrentExercise()
+{
+    ui->pageEditorExercises->saveCurrentExercise();
+}
+
+bool VireloEditor::checkDatas(QStringList *reasons)
+{
+    return ui->pageEditorExercises->checkDatas(reasons);
+}
 
 QListWidgetItem *VireloEditor::appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
                                                  const QString &sound, int step)
@@ -965,6 +814,113 @@ void VireloEditor::recordingSettled(const QString &target, bool installed)
 void VireloEditor::finishStepRecording()
 {
     ui->pageEditorExercises->finishStepRecording();
+}
+
+// --- The general parameters step ------------------------------------------------------------
+
+void VireloEditor::on_chkbImagesEnOrdre_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbImagesEnOrdre_toggled(checked);
+}
+
+void VireloEditor::on_chkbAfficherTexte_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbAfficherTexte_toggled(checked);
+}
+
+void VireloEditor::on_chkbAssocieTextesImages_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbAssocieTextesImages_toggled(checked);
+}
+
+void VireloEditor::on_chkbEnregistre_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbEnregistre_toggled(checked);
+}
+
+void VireloEditor::on_chkbEcoute_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbEcoute_toggled(checked);
+}
+
+void VireloEditor::on_chkbMontrerImagesEnOrdre_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbMontrerImagesEnOrdre_toggled(checked);
+}
+
+void VireloEditor::on_sbDuree_valueChanged(int seconds)
+{
+    ui->pageEditorSettings->on_sbDuree_valueChanged(seconds);
+}
+
+void VireloEditor::on_chkbLireTexte_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbLireTexte_toggled(checked);
+}
+
+// --- The instructions step ------------------------------------------------------------------
+
+void VireloEditor::on_rbImageOrdre_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
+}
+
+void VireloEditor::on_rbAssocie_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionAssocie);
+}
+
+void VireloEditor::on_rbEnregistre_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionEnregistre);
+}
+
+void VireloEditor::on_rbEcoute_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionEcoute);
+}
+
+void VireloEditor::slotInstructionObjectHovered(QString objectName)
+{
+    ui->pageEditorInstructions->objectHovered(objectName);
+}
+
+void VireloEditor::slotInstructionObjectLeaved(QString objectName)
+{
+    Q_UNUSED(objectName)
+    ui->pageEditorInstructions->objectLeft();
+}
+
+void VireloEditor::showOnlyInstruction(QWidget *box)
+{
+    ui->pageEditorInstructions->showOnlyInstruction(box);
+}
+
+void VireloEditor::giveInstructionDefaults()
+{
+    ui->pageEditorInstructions->giveDefaults(m_repertoireTemporaire);
+}
+
+// --- The save step: title, language and level; trying, saving, publishing, summary ----------
+
+void VireloEditor::showRecordLanguage()
+{
+    ui->pageEditorSave->showRecordLanguage();
+}
+
+void VireloEditor::on_cbLangueRessource_currentIndexChanged(const QString &label)
+{
+    ui->pageEditorSave->on_cbLangueRessource_currentIndexChanged(label);
+}
+
+void VireloEditor::on_leTitreGeneral_editingFinished()
+{
+    ui->pageEditorSave->on_leTitreGeneral_editingFinished();
+}
+
+void VireloEditor::on_sbLevel_valueChanged(int level)
+{
+    ui->pageEditorSave->on_sbLevel_valueChanged(level);
 }
 
 bool VireloEditor::exportUnit()

@@ -21,12 +21,14 @@ public:
     void bindEditor(VireloEditor *editor, Ui::VireloEditor *form);
 
     void on_btnCreateUnit_clicked();
+    // The new module proper, once unsaved changes of the previous one were dealt with.
     void createNewModule();
     bool resetModuleFolder(const QString &name);
     void initNewProject();
     void updateEditorGUI();
     void on_btnModifyCurrentUnit_clicked();
     void on_btnModifyUnit_clicked();
+    // A module was opened in the box file manager: the editor reads it and shows step 1.
     void slotVroEditorOpenUnit();
 
 private:

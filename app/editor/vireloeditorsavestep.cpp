@@ -7,6 +7,7 @@
 #include "vireloeditorsummary.h"
 #include "virelopicturev1/virelopicturev1.h"
 #include "vireloeditorform.h"
+#include "vireloeditorsteps.h"
 
 #include "vcard/vcard.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
@@ -33,6 +34,8 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -43,6 +46,8 @@
 #include <QTextEdit>
 #include <QTextListFormat>
 #include <QTextTable>
+
+using namespace VireloEditorSteps;
 
 namespace {
 
@@ -362,4 +367,59 @@ void VireloEditorSaveStep::on_leTitreGeneral_editingFinished()
 void VireloEditorSaveStep::on_sbLevel_valueChanged(int level)
 {
     m_editor->m_niveauDifficulte = (level >= 1 && level <= 5) ? level : 1;
+}
+
+void VireloEditorSaveStep::enterStep()
+{
+    ui->leTitreGeneral->setFocus();
+    QStringList reasons;
+    const bool ok = m_editor->checkDatas(&reasons);
+    ui->btnMediathequePush->setEnabled(ok);
+    ui->btnSaveUnit->setEnabled(ok);
+    ui->btnTrySettings->setEnabled(ok);
+    if (ok)
+        ui->btnShowAbstract->setEnabled(true);
+    // Disabled buttons say why, on the page and when hovered.
+    reasons.removeDuplicates();
+    m_editor->m_cannotPackageReason = ok ? QString()
+                               : VireloEditor::tr("Le module ne peut pas encore être essayé, enregistré ni publié :") + QStringLiteral("<br/>")
+                                     + reasons.join(QStringLiteral("<br/>")).toHtmlEscaped();
+    for (QPushButton *button : { ui->btnTrySettings, ui->btnSaveUnit, ui->btnMediathequePush })
+        button->setToolTip(m_editor->m_cannotPackageReason);
+    ui->tb_aideGenerale->setText(ok ? VireloEditor::tr(kHoverInvitation) : m_editor->m_cannotPackageReason);
+}
+
+bool VireloEditorSaveStep::showHelp(QObject *watched)
+{
+    struct Help {
+        QObject *widget;
+        QString text;
+    };
+    const Help helps[] = {
+        { ui->leTitreGeneral, VireloEditor::tr("Ecrivez dans ce champ un titre pour le module.") },
+        { ui->sbLevel, VireloEditor::tr("Choisissez la difficulté que vous souhaitez indiquer.") },
+        { ui->btnShowAbstract, VireloEditor::tr("Cliquez sur ce bouton pour vérifier si votre module est valide.") },
+        { ui->leAuteur, VireloEditor::tr("Ecrivez dans ce champ votre nom.") },
+        { ui->teDescription, VireloEditor::tr("Ecrivez dans ce champ une courte description du module, de ses images et des compétences attendues.") },
+        { ui->cbLangueRessource, VireloEditor::tr("Choisissez ici la langue de votre module.") },
+        { ui->btnTrySettings, VireloEditor::tr("Cliquez sur ce bouton pour essayer votre module sans l'enregistrer.") },
+        { ui->btnSaveUnit, VireloEditor::tr("Cliquez sur ce bouton pour enregistrer votre module.") },
+        { ui->btnMediathequePush, VireloEditor::tr("Cliquez sur ce bouton pour demander la publication de votre module sur Virelo Médiathèque.") },
+    };
+    for (const Help &help : helps) {
+        if (help.widget == watched) {
+            // A button that cannot be used yet says why.
+            const bool blocked = (watched == ui->btnTrySettings || watched == ui->btnSaveUnit
+                                  || watched == ui->btnMediathequePush)
+                                 && !static_cast<QWidget *>(watched)->isEnabled() && !m_editor->m_cannotPackageReason.isEmpty();
+            ui->tb_aideGenerale->setText(blocked ? help.text + QStringLiteral("<br/>") + m_editor->m_cannotPackageReason : help.text);
+            return true;
+        }
+    }
+    return false;
+}
+
+void VireloEditorSaveStep::clearHelp()
+{
+    ui->tb_aideGenerale->setText(VireloEditor::tr(kHoverInvitation));
 }

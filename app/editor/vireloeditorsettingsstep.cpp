@@ -113,3 +113,35 @@ void VireloEditorSettingsStep::on_chkbLireTexte_toggled(bool checked)
     m_editor->m_lireTexte = checked;
     m_editor->slotVroEditorSomethingHasChanged();
 }
+
+bool VireloEditorSettingsStep::showHelp(QObject *watched)
+{
+    struct Help {
+        QObject *widget;
+        QString text;
+    };
+    const Help helps[] = {
+        { ui->chkbImagesEnOrdre, VireloEditor::tr("Cochez cette case pour que votre module comporte des exercices du type <b>Images en ordre sans texte</b>.") },
+        { ui->chkbAfficherTexte, VireloEditor::tr("Cochez cette case pour que votre module comporte des exercices du type <b>Images en ordre avec texte</b>.") },
+        { ui->chkbAssocieTextesImages, VireloEditor::tr("Cochez cette case pour que votre module comporte des exercices du type <b>Associe texte et image</b>.") },
+        { ui->chkbEnregistre, VireloEditor::tr("Cochez cette case pour que votre module comporte des exercices du type <b>Enregistre-toi</b>.") },
+        { ui->chkbEcoute, VireloEditor::tr("Cochez cette case pour que votre module comporte des exercices du type <b>Ecoute l'histoire</b>.") },
+        { ui->chkbMontrerImagesEnOrdre, VireloEditor::tr("Cochez cette case pour les images soient affichées dans le bon ordre avant d'être mélangées.") },
+        { ui->sbDuree, VireloEditor::tr("Fixez le temps d'affichage des images dans le bon ordre.") },
+        { ui->chkbLireTexte, VireloEditor::tr("Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type <b>Images en ordre</b> .") },
+        { ui->chkbAssocieLireTexte, VireloEditor::tr("Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type <b>Associe texte et image</b> .") },
+        { ui->chkbEnregistreMontreTexte, VireloEditor::tr("Cochez cette case si vous souhaitez que le texte prévu soit affiché sous l'image dans l'exercice <b>Enregistre-toi</b>.") },
+    };
+    for (const Help &help : helps) {
+        if (help.widget == watched) {
+            ui->te_aideConsignes->setText(help.text);
+            return true;
+        }
+    }
+    return false;
+}
+
+void VireloEditorSettingsStep::clearHelp()
+{
+    ui->te_aideConsignes->setText(VireloEditor::tr(kHoverInvitation));
+}

@@ -27,6 +27,10 @@ public:
     void on_chkbMontrerImagesEnOrdre_toggled(bool checked);
     void on_sbDuree_valueChanged(int seconds);
     void on_chkbLireTexte_toggled(bool checked);
+    // Shows in the step's help box what `watched` is for; false when it is not the step's.
+    bool showHelp(QObject *watched);
+    // The help box invites to hover again.
+    void clearHelp();
 
 private:
     VireloEditor *m_editor = nullptr;
