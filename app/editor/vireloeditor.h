@@ -32,7 +32,12 @@ class VireloEditor;
 // instructions, save) over one module, the one the main window holds. It keeps the module's
 // exercises in maps keyed by exercise index (the row in the exercise list) and writes the
 // module's pictures, sounds and "conf/modules.conf" into the module's unpacked folder; it
-// never writes a package itself.
+// never writes a package itself. Each step's page is a widget of its own that holds that
+// step's UI code (VireloEditorHomeStep, VireloEditorExercisesStep, VireloEditorSettingsStep,
+// VireloEditorInstructionsStep, VireloEditorSaveStep); the configuration is written by
+// VireloEditorConfigWriter and the summary built by VireloEditorSummary. The editor keeps
+// the module's state, moves between the steps, deals with unsaved changes, and forwards its
+// members to the steps.
 
 class VireloEditor : public QWidget
 {

@@ -74,7 +74,7 @@ bool holdsPicture(const QString &path, const QImage &stored)
 // --- Step items ------------------------------------------------------------------------------
 
 QListWidgetItem *VireloEditorExercisesStep::appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
-                                                 const QString &sound, int step)
+                                                              const QString &sound, int step)
 {
     auto *item = new QListWidgetItem();
     item->setData(kRolePicture, picture);

@@ -123,7 +123,7 @@ void VireloEditorSaveStep::on_btnSaveUnit_clicked()
 }
 
 void VireloEditorSaveStep::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
-                                             QString path, bool ok)
+                                                     QString path, bool ok)
 {
     if (m_editor->m_localDebug)
         qDebug() << " ++++++++ " << Q_FUNC_INFO << location << path << ok;
@@ -176,7 +176,7 @@ void VireloEditorSaveStep::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enu
 }
 
 void VireloEditorSaveStep::slotVroEditorFileSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
-                                          QString path, bool ok)
+                                                  QString path, bool ok)
 {
     Q_UNUSED(location)
     Q_UNUSED(path)

@@ -1,52 +1,15 @@
 #include "vireloeditorsettingsstep.h"
 
 #include "vireloeditor.h"
-#include "exercicemodule.h"
-#include "vireloeditorconfigwriter.h"
-#include "vireloeditorsteps.h"
-#include "vireloeditorhost.h"
-#include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditorform.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
-#include "virelofilev1/virelofilev1.h"
-#include "vireloflatboutonv1/vireloflatboutonv1.h"
-#include "vireloidentitesv1/vireloidentitesv1.h"
-#include "virelolomv1/virelolomv1.h"
-#include "virelomediathequegetv1/virelomediathequegetv1.h"
-#include "virelomediathequepushv1/virelomediathequepushv1.h"
-#include "virelomessageboxv1/virelomessageboxv1.h"
-#include "virelomoduleconfigv1/virelomoduleconfigv1.h"
-#include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
-#include "virelomultimediav1/virelocontrolaudiov1.h"
+#include "vireloeditorsteps.h"
+
 #include "virelomultimediav1/vireloinstructionv1.h"
-#include "virelomultimediav1/virelomediaviewerinterface.h"
-#include "virelomultimediav1/virelomultimediadevicechooserv1.h"
-#include "virelomultimediav1/virelomultimediav1.h"
-#include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
-#include <QAction>
+
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDebug>
-#include <QDir>
-#include <QEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSettings>
+#include <QGroupBox>
 #include <QSpinBox>
-#include <QSplitter>
-#include <QStackedWidget>
-#include <QTextBrowser>
-#include <QTextCodec>
 #include <QTextEdit>
-#include <QUuid>
 
 using namespace VireloEditorSteps;
 

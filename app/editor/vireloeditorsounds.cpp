@@ -1,3 +1,6 @@
+// The exercises step's sounds: the step on display with its text and sound, a sound chosen
+// from a file or recorded into the module, and the recordings followed until they are in place.
+
 #include "vireloeditorexercisesstep.h"
 
 #include "vireloeditor.h"
