@@ -381,9 +381,10 @@ void VireloEditorSaveStep::enterStep()
         ui->btnShowAbstract->setEnabled(true);
     // Disabled buttons say why, on the page and when hovered.
     reasons.removeDuplicates();
-    m_editor->m_cannotPackageReason = ok ? QString()
-                               : VireloEditor::tr("Le module ne peut pas encore être essayé, enregistré ni publié :") + QStringLiteral("<br/>")
-                                     + reasons.join(QStringLiteral("<br/>")).toHtmlEscaped();
+    m_editor->m_cannotPackageReason =
+        ok ? QString()
+           : VireloEditor::tr("Le module ne peut pas encore être essayé, enregistré ni publié :") + QStringLiteral("<br/>")
+                 + reasons.join(QStringLiteral("<br/>")).toHtmlEscaped();
     for (QPushButton *button : { ui->btnTrySettings, ui->btnSaveUnit, ui->btnMediathequePush })
         button->setToolTip(m_editor->m_cannotPackageReason);
     ui->tb_aideGenerale->setText(ok ? VireloEditor::tr(kHoverInvitation) : m_editor->m_cannotPackageReason);

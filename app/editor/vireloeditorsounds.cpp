@@ -184,8 +184,9 @@ void VireloEditorExercisesStep::on_btnChoisirSon_clicked()
         return;
     const QString caption = VireloEditor::tr("Choisir un fichier de son");
     const QString filter = VireloEditor::tr("Fichiers Sons (*.ogg)");
-    const QString chosen = m_editor->m_askSoundFile ? m_editor->m_askSoundFile(m_editor, caption, m_editor->m_dernierFichierSon, filter)
-                                          : QFileDialog::getOpenFileName(m_editor, caption, m_editor->m_dernierFichierSon, filter);
+    const QString chosen = m_editor->m_askSoundFile
+                               ? m_editor->m_askSoundFile(m_editor, caption, m_editor->m_dernierFichierSon, filter)
+                               : QFileDialog::getOpenFileName(m_editor, caption, m_editor->m_dernierFichierSon, filter);
     QListWidgetItem *step = ui->lwImagesExercice->currentItem();
     if (chosen.isEmpty() || !step)
         return;
