@@ -1,6 +1,8 @@
 #include "vireloeditor.h"
 
 #include "exercicemodule.h"
+#include "vireloeditorconfigwriter.h"
+#include "vireloeditorinstructionsstep.h"
 #include "vireloeditorsteps.h"
 
 #include "vireloeditorhost.h"
@@ -50,12 +52,6 @@
 #include <QTextEdit>
 #include <QUuid>
 
-namespace {
-
-const char *const kHoverInvitation = QT_TRANSLATE_NOOP("VireloEditor", "Survolez les zones actives pour être guidé");
-
-} // namespace
-
 void vroEditorFitBox(VireloMessageBoxV1 *box)
 {
     const int width = qMax(560, box->minimumSizeHint().width());
@@ -93,6 +89,11 @@ VireloEditor::VireloEditor(QWidget *parent)
 {
     Q_INIT_RESOURCE(vireloeditor);
     ui->setupUi(this);
+    ui->pageEditorInstructions->bindForm(ui);
+    ui->pageEditorHome->bindEditor(this, ui);
+    ui->pageEditorExercises->bindEditor(this, ui);
+    ui->pageEditorSettings->bindEditor(this, ui);
+    ui->pageEditorSave->bindEditor(this, ui);
 
     const VireloApplicationV1 *app = vroApp();
     const QString home = app ? app->getHomePath() : QDir::homePath();
@@ -180,9 +181,8 @@ VireloEditor::VireloEditor(QWidget *parent)
     followRecordings();
     ui->hlSoundControls->insertWidget(0, bar);
 
-    for (VireloInstructionV1 *box : { ui->vroInstructionImagesEnOrdre, ui->vroInstructionAssocie,
-                                      ui->vroInstructionEnregistre, ui->vroInstructionEcoute }) {
-        box->setMultiMedia(m_recorder);
+    ui->pageEditorInstructions->setMultiMedia(m_recorder);
+    for (VireloInstructionV1 *box : ui->pageEditorInstructions->boxes()) {
         connect(box, &VireloInstructionV1::signalVroInstructionSomethingChanged, this,
                 &VireloEditor::slotVroEditorSomethingHasChanged, Qt::UniqueConnection);
     }
@@ -190,7 +190,7 @@ VireloEditor::VireloEditor(QWidget *parent)
     m_consigneAssocie = ui->vroInstructionAssocie->instructionPlainText();
     m_consigneEnregistre = ui->vroInstructionEnregistre->instructionPlainText();
     m_consigneEcoute = ui->vroInstructionEcoute->instructionPlainText();
-    showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
     bar->vroControlAudioSetEnabled(false);
     ui->btnEnregistrer->setEnabled(false);
 
@@ -225,17 +225,6 @@ void VireloEditor::vroEditorBindModule(QSharedPointer<VireloFileV1> file)
                                              : tr("Éditeur d'exercices") + QStringLiteral(" -- ") + packageName);
 }
 
-void VireloEditor::showRecordLanguage()
-{
-    const QSharedPointer<VireloLOMV1> lom = m_vireloFile ? m_vireloFile->vroFileGetLOM() : QSharedPointer<VireloLOMV1>();
-    if (!lom)
-        return;
-    if (ui->cbLangueRessource->count() == 0)
-        ui->cbLangueRessource->addItems(lom->vroLOMgetLanguageVocabulary().values());
-    const QString label = lom->vroLOMgetLanguageVocabulary().value(lom->vroLOMgetGeneralLanguages().value(0));
-    ui->cbLangueRessource->setCurrentIndex(ui->cbLangueRessource->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
 QSharedPointer<VireloFileV1> VireloEditor::vroEditorGetFile() const
 {
     return m_vireloFile;
@@ -257,25 +246,7 @@ void VireloEditor::setMainWindowTitle(const QString &middle)
     mainWindowWidget()->setWindowTitle(title + QStringLiteral("[*]"));
 }
 
-void VireloEditor::on_cbLangueRessource_currentIndexChanged(const QString &label)
-{
-    QString code;
-    if (m_vireloFile && m_vireloFile->vroFileGetLOM()) {
-        const QMap<QString, QString> vocabulary = m_vireloFile->vroFileGetLOM()->vroLOMgetLanguageVocabulary();
-        for (auto it = vocabulary.cbegin(); it != vocabulary.cend(); ++it) {
-            if (it.value() == label) {
-                code = it.key();
-                break;
-            }
-        }
-    }
-    static const QMap<QString, int> speech { { QStringLiteral("fre"), 4 }, { QStringLiteral("eng"), 1 },
-                                             { QStringLiteral("ger"), 2 }, { QStringLiteral("spa"), 3 },
-                                             { QStringLiteral("ita"), 5 } };
-    m_recorder->vroMultiMediaSetTTS(speech.value(code, -1));
-}
-
-// --- Steps -------------------------------------------------------------------------------
+// --- Moving between steps, unsaved changes, leaving -----------------------------------------
 
 void VireloEditor::slotVroEditorChangePageRequested(int step)
 {
@@ -312,28 +283,12 @@ void VireloEditor::slotVroEditorChangePageRequested(int step)
         m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
         break;
-    case 4: {
+    case 4:
         ui->swAssistant->setCurrentWidget(ui->pageEditorSave);
-        ui->leTitreGeneral->setFocus();
         m_stepBar->vroWidgetAssistantSetRetourEnabled(true);
         m_stepBar->vroWidgetAssistantSetEtapesCliquables(true);
-        QStringList reasons;
-        const bool ok = checkDatas(&reasons);
-        ui->btnMediathequePush->setEnabled(ok);
-        ui->btnSaveUnit->setEnabled(ok);
-        ui->btnTrySettings->setEnabled(ok);
-        if (ok)
-            ui->btnShowAbstract->setEnabled(true);
-        // Disabled buttons say why, on the page and when hovered.
-        reasons.removeDuplicates();
-        m_cannotPackageReason = ok ? QString()
-                                   : tr("Le module ne peut pas encore être essayé, enregistré ni publié :") + QStringLiteral("<br/>")
-                                         + reasons.join(QStringLiteral("<br/>")).toHtmlEscaped();
-        for (QPushButton *button : { ui->btnTrySettings, ui->btnSaveUnit, ui->btnMediathequePush })
-            button->setToolTip(m_cannotPackageReason);
-        ui->tb_aideGenerale->setText(ok ? tr(kHoverInvitation) : m_cannotPackageReason);
+        ui->pageEditorSave->enterStep();
         break;
-    }
     default:
         break;
     }
@@ -523,727 +478,509 @@ void VireloEditor::installEventFilters()
 bool VireloEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
-        struct Help {
-            QObject *widget;
-            QTextEdit *box;
-            QString text;
-        };
-        const Help helps[] = {
-            { ui->chkbImagesEnOrdre, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Images en ordre sans texte</b>.") },
-            { ui->chkbAfficherTexte, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Images en ordre avec texte</b>.") },
-            { ui->chkbAssocieTextesImages, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Associe texte et image</b>.") },
-            { ui->chkbEnregistre, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Enregistre-toi</b>.") },
-            { ui->chkbEcoute, ui->te_aideConsignes, tr("Cochez cette case pour que votre module comporte des exercices du type <b>Ecoute l'histoire</b>.") },
-            { ui->chkbMontrerImagesEnOrdre, ui->te_aideConsignes, tr("Cochez cette case pour les images soient affichées dans le bon ordre avant d'être mélangées.") },
-            { ui->sbDuree, ui->te_aideConsignes, tr("Fixez le temps d'affichage des images dans le bon ordre.") },
-            { ui->chkbLireTexte, ui->te_aideConsignes, tr("Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type <b>Images en ordre</b> .") },
-            { ui->chkbAssocieLireTexte, ui->te_aideConsignes, tr("Cochez cette case pour autoriser l'écoute du texte associé à l'image dans les exercices de type <b>Associe texte et image</b> .") },
-            { ui->chkbEnregistreMontreTexte, ui->te_aideConsignes, tr("Cochez cette case si vous souhaitez que le texte prévu soit affiché sous l'image dans l'exercice <b>Enregistre-toi</b>.") },
-            { ui->leTitreGeneral, ui->tb_aideGenerale, tr("Ecrivez dans ce champ un titre pour le module.") },
-            { ui->sbLevel, ui->tb_aideGenerale, tr("Choisissez la difficulté que vous souhaitez indiquer.") },
-            { ui->btnShowAbstract, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour vérifier si votre module est valide.") },
-            { ui->leAuteur, ui->tb_aideGenerale, tr("Ecrivez dans ce champ votre nom.") },
-            { ui->teDescription, ui->tb_aideGenerale, tr("Ecrivez dans ce champ une courte description du module, de ses images et des compétences attendues.") },
-            { ui->cbLangueRessource, ui->tb_aideGenerale, tr("Choisissez ici la langue de votre module.") },
-            { ui->btnTrySettings, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour essayer votre module sans l'enregistrer.") },
-            { ui->btnSaveUnit, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour enregistrer votre module.") },
-            { ui->btnMediathequePush, ui->tb_aideGenerale, tr("Cliquez sur ce bouton pour demander la publication de votre module sur Virelo Médiathèque.") },
-        };
-        for (const Help &help : helps) {
-            if (help.widget == watched) {
-                const bool blocked = (watched == ui->btnTrySettings || watched == ui->btnSaveUnit
-                                      || watched == ui->btnMediathequePush)
-                                     && !static_cast<QWidget *>(watched)->isEnabled() && !m_cannotPackageReason.isEmpty();
-                help.box->setText(blocked ? help.text + QStringLiteral("<br/>") + m_cannotPackageReason : help.text);
-                break;
-            }
-        }
+        // The help box of the step the control is on explains it.
+        if (!ui->pageEditorSettings->showHelp(watched))
+            ui->pageEditorSave->showHelp(watched);
         return true;
     }
     if (event->type() == QEvent::Leave) {
-        ui->te_aideConsignes->setText(tr(kHoverInvitation));
-        ui->tb_aideGenerale->setText(tr(kHoverInvitation));
+        ui->pageEditorSettings->clearHelp();
+        ui->pageEditorSave->clearHelp();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void VireloEditor::slotInstructionObjectHovered(QString objectName)
+// --- The module's configuration -------------------------------------------------------------
+
+VireloEditorModuleValues VireloEditor::moduleValues() const
 {
-    static const QMap<QString, const char *> texts {
-        { QStringLiteral("vroInstructionBtnShowControlAudio"), QT_TR_NOOP("Cliquez sur ce bouton pour afficher les boutons permettant l'enregistrement et l'écoute de la consigne.") },
-        { QStringLiteral("vroInstructionBtnDelete"), QT_TR_NOOP("Cliquez sur ce bouton pour supprimer la consigne lue.") },
-        { QStringLiteral("vroInstructionBtnInitialize"), QT_TR_NOOP("Cliquez sur ce bouton pour rétablir la consigne lue par défaut. Attention aux problèmes de cohérence avec la consigne écrite.") },
-        { QStringLiteral("vroInstructionText"), QT_TR_NOOP("Réécrivez la consigne si vous le souhaitez.") },
-        { QStringLiteral("vroInstructionFrmMultiMedia"), QT_TR_NOOP("Utilisez les boutons Pause, Lecture, Stop et Enregistrement pour écouter ou enregistrer une consigne.") },
-    };
-    const char *text = texts.value(objectName, nullptr);
-    ui->te_aideConsignes_2->setText(text ? tr(text) : QString());
-}
-
-void VireloEditor::slotInstructionObjectLeaved(QString objectName)
-{
-    Q_UNUSED(objectName)
-    ui->te_aideConsignes_2->setText(tr(kHoverInvitation));
-}
-
-// --- Exercise list -------------------------------------------------------------------------
-
-void VireloEditor::on_btnCreateUnit_clicked()
-{
-    if (!m_vireloFile)
-        return;
-    vroEditorConfirmLeaving(StartingNewModule, [this]() { createNewModule(); });
-}
-
-void VireloEditor::createNewModule()
-{
-    if (!m_vireloFile)
-        return;
-    // The window's module object becomes the new module: the previous module's package name,
-    // files and metadata go, and home, title and printing no longer offer it.
-    resetModuleObject();
-    showRecordLanguage();
-    ui->btnModifyCurrentUnit->setEnabled(false);
-    m_repertoireTemporaire = m_vireloFile->vroFileGetDirectory().absolutePath();
-    qDebug() << "m_repertoireTemporaire" << m_repertoireTemporaire;
-    delete m_settings;
-    m_settings = VireloModuleConfigV1::open(m_repertoireTemporaire);
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
-    m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
-    initNewProject();
-    on_btnAjouteExercice_clicked();
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    slotVroEditorSomethingHasChanged();
-    setMainWindowTitle(tr("Éditeur d'exercices"));
-}
-
-void VireloEditor::on_btnAjouteExercice_clicked()
-{
-    ui->btnAjouteImage->setEnabled(true);
-    auto *item = new QListWidgetItem(tr("Exercice %1").arg(ui->lwExercices->count() + 1));
-    ui->lwExercices->addItem(item);
-    ui->lwExercices->clearSelection();
-    ui->lwExercices->setCurrentItem(item);
-    item->setSelected(true);
-    saveCurrentExercise();
-    initNewExercise();
-    slotVroEditorSomethingHasChanged();
-    ui->btnAjouteExercice->setEnabled(false);
-    m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, false);
-    ui->btnEnregistrer->show();
-}
-
-void VireloEditor::initNewExercise()
-{
-    const int row = ui->lwExercices->currentRow();
-    ui->leTitreExercice->clear();
-    ui->leTitreExercice->setPlaceholderText(tr("Saisir le titre de l'exercice n°%1").arg(row + 1));
-    ui->teTexteImage->setEnabled(true);
-    ui->lwImagesExercice->clear();
-    ui->lbImage->clear();
-    ui->leCheminSon->clear();
-    ui->teTexteImage->clear();
-    ui->btnChoisirSon->setEnabled(false);
-    ui->btnSupprimeImage->setEnabled(false);
-    ui->btnAutresSolutions->setEnabled(false);
-    ui->btnEnregistrer->setEnabled(false);
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    m_titresExercices[row] = tr("Exercice n°%1").arg(row + 1);
-    showAlternativesCount();
-}
-
-void VireloEditor::on_lwExercices_currentRowChanged(int row)
-{
-    saveCurrentExercise();
-    m_exerciceCourant = row;
-    for (QListWidget *list : { ui->lwImagesSolution1, ui->lwImagesSolution2, ui->lwImagesSolution3, ui->lwImagesSolution4 })
-        list->clear();
-    for (QCheckBox *box : { ui->chkbSolution1, ui->chkbSolution2, ui->chkbSolution3, ui->chkbSolution4 })
-        box->setChecked(false);
-    restoreExercisePage(row);
-}
-
-void VireloEditor::restoreExercisePage(int page)
-{
-    ui->leTitreExercice->setPlaceholderText(tr("Saisir le titre de l'exercice n°%1").arg(ui->lwExercices->currentRow() + 1));
-    ui->btnAjouteImage->setEnabled(true);
-    ui->teTexteImage->setEnabled(true);
-    {
-        // Emptying the page is not an edit of the step on display.
-        const QSignalBlocker blockList(ui->lwImagesExercice);
-        const QSignalBlocker blockText(ui->teTexteImage);
-        ui->lwImagesExercice->clear();
-        ui->teTexteImage->clear();
-    }
-    ui->lbImage->clear();
-    ui->leTitreExercice->clear();
-    ui->leCheminSon->clear();
-    m_exerciceCourant = page;
-    ui->leTitreExercice->setText(m_titresExercices.value(page));
-    const QMap<int, QString> images = m_images.value(page);
-    const QMap<int, QString> textes = m_textes.value(page);
-    const QMap<int, QString> sons = m_sons.value(page);
-    {
-        const QSignalBlocker blockList(ui->lwImagesExercice);
-        const QSignalBlocker blockText(ui->teTexteImage);
-        for (int i = 0; i < images.size(); ++i) {
-            appendStepItem(images.value(i), textes.value(i), sons.value(i));
-            ui->teTexteImage->setHtml(textes.value(i).toHtmlEscaped());
-            ui->leCheminSon->setText(lastPart(sons.value(i)));
-        }
-    }
-    const int count = ui->lwImagesExercice->count();
-    if (count > 0)
-        ui->lwImagesExercice->setCurrentRow(0);
-    if (count >= kMaxPicturesPerExercise)
-        ui->btnAjouteImage->setEnabled(false);
-    ui->btnSupprimeImage->setEnabled(count >= 1);
-    ui->btnAutresSolutions->setEnabled(count >= 2);
-    if (count == 0) {
-        ui->btnChoisirSon->setEnabled(false);
-        ui->btnEnregistrer->setEnabled(false);
-        // No step, nothing to hear or to record over.
-        m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    }
-    showAlternativesCount();
-}
-
-void VireloEditor::on_btnDeleteCurrentExercise_clicked()
-{
-    const int current = m_exerciceCourant;
-    if (current < 0)
-        return;
-    const QMap<int, QString> takenImages = m_images.take(current);
-    const QMap<int, QString> takenSons = m_sons.take(current);
-    QSet<QString> stillUsed;
-    for (const QMap<int, QString> &steps : qAsConst(m_images))
-        for (const QString &path : steps)
-            stillUsed.insert(path);
-    for (const QMap<int, QString> &steps : qAsConst(m_sons))
-        for (const QString &path : steps)
-            stillUsed.insert(path);
-    for (const QString &path : takenImages) {
-        const bool remove = !path.isEmpty() && !stillUsed.contains(path);
-        if (remove)
-            QFile::remove(path);
-        if (m_localDebug)
-            qDebug() << (remove ? "        image enlevée : " : "        image pas enlevée") << path;
-    }
-    for (const QString &path : takenSons) {
-        const bool remove = !path.isEmpty() && !stillUsed.contains(path);
-        if (remove)
-            QFile::remove(path);
-        if (m_localDebug)
-            qDebug() << (remove ? "        Son enlevé : " : "        Son pas enlevé") << path;
-    }
-    m_textes.remove(current);
-    m_reponsesAlternatives.remove(current);
-    m_titresExercices.remove(current);
-
-    ui->lwImagesExercice->clear();
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        delete ui->lwExercices->takeItem(current);
-    }
-    // The following exercises move down one index in every map.
-    auto shift = [](auto &map, int from, int count) {
-        for (int k = from; k < count; ++k) {
-            if (map.contains(k + 1))
-                map.insert(k, map.take(k + 1));
-            else
-                map.remove(k);
-        }
-    };
-    const int count = ui->lwExercices->count();
-    shift(m_images, current, count);
-    shift(m_sons, current, count);
-    shift(m_textes, current, count);
-    shift(m_reponsesAlternatives, current, count);
-    shift(m_titresExercices, current, count);
-
-    if (ui->lwExercices->count() == 0) {
-        // Nothing on display belongs to the deleted exercise any more.
-        m_exerciceCourant = -1;
-        on_btnAjouteExercice_clicked();
-    }
-    m_exerciceCourant = qMax(0, current - 1);
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->setCurrentRow(m_exerciceCourant);
-    }
-    on_lwExercices_currentRowChanged(m_exerciceCourant);
-}
-
-void VireloEditor::on_leTitreExercice_editingFinished()
-{
-    if (m_exerciceCourant < 0)
-        return;
-    m_titresExercices[m_exerciceCourant] = ui->leTitreExercice->text();
-    if (QListWidgetItem *item = ui->lwExercices->item(m_exerciceCourant))
-        item->setText(ui->leTitreExercice->text());
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_leTitreGeneral_editingFinished()
-{
-    m_titreGeneral = ui->leTitreGeneral->text();
-    setMainWindowTitle(ui->leTitreGeneral->text());
-    slotVroEditorSomethingHasChanged();
-}
-
-// --- Settings ------------------------------------------------------------------------------
-
-void VireloEditor::on_chkbImagesEnOrdre_toggled(bool checked)
-{
-    m_typeExercice[0] = checked;
-    const bool enabled = checked || ui->chkbAfficherTexte->isChecked();
-    ui->gbImagesOrdre->setEnabled(enabled);
-    ui->vroInstructionImagesEnOrdre->setEnabled(enabled);
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_chkbAfficherTexte_toggled(bool checked)
-{
-    const bool enabled = checked || ui->chkbImagesEnOrdre->isChecked();
-    ui->gbImagesOrdre->setEnabled(enabled);
-    ui->vroInstructionImagesEnOrdre->setEnabled(enabled);
-    m_typeExercice[4] = checked;
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_chkbAssocieTextesImages_toggled(bool checked)
-{
-    m_typeExercice[1] = checked;
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_chkbEnregistre_toggled(bool checked)
-{
-    m_typeExercice[2] = checked;
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_chkbEcoute_toggled(bool checked)
-{
-    m_typeExercice[3] = checked;
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_chkbMontrerImagesEnOrdre_toggled(bool checked)
-{
-    m_montrerImagesEnOrdre = checked;
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_sbDuree_valueChanged(int seconds)
-{
-    m_dureeMontreImagesEnOrdre = seconds * 1000;
-}
-
-void VireloEditor::on_chkbLireTexte_toggled(bool checked)
-{
-    m_lireTexte = checked;
-    slotVroEditorSomethingHasChanged();
-}
-
-void VireloEditor::on_sbLevel_valueChanged(int level)
-{
-    m_niveauDifficulte = (level >= 1 && level <= 5) ? level : 1;
-}
-
-void VireloEditor::showOnlyInstruction(QWidget *box)
-{
-    for (QWidget *each : { static_cast<QWidget *>(ui->vroInstructionImagesEnOrdre), static_cast<QWidget *>(ui->vroInstructionAssocie),
-                           static_cast<QWidget *>(ui->vroInstructionEnregistre), static_cast<QWidget *>(ui->vroInstructionEcoute) })
-        each->setVisible(each == box);
-}
-
-void VireloEditor::on_rbImageOrdre_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
-}
-
-void VireloEditor::on_rbAssocie_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionAssocie);
-}
-
-void VireloEditor::on_rbEnregistre_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionEnregistre);
-}
-
-void VireloEditor::on_rbEcoute_clicked()
-{
-    showOnlyInstruction(ui->vroInstructionEcoute);
-}
-
-// --- New module, current exercise, checks, reopening -----------------------------------------
-
-bool VireloEditor::resetModuleFolder(const QString &name)
-{
-    // Only ever a folder of this module's own unpack folder, never "/data/" of the root.
-    if (m_repertoireTemporaire.isEmpty() || !m_vireloFile)
-        return false;
-    const QDir moduleDir(m_repertoireTemporaire);
-    if (!moduleDir.isAbsolute() || !moduleDir.exists()
-        || moduleDir.absolutePath() != m_vireloFile->vroFileGetDirectory().absolutePath())
-        return false;
-    const QString path = moduleDir.absoluteFilePath(name);
-    if (!QFileInfo::exists(path) || VireloFileV1::vroFileDeleteDirectory(path))
-        return true;
-    // Refused (too many files): move what is left out of the module, so that none of it
-    // goes into the next package.
-    const QString aside = QDir::temp().absoluteFilePath(QStringLiteral("virelo-stale-%1")
-                                                            .arg(QUuid::createUuid().toString(QUuid::Id128)));
-    if (QDir().rename(path, aside)) {
-        qWarning() << "Module folder not removed, moved out of the module:" << path << "->" << aside;
-        return true;
-    }
-    qWarning() << "Module folder could be neither removed nor moved:" << path;
-    return false;
-}
-
-void VireloEditor::giveInstructionDefaults()
-{
-    const QString sounds = m_repertoireTemporaire + QStringLiteral("/data/sounds");
-    struct Default {
-        VireloInstructionV1 *box;
-        QString text;
-        const char *name;
-    };
-    const Default defaults[] = {
-        { ui->vroInstructionImagesEnOrdre, defaultInstructionOrdre(), "defaultInstructionOrdre.ogg" },
-        { ui->vroInstructionAssocie, defaultInstructionAssocie(), "defaultInstructionAssocie.ogg" },
-        { ui->vroInstructionEnregistre, defaultInstructionEnregistre(), "defaultInstructionEnregistre.ogg" },
-        { ui->vroInstructionEcoute, defaultInstructionEcoute(), "defaultInstructionEcoute.ogg" },
-    };
-    for (const Default &entry : defaults) {
-        const QString name = QString::fromLatin1(entry.name);
-        const QString resource = QStringLiteral(":/instructions/") + name;
-        if (m_repertoireTemporaire.isEmpty()) {
-            // No module folder: the texts only, never a copy into a folder of the root.
-            entry.box->setInstruction(entry.text, resource);
-            continue;
-        }
-        const QString target = sounds + QLatin1Char('/') + name;
-        const bool present = QFileInfo::exists(target);
-        if (!entry.box->setInstruction(entry.text, sounds, resource, name) && !present && QFileInfo(sounds).isDir())
-            qWarning() << "Default instruction sound not copied:" << target;
-        // A copy of a resource is read-only; the teacher may record over it.
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
-}
-
-void VireloEditor::initNewProject()
-{
-    resetModuleFolder(QStringLiteral("data"));
-    if (!m_repertoireTemporaire.isEmpty())
-        QDir().mkpath(m_repertoireTemporaire + QStringLiteral("/data/sounds"));
-    resetModuleFolder(QStringLiteral("conf"));
-    if (auto *host = dynamic_cast<VireloEditorHost *>(m_mainWindow.data()))
-        if (QAction *print = host->editorHostPrintAction())
-            print->setEnabled(false);
-
-    m_titreGeneral.clear();
-    ui->leTitreGeneral->clear();
-    ui->leTitreGeneral->setPlaceholderText(tr("Saisir le titre de la série d'exercices"));
-    ui->chkbImagesEnOrdre->setChecked(true);
-    ui->vroInstructionImagesEnOrdre->setEnabled(true);
-    giveInstructionDefaults();
-
-    m_typeExercice[0] = true;
-    m_typeExercice[4] = false;
-    ui->chkbAssocieTextesImages->setChecked(false);
-    ui->vroInstructionAssocie->setEnabled(false);
-    ui->vroInstructionAssocie->setInstructionText(defaultInstructionAssocie());
-    m_typeExercice[1] = false;
-    ui->chkbEnregistre->setChecked(false);
-    ui->vroInstructionEnregistre->setEnabled(false);
-    ui->vroInstructionEnregistre->setInstructionText(defaultInstructionEnregistre());
-    m_typeExercice[2] = false;
-    ui->chkbEcoute->setChecked(false);
-    ui->vroInstructionEcoute->setEnabled(false);
-    ui->vroInstructionEcoute->setInstructionText(defaultInstructionEcoute());
-    m_typeExercice[3] = false;
-    ui->chkbAfficherTexte->setChecked(false);
-    ui->chkbLireTexte->setChecked(false);
-    ui->chkbMontrerImagesEnOrdre->setChecked(false);
-    ui->sbDuree->setValue(5);
-    // Settings that no slot follows, or whose box may already show the new value, start
-    // from the new module's own values, not from those the previous module left.
-    ui->chkbAssocieLireTexte->setChecked(false);
-    ui->chkbEnregistreMontreTexte->setChecked(false);
-    m_montrerImagesEnOrdre = false;
-    m_lireTexte = false;
-    m_dureeMontreImagesEnOrdre = 5000;
-    m_afficherImagesBienPlacees = true;
-    m_niveauDifficulte = 1;
-    ui->leAutresSolutions->clear();
-
-    QString author = QStringLiteral(" ");
-    if (const VireloApplicationV1 *app = vroApp()) {
-        if (const VireloIdentitesV1 *identity = app->getIdentities())
-            author = identity->vroGetPrenom() + QLatin1Char(' ') + identity->vroGetNom();
-    }
-    ui->leAuteur->setText(author);
-    slotVroEditorSomethingHasChanged();
-    ui->teDescription->clear();
-    ui->sbLevel->setValue(1);
-
-    m_images.clear();
-    m_sons.clear();
-    m_textes.clear();
-    m_titresExercices.clear();
-    m_reponsesAlternatives.clear();
-    {
-        // The exercise on display belongs to the module being left: nothing to save.
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->clear();
-    }
-    ui->lwImagesExercice->clear();
-    m_exerciceCourant = 0;
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
-    ui->btnAjouteExercice->setEnabled(false);
-}
-
-bool VireloEditor::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const
-{
-    if (path.isEmpty())
-        return false;
-    // The exercise on display is read from its list (its maps may lag behind), every other
-    // one from the maps.
-    for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
-        const QListWidgetItem *item = ui->lwImagesExercice->item(j);
-        if (item != except && (item->data(kRolePicture).toString() == path || item->data(kRoleSound).toString() == path))
-            return true;
-    }
-    for (const auto *maps : { &m_images, &m_sons }) {
-        for (auto it = maps->cbegin(); it != maps->cend(); ++it) {
-            if (it.key() == m_exerciceCourant)
-                continue;
-            for (const QString &used : it.value())
-                if (used == path)
-                    return true;
-        }
-    }
-    return false;
-}
-
-void VireloEditor::saveCurrentExercise()
-{
-    if (m_exerciceCourant < 0)
-        return;
-    // Each item still carries the step index it had when the maps were last written: steps
-    // dragged into another order or deleted since then take the other accepted orders with
-    // them, and from now on the rows are the step indexes again.
-    if (ui->lwImagesExercice->count() > 0) {
-        QHash<int, int> renumbered;
-        for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
-            const QVariant before = ui->lwImagesExercice->item(j)->data(kRoleStep);
-            if (before.isValid())
-                renumbered.insert(before.toInt() + 1, j + 1);
-            ui->lwImagesExercice->item(j)->setData(kRoleStep, j);
-        }
-        remapAlternatives(renumbered);
-    }
-    for (int j = 0; j < ui->lwImagesExercice->count(); ++j) {
-        const QListWidgetItem *item = ui->lwImagesExercice->item(j);
-        m_images[m_exerciceCourant][j] = item->data(kRolePicture).toString();
-        m_textes[m_exerciceCourant][j] = item->data(kRoleText).toString();
-        m_sons[m_exerciceCourant][j] = item->data(kRoleSound).toString();
-    }
-}
-
-bool VireloEditor::checkDatas(QStringList *reasons)
-{
-    saveCurrentExercise();
-    const int count = ui->lwExercices->count();
-    // A module without any exercise has nothing to try, save or publish.
-    bool ok = count > 0;
-    if (!ok && reasons)
-        *reasons << tr("Il n'y a aucun exercice dans ce module.");
-    for (int i = 0; i < count; ++i) {
-        if (m_images.value(i).size() < kMinPicturesPerExercise) {
-            ok = false;
-            if (reasons)
-                *reasons << tr("Il n'y a pas assez d'images dans cet exercice : il en faut au moins 3 !");
-        }
-    }
-    if (ui->chkbAssocieTextesImages->isChecked()) {
-        for (int i = 0; i < count; ++i) {
-            const int steps = m_images.value(i).size();
-            for (int k = 0; k < steps; ++k) {
-                if (m_textes.value(i).value(k).isEmpty()) {
-                    ok = false;
-                    if (reasons)
-                        *reasons << tr("Il manque le texte pour pouvoir réaliser l'exercice \"Associe textes et images\"");
-                    break;
-                }
-            }
-        }
-    }
-    return ok;
+    VireloEditorModuleValues values;
+    values.titre = m_titreGeneral;
+    values.auteur = ui->leAuteur->text();
+    values.langage = ui->cbLangueRessource->currentText();
+    values.montrerImagesEnOrdre = m_montrerImagesEnOrdre;
+    values.dureeMontreImagesEnOrdre = m_dureeMontreImagesEnOrdre;
+    values.afficherImagesBienPlacees = m_afficherImagesBienPlacees;
+    values.niveauDifficulte = m_niveauDifficulte;
+    values.enregistreAfficherTexte = ui->chkbEnregistreMontreTexte->isChecked();
+    values.lireTexte = m_lireTexte;
+    values.associeLireTexte = ui->chkbAssocieLireTexte->isChecked();
+    values.typeExercice = m_typeExercice;
+    values.consigneOrdre = ui->vroInstructionImagesEnOrdre->instructionHtml();
+    values.consigneAssocie = ui->vroInstructionAssocie->instructionHtml();
+    values.consigneEnregistre = ui->vroInstructionEnregistre->instructionHtml();
+    values.consigneEcoute = ui->vroInstructionEcoute->instructionHtml();
+    values.exerciseCount = ui->lwExercices->count();
+    values.titresExercices = m_titresExercices;
+    values.reponsesAlternatives = m_reponsesAlternatives;
+    values.images = m_images;
+    values.textes = m_textes;
+    values.sons = m_sons;
+    return values;
 }
 
 void VireloEditor::writeTemporaryConfigFile()
 {
     if (m_repertoireTemporaire.isEmpty())
         return;
-    VireloModuleConfigV1 config;
-    config.version = QStringLiteral("1.2");
-    config.titre = m_titreGeneral;
-    config.auteur = ui->leAuteur->text();
-    config.langage = ui->cbLangueRessource->currentText();
-    config.montrerImagesEnOrdre = m_montrerImagesEnOrdre;
-    config.dureeMontreImagesEnOrdre = m_dureeMontreImagesEnOrdre;
-    config.afficherImagesBienPlacees = m_afficherImagesBienPlacees;
-    config.niveauDifficulte = m_niveauDifficulte - 1;
-    config.enregistreAfficherTexte = ui->chkbEnregistreMontreTexte->isChecked();
-    config.lireTexte = m_lireTexte;
-    config.associeLireTexte = ui->chkbAssocieLireTexte->isChecked();
-    config.typeImagesEnOrdre = m_typeExercice.value(0, false);
-    config.typeImagesEnOrdreAvecTexte = m_typeExercice.value(4, false);
-    config.typeAssocieTexte = m_typeExercice.value(1, false);
-    config.typeEnregistre = m_typeExercice.value(2, false);
-    config.typeEcoute = m_typeExercice.value(3, false);
-    config.consigneOrdre = ui->vroInstructionImagesEnOrdre->instructionHtml();
-    config.consigneAssocie = ui->vroInstructionAssocie->instructionHtml();
-    config.consigneEnregistre = ui->vroInstructionEnregistre->instructionHtml();
-    config.consigneEcoute = ui->vroInstructionEcoute->instructionHtml();
-    for (int i = 0; i < ui->lwExercices->count(); ++i) {
-        VireloModuleConfigV1::Exercice exercice;
-        exercice.titre = m_titresExercices.value(i);
-        exercice.reponsesAlternatives = m_reponsesAlternatives.value(i);
-        // An exercise without steps is written without any step entry.
-        exercice.etapes = VireloModuleConfigV1::stepsFromMaps(m_images.value(i), m_textes.value(i), m_sons.value(i));
-        config.exercices << exercice;
-    }
     QString error;
-    const bool written = config.write(m_repertoireTemporaire, &error);
+    const bool written = VireloEditorConfigWriter::write(m_repertoireTemporaire, moduleValues(), &error);
     if (m_localDebug)
         qDebug() << (written ? "Ecriture du fichier de conf OK" : "Erreur d'ecriture du fichier de conf") << error;
     if (m_settings)
         m_settings->sync();
 }
 
+// --- The home step: a new module, the module on display or another one opened ---------------
+
+void VireloEditor::on_btnCreateUnit_clicked()
+{
+    ui->pageEditorHome->on_btnCreateUnit_clicked();
+}
+
+void VireloEditor::createNewModule()
+{
+    ui->pageEditorHome->createNewModule();
+}
+
+bool VireloEditor::resetModuleFolder(const QString &name)
+{
+    return ui->pageEditorHome->resetModuleFolder(name);
+}
+
+void VireloEditor::initNewProject()
+{
+    ui->pageEditorHome->initNewProject();
+}
+
 void VireloEditor::updateEditorGUI()
 {
-    delete m_settings;
-    m_settings = nullptr;
-    if (!m_vireloFile)
-        return;
-    m_repertoireTemporaire = m_vireloFile->vroFileGetDirectory().absolutePath();
-    giveInstructionDefaults();
-    m_settings = VireloModuleConfigV1::open(m_repertoireTemporaire);
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->clear();
-    }
-    ui->lwImagesExercice->clear();
-
-    const VireloModuleConfigV1 config = VireloModuleConfigV1::read(*m_settings, VireloModuleConfigV1::Editor);
-    // A refused module opens as an empty one; cut texts are edited as they were cut.
-    if (!config.problemMessage().isEmpty())
-        VireloMessageBoxV1::showMessage(config.problemMessage(), this,
-                                        config.refus.isEmpty() ? QCoreApplication::translate("QMessageBox", "Attention")
-                                                               : QCoreApplication::translate("QMessageBox", "Échec"),
-                                        true);
-    m_titreGeneral = config.titre;
-    ui->cbLangueRessource->setCurrentIndex(
-        ui->cbLangueRessource->findText(config.langage, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    QString description;
-    if (const QSharedPointer<VireloLOMV1> lom = m_vireloFile->vroFileGetLOM())
-        description = lom->vroLOMgetGeneralDescription(ui->cbLangueRessource->currentText()).value(0);
-    ui->teDescription->setPlainText(description);
-    ui->leTitreGeneral->setText(m_titreGeneral);
-    ui->leAuteur->setText(config.auteur);
-    m_montrerImagesEnOrdre = config.montrerImagesEnOrdre;
-    ui->chkbMontrerImagesEnOrdre->setChecked(config.montrerImagesEnOrdre);
-    m_dureeMontreImagesEnOrdre = config.dureeMontreImagesEnOrdre;
-    ui->sbDuree->setValue(config.dureeMontreImagesEnOrdre / 1000);
-    m_afficherImagesBienPlacees = config.afficherImagesBienPlacees;
-    m_niveauDifficulte = config.niveauDifficulte + 1;
-    ui->sbLevel->setValue(m_niveauDifficulte);
-    qDebug() << "version de fichier de conf :" << config.version;
-    m_typeExercice[4] = config.typeImagesEnOrdreAvecTexte;
-    ui->chkbAfficherTexte->setChecked(config.typeImagesEnOrdreAvecTexte);
-    m_lireTexte = config.lireTexte;
-    ui->chkbLireTexte->setChecked(config.lireTexte);
-    m_typeExercice[0] = config.typeImagesEnOrdre;
-    ui->chkbImagesEnOrdre->setChecked(config.typeImagesEnOrdre);
-    ui->vroInstructionImagesEnOrdre->setEnabled(config.typeImagesEnOrdre);
-    m_typeExercice[1] = config.typeAssocieTexte;
-    ui->chkbAssocieTextesImages->setChecked(config.typeAssocieTexte);
-    ui->vroInstructionAssocie->setEnabled(config.typeAssocieTexte);
-    ui->chkbAssocieLireTexte->setChecked(config.associeLireTexte);
-    m_typeExercice[2] = config.typeEnregistre;
-    ui->chkbEnregistre->setChecked(config.typeEnregistre);
-    ui->vroInstructionEnregistre->setEnabled(config.typeEnregistre);
-    m_typeExercice[3] = config.typeEcoute;
-    ui->chkbEcoute->setChecked(config.typeEcoute);
-    ui->vroInstructionEcoute->setEnabled(config.typeEcoute);
-    ui->chkbEnregistreMontreTexte->setChecked(config.enregistreAfficherTexte);
-    m_consigneOrdre = config.consigneOrdre.isEmpty() ? defaultInstructionOrdre() : config.consigneOrdre;
-    m_consigneAssocie = config.consigneAssocie.isEmpty() ? defaultInstructionAssocie() : config.consigneAssocie;
-    m_consigneEnregistre = config.consigneEnregistre.isEmpty() ? defaultInstructionEnregistre() : config.consigneEnregistre;
-    m_consigneEcoute = config.consigneEcoute.isEmpty() ? defaultInstructionEcoute() : config.consigneEcoute;
-    ui->vroInstructionImagesEnOrdre->setInstructionText(m_consigneOrdre);
-    ui->vroInstructionAssocie->setInstructionText(m_consigneAssocie);
-    ui->vroInstructionEnregistre->setInstructionText(m_consigneEnregistre);
-    ui->vroInstructionEcoute->setInstructionText(m_consigneEcoute);
-
-    m_images.clear();
-    m_textes.clear();
-    m_sons.clear();
-    m_titresExercices.clear();
-    m_reponsesAlternatives.clear();
-    for (int i = 0; i < config.exercices.size(); ++i) {
-        const VireloModuleConfigV1::Exercice &exercice = config.exercices.at(i);
-        m_titresExercices[i] = exercice.titre;
-        {
-            const QSignalBlocker block(ui->lwExercices);
-            ui->lwExercices->addItem(exercice.titre);
-        }
-        ui->leTitreExercice->setText(exercice.titre);
-        m_reponsesAlternatives[i] = exercice.reponsesAlternatives;
-        QMap<int, QString> images, textes, sons;
-        for (int j = 0; j < exercice.etapes.size(); ++j) {
-            const VireloModuleConfigV1::Etape &etape = exercice.etapes.at(j);
-            // Names that would lead out of the module's "data/" folder are not followed.
-            images[j] = writeTemporaryImageFile(VireloModuleConfigV1::dataFilePath(m_repertoireTemporaire, etape.image));
-            textes[j] = etape.texte;
-            sons[j] = writeTemporarySoundFile(VireloModuleConfigV1::dataFilePath(m_repertoireTemporaire, etape.son));
-        }
-        m_images[i] = images;
-        m_textes[i] = textes;
-        m_sons[i] = sons;
-    }
-    m_exerciceCourant = 0;
-    {
-        const QSignalBlocker block(ui->lwExercices);
-        ui->lwExercices->setCurrentRow(0);
-    }
-    restoreExercisePage(0);
-    // The controls set above report changes of their own: the module as read holds none.
-    setWindowModifiedMark(false);
+    ui->pageEditorHome->updateEditorGUI();
 }
 
 void VireloEditor::on_btnModifyCurrentUnit_clicked()
 {
-    updateEditorGUI();
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
+    ui->pageEditorHome->on_btnModifyCurrentUnit_clicked();
 }
 
 void VireloEditor::on_btnModifyUnit_clicked()
 {
-    emit signalVroEditorOpenUnit();
-    updateEditorGUI();
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
+    ui->pageEditorHome->on_btnModifyUnit_clicked();
 }
 
 void VireloEditor::slotVroEditorOpenUnit()
 {
-    updateEditorGUI();
-    m_stepBar->vroWidgetAssistantSetEtapeCourante(1);
+    ui->pageEditorHome->slotVroEditorOpenUnit();
+}
+
+// --- The exercises step: exercises, their steps, pictures, other accepted orders and sounds ---
+
+void VireloEditor::on_btnAjouteExercice_clicked()
+{
+    ui->pageEditorExercises->on_btnAjouteExercice_clicked();
+}
+
+void VireloEditor::initNewExercise()
+{
+    ui->pageEditorExercises->initNewExercise();
+}
+
+void VireloEditor::on_lwExercices_currentRowChanged(int row)
+{
+    ui->pageEditorExercises->on_lwExercices_currentRowChanged(row);
+}
+
+void VireloEditor::restoreExercisePage(int page)
+{
+    ui->pageEditorExercises->restoreExercisePage(page);
+}
+
+void VireloEditor::on_btnDeleteCurrentExercise_clicked()
+{
+    ui->pageEditorExercises->on_btnDeleteCurrentExercise_clicked();
+}
+
+void VireloEditor::on_leTitreExercice_editingFinished()
+{
+    ui->pageEditorExercises->on_leTitreExercice_editingFinished();
+}
+
+bool VireloEditor::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const
+{
+    return ui->pageEditorExercises->isUsedByAnotherStep(path, except);
+}
+
+void VireloEditor::saveCurrentExercise()
+{
+    ui->pageEditorExercises->saveCurrentExercise();
+}
+
+bool VireloEditor::checkDatas(QStringList *reasons)
+{
+    return ui->pageEditorExercises->checkDatas(reasons);
+}
+
+QListWidgetItem *VireloEditor::appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
+                                                 const QString &sound, int step)
+{
+    return ui->pageEditorExercises->appendPictureItem(list, picture, text, sound, step);
+}
+
+void VireloEditor::appendStepItem(const QString &picture, const QString &text, const QString &sound)
+{
+    ui->pageEditorExercises->appendStepItem(picture, text, sound);
+}
+
+void VireloEditor::cloneListWidgetImages(QListWidget *source, QListWidget *target)
+{
+    ui->pageEditorExercises->cloneListWidgetImages(source, target);
+}
+
+QString VireloEditor::writeTemporaryImageFile(const QString &source)
+{
+    return ui->pageEditorExercises->writeTemporaryImageFile(source);
+}
+
+QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *created)
+{
+    return ui->pageEditorExercises->writeTemporaryImageFile(source, created);
+}
+
+QString VireloEditor::addPicture(const QString &path)
+{
+    return ui->pageEditorExercises->addPicture(path);
+}
+
+void VireloEditor::setStepBarUsable(bool usable)
+{
+    ui->pageEditorExercises->setStepBarUsable(usable);
+}
+
+void VireloEditor::on_btnAjouteImage_clicked()
+{
+    ui->pageEditorExercises->on_btnAjouteImage_clicked();
+}
+
+void VireloEditor::on_btnLeavePicturesChoice_clicked()
+{
+    ui->pageEditorExercises->on_btnLeavePicturesChoice_clicked();
+}
+
+void VireloEditor::slotVroEditorPicturesFileDialogAcceptClicked()
+{
+    ui->pageEditorExercises->slotVroEditorPicturesFileDialogAcceptClicked();
+}
+
+void VireloEditor::slotVroEditorPicturesFileDialogFileSelected(QString path)
+{
+    ui->pageEditorExercises->slotVroEditorPicturesFileDialogFileSelected(path);
+}
+
+void VireloEditor::slotVroEditorPicturesFileDialogRejectClicked()
+{
+    ui->pageEditorExercises->slotVroEditorPicturesFileDialogRejectClicked();
+}
+
+void VireloEditor::slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV1> file, int code)
+{
+    ui->pageEditorExercises->slotVroEditorAddMediathequePicture(file, code);
+}
+
+void VireloEditor::on_btnSupprimeImage_clicked()
+{
+    ui->pageEditorExercises->on_btnSupprimeImage_clicked();
+}
+
+void VireloEditor::remapAlternatives(const QHash<int, int> &oldToNew)
+{
+    ui->pageEditorExercises->remapAlternatives(oldToNew);
+}
+
+void VireloEditor::showAlternativesCount()
+{
+    ui->pageEditorExercises->showAlternativesCount();
+}
+
+void VireloEditor::on_btnAutresSolutions_clicked()
+{
+    ui->pageEditorExercises->on_btnAutresSolutions_clicked();
+}
+
+void VireloEditor::restoreListWidgetImages(QListWidget *list, int n)
+{
+    ui->pageEditorExercises->restoreListWidgetImages(list, n);
+}
+
+void VireloEditor::initListWidgetImages(QListWidget *list)
+{
+    ui->pageEditorExercises->initListWidgetImages(list);
+}
+
+void VireloEditor::solutionToggled(int column, bool checked)
+{
+    ui->pageEditorExercises->solutionToggled(column, checked);
+}
+
+void VireloEditor::on_chkbSolution1_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution1_toggled(checked);
+}
+
+void VireloEditor::on_chkbSolution2_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution2_toggled(checked);
+}
+
+void VireloEditor::on_chkbSolution3_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution3_toggled(checked);
+}
+
+void VireloEditor::on_chkbSolution4_toggled(bool checked)
+{
+    ui->pageEditorExercises->on_chkbSolution4_toggled(checked);
+}
+
+void VireloEditor::on_btnFinAutresSolutions_clicked()
+{
+    ui->pageEditorExercises->on_btnFinAutresSolutions_clicked();
+}
+
+void VireloEditor::on_lwImagesExercice_currentRowChanged(int row)
+{
+    ui->pageEditorExercises->on_lwImagesExercice_currentRowChanged(row);
+}
+
+void VireloEditor::on_teTexteImage_textChanged()
+{
+    ui->pageEditorExercises->on_teTexteImage_textChanged();
+}
+
+QString VireloEditor::recordingBaseName(const QString &picture)
+{
+    return VireloEditorExercisesStep::recordingBaseName(picture);
+}
+
+QString VireloEditor::recordingFileOf(const QListWidgetItem *step) const
+{
+    return ui->pageEditorExercises->recordingFileOf(step);
+}
+
+QString VireloEditor::writeTemporarySoundFile(const QString &source)
+{
+    return ui->pageEditorExercises->writeTemporarySoundFile(source);
+}
+
+void VireloEditor::on_leCheminSon_textChanged(const QString &name)
+{
+    ui->pageEditorExercises->on_leCheminSon_textChanged(name);
+}
+
+void VireloEditor::on_btnChoisirSon_clicked()
+{
+    ui->pageEditorExercises->on_btnChoisirSon_clicked();
+}
+
+void VireloEditor::on_btnEnregistrer_clicked()
+{
+    ui->pageEditorExercises->on_btnEnregistrer_clicked();
+}
+
+void VireloEditor::followRecordings()
+{
+    ui->pageEditorExercises->followRecordings();
+}
+
+void VireloEditor::recordPressed()
+{
+    ui->pageEditorExercises->recordPressed();
+}
+
+void VireloEditor::slotRecordingStarted()
+{
+    ui->pageEditorExercises->slotRecordingStarted();
+}
+
+void VireloEditor::slotRecordingStopped()
+{
+    ui->pageEditorExercises->slotRecordingStopped();
+}
+
+void VireloEditor::recordingSettled(const QString &target, bool installed)
+{
+    ui->pageEditorExercises->recordingSettled(target, installed);
+}
+
+void VireloEditor::finishStepRecording()
+{
+    ui->pageEditorExercises->finishStepRecording();
+}
+
+// --- The general parameters step ------------------------------------------------------------
+
+void VireloEditor::on_chkbImagesEnOrdre_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbImagesEnOrdre_toggled(checked);
+}
+
+void VireloEditor::on_chkbAfficherTexte_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbAfficherTexte_toggled(checked);
+}
+
+void VireloEditor::on_chkbAssocieTextesImages_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbAssocieTextesImages_toggled(checked);
+}
+
+void VireloEditor::on_chkbEnregistre_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbEnregistre_toggled(checked);
+}
+
+void VireloEditor::on_chkbEcoute_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbEcoute_toggled(checked);
+}
+
+void VireloEditor::on_chkbMontrerImagesEnOrdre_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbMontrerImagesEnOrdre_toggled(checked);
+}
+
+void VireloEditor::on_sbDuree_valueChanged(int seconds)
+{
+    ui->pageEditorSettings->on_sbDuree_valueChanged(seconds);
+}
+
+void VireloEditor::on_chkbLireTexte_toggled(bool checked)
+{
+    ui->pageEditorSettings->on_chkbLireTexte_toggled(checked);
+}
+
+// --- The instructions step ------------------------------------------------------------------
+
+void VireloEditor::on_rbImageOrdre_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionImagesEnOrdre);
+}
+
+void VireloEditor::on_rbAssocie_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionAssocie);
+}
+
+void VireloEditor::on_rbEnregistre_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionEnregistre);
+}
+
+void VireloEditor::on_rbEcoute_clicked()
+{
+    ui->pageEditorInstructions->showOnlyInstruction(ui->vroInstructionEcoute);
+}
+
+void VireloEditor::slotInstructionObjectHovered(QString objectName)
+{
+    ui->pageEditorInstructions->objectHovered(objectName);
+}
+
+void VireloEditor::slotInstructionObjectLeaved(QString objectName)
+{
+    Q_UNUSED(objectName)
+    ui->pageEditorInstructions->objectLeft();
+}
+
+void VireloEditor::showOnlyInstruction(QWidget *box)
+{
+    ui->pageEditorInstructions->showOnlyInstruction(box);
+}
+
+void VireloEditor::giveInstructionDefaults()
+{
+    ui->pageEditorInstructions->giveDefaults(m_repertoireTemporaire);
+}
+
+// --- The save step: title, language and level; trying, saving, publishing, summary ----------
+
+void VireloEditor::showRecordLanguage()
+{
+    ui->pageEditorSave->showRecordLanguage();
+}
+
+void VireloEditor::on_cbLangueRessource_currentIndexChanged(const QString &label)
+{
+    ui->pageEditorSave->on_cbLangueRessource_currentIndexChanged(label);
+}
+
+void VireloEditor::on_leTitreGeneral_editingFinished()
+{
+    ui->pageEditorSave->on_leTitreGeneral_editingFinished();
+}
+
+void VireloEditor::on_sbLevel_valueChanged(int level)
+{
+    ui->pageEditorSave->on_sbLevel_valueChanged(level);
+}
+
+bool VireloEditor::exportUnit()
+{
+    return ui->pageEditorSave->exportUnit();
+}
+
+bool VireloEditor::prepareForPackaging()
+{
+    return ui->pageEditorSave->prepareForPackaging();
+}
+
+void VireloEditor::on_btnSaveUnit_clicked()
+{
+    ui->pageEditorSave->on_btnSaveUnit_clicked();
+}
+
+void VireloEditor::slotVroEditorFileBoxSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                             QString path, bool ok)
+{
+    ui->pageEditorSave->slotVroEditorFileBoxSaved(location, path, ok);
+}
+
+void VireloEditor::slotVroEditorFileSaved(VireloBoxFileManagerV1::enumVireloBoxFileManagerSavingLocation location,
+                                          QString path, bool ok)
+{
+    ui->pageEditorSave->slotVroEditorFileSaved(location, path, ok);
+}
+
+void VireloEditor::on_btnTrySettings_clicked()
+{
+    ui->pageEditorSave->on_btnTrySettings_clicked();
+}
+
+void VireloEditor::on_btnMediathequePush_clicked()
+{
+    ui->pageEditorSave->on_btnMediathequePush_clicked();
+}
+
+void VireloEditor::slotVroEditorPublishSignInEnded()
+{
+    ui->pageEditorSave->slotVroEditorPublishSignInEnded();
+}
+
+void VireloEditor::slotVroEditorFileUploaded(int code)
+{
+    ui->pageEditorSave->slotVroEditorFileUploaded(code);
+}
+
+void VireloEditor::slotVroEditorMediathequePushClosed()
+{
+    ui->pageEditorSave->slotVroEditorMediathequePushClosed();
+}
+
+void VireloEditor::on_btnShowAbstract_clicked()
+{
+    ui->pageEditorSave->on_btnShowAbstract_clicked();
+}
+
+void VireloEditor::writeAbstract()
+{
+    ui->pageEditorSave->writeAbstract();
 }

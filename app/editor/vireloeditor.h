@@ -22,6 +22,7 @@ class VireloFileV1;
 class VireloMessageBoxV1;
 class VireloMultiMediaV1;
 class VireloWidgetAssistantEtapesV1;
+struct VireloEditorModuleValues;
 
 namespace Ui {
 class VireloEditor;
@@ -31,7 +32,12 @@ class VireloEditor;
 // instructions, save) over one module, the one the main window holds. It keeps the module's
 // exercises in maps keyed by exercise index (the row in the exercise list) and writes the
 // module's pictures, sounds and "conf/modules.conf" into the module's unpacked folder; it
-// never writes a package itself.
+// never writes a package itself. Each step's page is a widget of its own that holds that
+// step's UI code (VireloEditorHomeStep, VireloEditorExercisesStep, VireloEditorSettingsStep,
+// VireloEditorInstructionsStep, VireloEditorSaveStep); the configuration is written by
+// VireloEditorConfigWriter and the summary built by VireloEditorSummary. The editor keeps
+// the module's state, moves between the steps, deals with unsaved changes, and forwards its
+// members to the steps.
 
 class VireloEditor : public QWidget
 {
@@ -184,6 +190,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The steps hold the editor's UI code and work on the module the editor holds.
+    friend class VireloEditorHomeStep;
+    friend class VireloEditorExercisesStep;
+    friend class VireloEditorSettingsStep;
+    friend class VireloEditorSaveStep;
     friend class TestVireloEditor;
     friend class TestVireloEditorPictures;
     friend class TestVireloEditorSave;
@@ -254,6 +265,8 @@ private:
     void finishStepRecording();
     void appendStepItem(const QString &picture, const QString &text, const QString &sound);
 
+    // The module as the editor holds it, for the configuration writer.
+    VireloEditorModuleValues moduleValues() const;
     // Prepares the module object for packaging: its file list and its metadata.
     bool exportUnit();
     // Saving and trying: the exercise on display into the maps, the configuration written,

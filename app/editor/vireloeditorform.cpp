@@ -143,7 +143,7 @@ void VireloEditor::setupUi(QWidget *editor)
 
 void VireloEditor::setupHome()
 {
-    pageEditorHome = named(new QWidget(), "pageEditorHome");
+    pageEditorHome = named(new VireloEditorHomeStep(), "pageEditorHome");
     auto *layout = named(new QVBoxLayout(pageEditorHome), "verticalLayout_13");
     te_aideAccueil = named(new QTextEdit(pageEditorHome), "te_aideAccueil");
     makeHelpBox(te_aideAccueil, kLightBackground);
@@ -169,7 +169,7 @@ void VireloEditor::setupHome()
 
 void VireloEditor::setupSettings()
 {
-    pageEditorSettings = named(new QWidget(), "pageEditorSettings");
+    pageEditorSettings = named(new VireloEditorSettingsStep(), "pageEditorSettings");
     auto *outer = named(new QVBoxLayout(pageEditorSettings), "verticalLayout_5");
     auto *layout = named(new QVBoxLayout(), "verticalLayout_7");
     layout->setContentsMargins(-1, 5, -1, -1);
@@ -260,7 +260,7 @@ void VireloEditor::setupSettings()
 
 void VireloEditor::setupInstructions()
 {
-    pageEditorInstructions = named(new QWidget(), "pageEditorInstructions");
+    pageEditorInstructions = named(new VireloEditorInstructionsStep(), "pageEditorInstructions");
     auto *layout = named(new QVBoxLayout(pageEditorInstructions), "verticalLayout_10");
     te_aideConsignes_2 = named(new QTextEdit(pageEditorInstructions), "te_aideConsignes_2");
     makeHelpBox(te_aideConsignes_2, kGreyBackground);
@@ -344,7 +344,7 @@ void VireloEditor::setupSolutions()
 
 void VireloEditor::setupSave()
 {
-    pageEditorSave = named(new QWidget(), "pageEditorSave");
+    pageEditorSave = named(new VireloEditorSaveStep(), "pageEditorSave");
     auto *layout = named(new QVBoxLayout(pageEditorSave), "verticalLayout_3");
     tb_aideGenerale = named(new QTextBrowser(pageEditorSave), "tb_aideGenerale");
     tb_aideGenerale->setMinimumHeight(30);
@@ -405,7 +405,7 @@ void VireloEditor::setupSave()
 
 void VireloEditor::setupExercises()
 {
-    pageEditorExercises = named(new QWidget(), "pageEditorExercises");
+    pageEditorExercises = named(new VireloEditorExercisesStep(), "pageEditorExercises");
     auto *layout = named(new QVBoxLayout(pageEditorExercises), "verticalLayout");
     splitter = named(new QSplitter(Qt::Horizontal, pageEditorExercises), "splitter");
     layout->addWidget(splitter);

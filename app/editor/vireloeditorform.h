@@ -3,6 +3,12 @@
 
 #include <QWidget>
 
+#include "vireloeditorexercisesstep.h"
+#include "vireloeditorhomestep.h"
+#include "vireloeditorinstructionsstep.h"
+#include "vireloeditorsavestep.h"
+#include "vireloeditorsettingsstep.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -38,7 +44,7 @@ public:
     QHBoxLayout *hBoxFilAriane;
 
     // Page 0: home.
-    QWidget *pageEditorHome;
+    VireloEditorHomeStep *pageEditorHome;
     QTextEdit *te_aideAccueil;
     ::VireloMultiMediaDeviceChooserV1 *widgetInputChooser;
     QHBoxLayout *hl_choixProjet;
@@ -47,7 +53,7 @@ public:
     QPushButton *btnModifyUnit;
 
     // Page 1: exercise kinds and general parameters.
-    QWidget *pageEditorSettings;
+    VireloEditorSettingsStep *pageEditorSettings;
     QTextEdit *te_aideConsignes;
     QGroupBox *gbTypesExercices;
     QCheckBox *chkbImagesEnOrdre;
@@ -68,7 +74,7 @@ public:
     QFrame *frame;
 
     // Page 2: instructions.
-    QWidget *pageEditorInstructions;
+    VireloEditorInstructionsStep *pageEditorInstructions;
     QTextEdit *te_aideConsignes_2;
     QLabel *label;
     QRadioButton *rbImageOrdre;
@@ -95,7 +101,7 @@ public:
     QPushButton *btnFinAutresSolutions;
 
     // Page 4: save.
-    QWidget *pageEditorSave;
+    VireloEditorSaveStep *pageEditorSave;
     QTextBrowser *tb_aideGenerale;
     QGroupBox *gbTitreProjet;
     QLineEdit *leTitreGeneral;
@@ -113,7 +119,7 @@ public:
     QPushButton *btnMediathequePush;
 
     // Page 5: exercises.
-    QWidget *pageEditorExercises;
+    VireloEditorExercisesStep *pageEditorExercises;
     QSplitter *splitter;
     QWidget *layoutWidget;
     QPushButton *btnAjouteExercice;

@@ -2,6 +2,8 @@
 // library), the conversion of a picture into the module, the deletion of a step, and the
 // other accepted orders of an exercise.
 
+#include "vireloeditorexercisesstep.h"
+
 #include "vireloeditor.h"
 
 #include "virelopicturev1/virelopicturev1.h"
@@ -71,8 +73,8 @@ bool holdsPicture(const QString &path, const QImage &stored)
 
 // --- Step items ------------------------------------------------------------------------------
 
-QListWidgetItem *VireloEditor::appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
-                                                 const QString &sound, int step)
+QListWidgetItem *VireloEditorExercisesStep::appendPictureItem(QListWidget *list, const QString &picture, const QString &text,
+                                                              const QString &sound, int step)
 {
     auto *item = new QListWidgetItem();
     item->setData(kRolePicture, picture);
@@ -90,12 +92,12 @@ QListWidgetItem *VireloEditor::appendPictureItem(QListWidget *list, const QStrin
     return item;
 }
 
-void VireloEditor::appendStepItem(const QString &picture, const QString &text, const QString &sound)
+void VireloEditorExercisesStep::appendStepItem(const QString &picture, const QString &text, const QString &sound)
 {
     appendPictureItem(ui->lwImagesExercice, picture, text, sound, ui->lwImagesExercice->count());
 }
 
-void VireloEditor::cloneListWidgetImages(QListWidget *source, QListWidget *target)
+void VireloEditorExercisesStep::cloneListWidgetImages(QListWidget *source, QListWidget *target)
 {
     // The items are read before the target is emptied: source and target are never the same
     // list, but the copy must not depend on it.
@@ -115,20 +117,20 @@ void VireloEditor::cloneListWidgetImages(QListWidget *source, QListWidget *targe
 
 // --- Picture files ---------------------------------------------------------------------------
 
-QString VireloEditor::writeTemporaryImageFile(const QString &source)
+QString VireloEditorExercisesStep::writeTemporaryImageFile(const QString &source)
 {
     return writeTemporaryImageFile(source, nullptr);
 }
 
-QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *created)
+QString VireloEditorExercisesStep::writeTemporaryImageFile(const QString &source, bool *created)
 {
     if (created)
         *created = false;
     QString name = lastPart(source);
     name = name.left(name.indexOf(QLatin1Char('.')));
-    if (!isPlainFileName(name) || m_repertoireTemporaire.isEmpty())
+    if (!isPlainFileName(name) || m_editor->m_repertoireTemporaire.isEmpty())
         return QString();
-    const QString data = m_repertoireTemporaire + QStringLiteral("/data/");
+    const QString data = m_editor->m_repertoireTemporaire + QStringLiteral("/data/");
     const QString own = data + name + QStringLiteral(".png");
     // Decoded straight at the stored size: a picture claiming an enormous size costs nothing.
     // A small picture is then enlarged to the stored size, as before.
@@ -159,15 +161,15 @@ QString VireloEditor::writeTemporaryImageFile(const QString &source, bool *creat
     return QString();
 }
 
-QString VireloEditor::addPicture(const QString &path)
+QString VireloEditorExercisesStep::addPicture(const QString &path)
 {
     bool created = false;
     const QString stored = writeTemporaryImageFile(path, &created);
     if (created)
-        m_choiceFiles[stored] << stored;
+        m_editor->m_choiceFiles[stored] << stored;
     appendPictureItem(ui->lwImages, stored, QString(), QString(), -1);
     if (ui->lwImages->count() > kMaxPicturesPerExercise - 1) {
-        QMessageBox::warning(this, QCoreApplication::applicationName(), tr("On ne peut choisir que 8 images"),
+        QMessageBox::warning(m_editor, QCoreApplication::applicationName(), VireloEditor::tr("On ne peut choisir que 8 images"),
                              QMessageBox::Ok);
         on_btnLeavePicturesChoice_clicked();
     }
@@ -178,23 +180,23 @@ QString VireloEditor::addPicture(const QString &path)
 
 // --- The picture choice ----------------------------------------------------------------------
 
-void VireloEditor::setStepBarUsable(bool usable)
+void VireloEditorExercisesStep::setStepBarUsable(bool usable)
 {
-    m_stepBar->vroWidgetAssistantSetRetourEnabled(usable);
-    m_stepBar->vroWidgetAssistantSetSuivantEnabled(usable);
-    m_stepBar->vroWidgetAssistantSetEtapesCliquables(usable);
+    m_editor->m_stepBar->vroWidgetAssistantSetRetourEnabled(usable);
+    m_editor->m_stepBar->vroWidgetAssistantSetSuivantEnabled(usable);
+    m_editor->m_stepBar->vroWidgetAssistantSetEtapesCliquables(usable);
 }
 
-void VireloEditor::on_btnAjouteImage_clicked()
+void VireloEditorExercisesStep::on_btnAjouteImage_clicked()
 {
     setStepBarUsable(false);
-    m_choiceFiles.clear();
+    m_editor->m_choiceFiles.clear();
     cloneListWidgetImages(ui->lwImagesExercice, ui->lwImages);
-    m_picturesDialog->show();
+    m_editor->m_picturesDialog->show();
     ui->swAssistant->setCurrentWidget(ui->pageEditorSelectPictures);
 }
 
-void VireloEditor::on_btnLeavePicturesChoice_clicked()
+void VireloEditorExercisesStep::on_btnLeavePicturesChoice_clicked()
 {
     // The choice list is only the exercise's while the choice is open.
     if (ui->swAssistant->currentWidget() != ui->pageEditorSelectPictures)
@@ -216,9 +218,9 @@ void VireloEditor::on_btnLeavePicturesChoice_clicked()
     for (int row = 0; row < ui->lwImages->count(); ++row)
         after << ui->lwImages->item(row)->data(kRolePicture).toString();
     if (before != after)
-        slotVroEditorSomethingHasChanged();
+        m_editor->slotVroEditorSomethingHasChanged();
     cloneListWidgetImages(ui->lwImages, ui->lwImagesExercice);
-    m_choiceFiles.clear();
+    m_editor->m_choiceFiles.clear();
     ui->lwImagesExercice->setCurrentRow(0);
     const int count = ui->lwImages->count();
     ui->btnSupprimeImage->setEnabled(count >= 1);
@@ -227,38 +229,38 @@ void VireloEditor::on_btnLeavePicturesChoice_clicked()
         ui->btnAjouteImage->setEnabled(false);
 }
 
-void VireloEditor::slotVroEditorPicturesFileDialogAcceptClicked()
+void VireloEditorExercisesStep::slotVroEditorPicturesFileDialogAcceptClicked()
 {
-    m_picturesDialog->show();
+    m_editor->m_picturesDialog->show();
 }
 
-void VireloEditor::slotVroEditorPicturesFileDialogFileSelected(QString path)
+void VireloEditorExercisesStep::slotVroEditorPicturesFileDialogFileSelected(QString path)
 {
     if (!path.isEmpty())
         addPicture(path);
 }
 
-void VireloEditor::slotVroEditorPicturesFileDialogRejectClicked()
+void VireloEditorExercisesStep::slotVroEditorPicturesFileDialogRejectClicked()
 {
     ui->swAssistant->setCurrentWidget(ui->pageEditorExercises);
     setStepBarUsable(true);
     // The pictures of this visit are not added: what it wrote for them goes again, so that
     // the package does not carry files no step uses.
-    for (auto it = m_choiceFiles.cbegin(); it != m_choiceFiles.cend(); ++it) {
+    for (auto it = m_editor->m_choiceFiles.cbegin(); it != m_editor->m_choiceFiles.cend(); ++it) {
         if (isUsedByAnotherStep(it.key()))
             continue;
         for (const QString &file : it.value())
             QFile::remove(file);
     }
-    m_choiceFiles.clear();
+    m_editor->m_choiceFiles.clear();
 }
 
-void VireloEditor::slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV1> file, int code)
+void VireloEditorExercisesStep::slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV1> file, int code)
 {
     Q_UNUSED(file)
     // Only a download opened as a package is new in the widget's module object; a download
     // arriving after the choice was left has no choice to join.
-    if (code != 1 || ui->swAssistant->currentWidget() != ui->pageEditorSelectPictures || !m_vireloFile)
+    if (code != 1 || ui->swAssistant->currentWidget() != ui->pageEditorSelectPictures || !m_editor->m_vireloFile)
         return;
     const QSharedPointer<VireloFileV1> library = ui->vroMediathequeGet->vroGetFile();
     if (!library)
@@ -271,15 +273,15 @@ void VireloEditor::slotVroEditorAddMediathequePicture(QSharedPointer<VireloFileV
         return;
     // The document's metadata is kept under the name its picture got in the module.
     const QString base = QFileInfo(stored).completeBaseName();
-    const QString xml = m_repertoireTemporaire + QStringLiteral("/data/") + base + QStringLiteral(".xml");
+    const QString xml = m_editor->m_repertoireTemporaire + QStringLiteral("/data/") + base + QStringLiteral(".xml");
     const bool existed = QFileInfo::exists(xml);
-    if (m_vireloFile->vroFileWriteDataLOM(ui->vroMediathequeGet->vroGetLOM(), base) && !existed)
-        m_choiceFiles[stored] << xml;
+    if (m_editor->m_vireloFile->vroFileWriteDataLOM(ui->vroMediathequeGet->vroGetLOM(), base) && !existed)
+        m_editor->m_choiceFiles[stored] << xml;
 }
 
 // --- Deleting a step -------------------------------------------------------------------------
 
-void VireloEditor::on_btnSupprimeImage_clicked()
+void VireloEditorExercisesStep::on_btnSupprimeImage_clicked()
 {
     QListWidget *steps = ui->lwImagesExercice;
     const int row = steps->currentRow();
@@ -290,9 +292,9 @@ void VireloEditor::on_btnSupprimeImage_clicked()
             if (!path.isEmpty() && !isUsedByAnotherStep(path, item))
                 QFile::remove(path);
         }
-        m_images.remove(m_exerciceCourant);
-        m_sons.remove(m_exerciceCourant);
-        m_textes.remove(m_exerciceCourant);
+        m_editor->m_images.remove(m_editor->m_exerciceCourant);
+        m_editor->m_sons.remove(m_editor->m_exerciceCourant);
+        m_editor->m_textes.remove(m_editor->m_exerciceCourant);
         ui->lbImage->clear();
         ui->teTexteImage->clear();
         ui->leCheminSon->clear();
@@ -311,15 +313,15 @@ void VireloEditor::on_btnSupprimeImage_clicked()
 
 // --- Other accepted orders -------------------------------------------------------------------
 
-void VireloEditor::remapAlternatives(const QHash<int, int> &oldToNew)
+void VireloEditorExercisesStep::remapAlternatives(const QHash<int, int> &oldToNew)
 {
-    if (!m_reponsesAlternatives.contains(m_exerciceCourant))
+    if (!m_editor->m_reponsesAlternatives.contains(m_editor->m_exerciceCourant))
         return;
     const auto shown = [](const QStringList &numbers) { return numbers.join(QStringLiteral(", ")); };
     QString result;
     QStringList kept;
     QStringList told;
-    const QString encoded = m_reponsesAlternatives.value(m_exerciceCourant);
+    const QString encoded = m_editor->m_reponsesAlternatives.value(m_editor->m_exerciceCourant);
     const QStringList solutions = encoded.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int s = 0; s < solutions.size(); ++s) {
         QStringList before;
@@ -348,52 +350,52 @@ void VireloEditor::remapAlternatives(const QHash<int, int> &oldToNew)
         QStringList normal;
         for (int n = 1; n <= numbers.size(); ++n)
             normal << QString::number(n);
-        const QString column = tr("Solution %1").arg(s + 2);
+        const QString column = VireloEditor::tr("Solution %1").arg(s + 2);
         if (numbers.isEmpty() || numbers == normal || kept.contains(numbers.join(QLatin1Char(',')))) {
-            told << tr("%1 (%2) est retirée : elle ne diffère plus de l'ordre des images ou d'une autre solution.")
+            told << VireloEditor::tr("%1 (%2) est retirée : elle ne diffère plus de l'ordre des images ou d'une autre solution.")
                         .arg(column, shown(before));
             continue;
         }
         if (lost)
-            told << tr("%1 (%2) devient %3.").arg(column, shown(before), shown(numbers));
+            told << VireloEditor::tr("%1 (%2) devient %3.").arg(column, shown(before), shown(numbers));
         kept << numbers.join(QLatin1Char(','));
         result += numbers.join(QLatin1Char(',')) + QLatin1Char(';');
     }
-    m_reponsesAlternatives[m_exerciceCourant] = result;
+    m_editor->m_reponsesAlternatives[m_editor->m_exerciceCourant] = result;
     showAlternativesCount();
     if (told.isEmpty())
         return;
-    slotVroEditorSomethingHasChanged();
+    m_editor->slotVroEditorSomethingHasChanged();
     QStringList lines;
     for (const QString &line : told)
         lines << line.toHtmlEscaped();
-    auto *box = new VireloMessageBoxV1(tr("Autres solutions acceptables"),
-                                       tr("Les images de l'exercice ont changé, ses autres solutions aussi :").toHtmlEscaped()
+    auto *box = new VireloMessageBoxV1(VireloEditor::tr("Autres solutions acceptables"),
+                                       VireloEditor::tr("Les images de l'exercice ont changé, ses autres solutions aussi :").toHtmlEscaped()
                                            + QStringLiteral("<br/>") + lines.join(QStringLiteral("<br/>")),
-                                       true, mainWindowWidget());
+                                       true, m_editor->mainWindowWidget());
     box->setObjectName(QStringLiteral("editorAlternativesChangedBox"));
     vroEditorFitBox(box);
     box->show();
     box->raise();
 }
 
-void VireloEditor::showAlternativesCount()
+void VireloEditorExercisesStep::showAlternativesCount()
 {
-    const int count = m_reponsesAlternatives.value(m_exerciceCourant).count(QLatin1Char(';'));
-    ui->leAutresSolutions->setText(tr("%n autre(s) solution(s) acceptable(s)", nullptr, count));
+    const int count = m_editor->m_reponsesAlternatives.value(m_editor->m_exerciceCourant).count(QLatin1Char(';'));
+    ui->leAutresSolutions->setText(VireloEditor::tr("%n autre(s) solution(s) acceptable(s)", nullptr, count));
 }
 
-void VireloEditor::on_btnAutresSolutions_clicked()
+void VireloEditorExercisesStep::on_btnAutresSolutions_clicked()
 {
-    m_stepBar->vroWidgetAssistantSetRetourEnabled(false);
-    m_stepBar->vroWidgetAssistantSetSuivantEnabled(false);
+    m_editor->m_stepBar->vroWidgetAssistantSetRetourEnabled(false);
+    m_editor->m_stepBar->vroWidgetAssistantSetSuivantEnabled(false);
     saveCurrentExercise();
     QCheckBox *const checks[] = { ui->chkbSolution1, ui->chkbSolution2, ui->chkbSolution3, ui->chkbSolution4 };
     QListWidget *const lists[] = { ui->lwImagesSolution1, ui->lwImagesSolution2, ui->lwImagesSolution3,
                                    ui->lwImagesSolution4 };
     for (QCheckBox *check : checks)
         check->setChecked(false);
-    const QString stored = m_reponsesAlternatives.value(m_exerciceCourant);
+    const QString stored = m_editor->m_reponsesAlternatives.value(m_editor->m_exerciceCourant);
     const int k = stored.split(QLatin1Char(';'), Qt::SkipEmptyParts).size();
     if (k <= kSolutionColumns) {
         for (int c = k; c >= 1; --c) {
@@ -409,11 +411,11 @@ void VireloEditor::on_btnAutresSolutions_clicked()
     ui->swAssistant->setCurrentIndex(kSolutionsPage);
 }
 
-void VireloEditor::restoreListWidgetImages(QListWidget *list, int n)
+void VireloEditorExercisesStep::restoreListWidgetImages(QListWidget *list, int n)
 {
     list->clear();
-    const QStringList solutions = m_reponsesAlternatives.value(m_exerciceCourant).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const QMap<int, QString> pictures = m_images.value(m_exerciceCourant);
+    const QStringList solutions = m_editor->m_reponsesAlternatives.value(m_editor->m_exerciceCourant).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QMap<int, QString> pictures = m_editor->m_images.value(m_editor->m_exerciceCourant);
     for (const QString &piece : solutions.value(n - 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int step = piece.trimmed().toInt(&ok) - 1;
@@ -423,14 +425,14 @@ void VireloEditor::restoreListWidgetImages(QListWidget *list, int n)
     }
 }
 
-void VireloEditor::initListWidgetImages(QListWidget *list)
+void VireloEditorExercisesStep::initListWidgetImages(QListWidget *list)
 {
-    const QMap<int, QString> pictures = m_images.value(m_exerciceCourant);
+    const QMap<int, QString> pictures = m_editor->m_images.value(m_editor->m_exerciceCourant);
     for (int i = 0; i < ui->lwImagesExercice->count(); ++i)
         appendPictureItem(list, pictures.value(i), QString(), QString(), i);
 }
 
-void VireloEditor::solutionToggled(int column, bool checked)
+void VireloEditorExercisesStep::solutionToggled(int column, bool checked)
 {
     QListWidget *const lists[] = { ui->lwImagesSolution1, ui->lwImagesSolution2, ui->lwImagesSolution3,
                                    ui->lwImagesSolution4 };
@@ -447,30 +449,30 @@ void VireloEditor::solutionToggled(int column, bool checked)
     initListWidgetImages(list);
 }
 
-void VireloEditor::on_chkbSolution1_toggled(bool checked)
+void VireloEditorExercisesStep::on_chkbSolution1_toggled(bool checked)
 {
     solutionToggled(1, checked);
 }
 
-void VireloEditor::on_chkbSolution2_toggled(bool checked)
+void VireloEditorExercisesStep::on_chkbSolution2_toggled(bool checked)
 {
     solutionToggled(2, checked);
 }
 
-void VireloEditor::on_chkbSolution3_toggled(bool checked)
+void VireloEditorExercisesStep::on_chkbSolution3_toggled(bool checked)
 {
     solutionToggled(3, checked);
 }
 
-void VireloEditor::on_chkbSolution4_toggled(bool checked)
+void VireloEditorExercisesStep::on_chkbSolution4_toggled(bool checked)
 {
     solutionToggled(4, checked);
 }
 
-void VireloEditor::on_btnFinAutresSolutions_clicked()
+void VireloEditorExercisesStep::on_btnFinAutresSolutions_clicked()
 {
-    m_stepBar->vroWidgetAssistantSetRetourEnabled(true);
-    m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
+    m_editor->m_stepBar->vroWidgetAssistantSetRetourEnabled(true);
+    m_editor->m_stepBar->vroWidgetAssistantSetSuivantEnabled(true);
     const QCheckBox *const checks[] = { ui->chkbSolution1, ui->chkbSolution2, ui->chkbSolution3, ui->chkbSolution4 };
     const QListWidget *const lists[] = { ui->lwImagesSolution1, ui->lwImagesSolution2, ui->lwImagesSolution3,
                                          ui->lwImagesSolution4 };
@@ -485,9 +487,9 @@ void VireloEditor::on_btnFinAutresSolutions_clicked()
         if (!numbers.isEmpty())
             solutions += numbers.join(QLatin1Char(',')) + QLatin1Char(';');
     }
-    if (solutions != m_reponsesAlternatives.value(m_exerciceCourant))
-        slotVroEditorSomethingHasChanged();
-    m_reponsesAlternatives[m_exerciceCourant] = solutions;
+    if (solutions != m_editor->m_reponsesAlternatives.value(m_editor->m_exerciceCourant))
+        m_editor->slotVroEditorSomethingHasChanged();
+    m_editor->m_reponsesAlternatives[m_editor->m_exerciceCourant] = solutions;
     showAlternativesCount();
     ui->swAssistant->setCurrentIndex(kExercisesPage);
 }

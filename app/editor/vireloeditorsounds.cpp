@@ -1,3 +1,8 @@
+// The exercises step's sounds: the step on display with its text and sound, a sound chosen
+// from a file or recorded into the module, and the recordings followed until they are in place.
+
+#include "vireloeditorexercisesstep.h"
+
 #include "vireloeditor.h"
 
 #include "virelopicturev1/virelopicturev1.h"
@@ -57,7 +62,7 @@ QString samePath(const QString &path)
 
 // --- Steps of the exercise on display -------------------------------------------------------
 
-void VireloEditor::on_lwImagesExercice_currentRowChanged(int row)
+void VireloEditorExercisesStep::on_lwImagesExercice_currentRowChanged(int row)
 {
     ui->lwImagesExercice->clearSelection();
     if (row < 0)
@@ -78,27 +83,27 @@ void VireloEditor::on_lwImagesExercice_currentRowChanged(int row)
     ui->leCheminSon->setText(lastPart(item->data(kRoleSound).toString()));
     ui->btnChoisirSon->setEnabled(true);
     ui->btnEnregistrer->setEnabled(true);
-    m_fichierEnregistrement = recordingFileOf(item);
-    if (VireloMediaViewerInterface *viewer = m_recorder->getViewer())
-        viewer->vroMediaViewerSetSound(m_fichierEnregistrement);
-    m_recorder->vroMultiMediaSetTTS(-1);
-    m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_fichierEnregistrement, QString()));
+    m_editor->m_fichierEnregistrement = recordingFileOf(item);
+    if (VireloMediaViewerInterface *viewer = m_editor->m_recorder->getViewer())
+        viewer->vroMediaViewerSetSound(m_editor->m_fichierEnregistrement);
+    m_editor->m_recorder->vroMultiMediaSetTTS(-1);
+    m_editor->m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_editor->m_fichierEnregistrement, QString()));
     // Recording waits for "S'enregistrer".
-    m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, false);
+    m_editor->m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, false);
 }
 
-void VireloEditor::on_teTexteImage_textChanged()
+void VireloEditorExercisesStep::on_teTexteImage_textChanged()
 {
     QListWidgetItem *item = ui->lwImagesExercice->currentItem();
     if (!item)
         return;
     item->setData(kRoleText, ui->teTexteImage->toPlainText());
-    slotVroEditorSomethingHasChanged();
+    m_editor->slotVroEditorSomethingHasChanged();
 }
 
 // --- Recording file of a step ---------------------------------------------------------------
 
-QString VireloEditor::recordingBaseName(const QString &picture)
+QString VireloEditorExercisesStep::recordingBaseName(const QString &picture)
 {
     QString name = picture.toLower();
     static const struct {
@@ -117,11 +122,11 @@ QString VireloEditor::recordingBaseName(const QString &picture)
     return QStringLiteral("mic_") + name.left(name.indexOf(QLatin1Char('.')));
 }
 
-QString VireloEditor::recordingFileOf(const QListWidgetItem *step) const
+QString VireloEditorExercisesStep::recordingFileOf(const QListWidgetItem *step) const
 {
-    if (!step || m_repertoireTemporaire.isEmpty())
+    if (!step || m_editor->m_repertoireTemporaire.isEmpty())
         return QString();
-    const QString folder = m_repertoireTemporaire + QStringLiteral("/data/");
+    const QString folder = m_editor->m_repertoireTemporaire + QStringLiteral("/data/");
     const QString base = recordingBaseName(step->data(kRolePicture).toString());
     // A step that already recorded into a variant of its name keeps that file.
     const QString own = step->data(kRoleSound).toString();
@@ -144,56 +149,57 @@ QString VireloEditor::recordingFileOf(const QListWidgetItem *step) const
 
 // --- Sound of a step --------------------------------------------------------------------------
 
-QString VireloEditor::writeTemporarySoundFile(const QString &source)
+QString VireloEditorExercisesStep::writeTemporarySoundFile(const QString &source)
 {
     const QString name = lastPart(source);
-    if (!isPlainFileName(name) || m_repertoireTemporaire.isEmpty())
+    if (!isPlainFileName(name) || m_editor->m_repertoireTemporaire.isEmpty())
         return QString();
-    const QString target = m_repertoireTemporaire + QStringLiteral("/data/") + name;
+    const QString target = m_editor->m_repertoireTemporaire + QStringLiteral("/data/") + name;
     if (QFileInfo(source).absoluteFilePath() != QFileInfo(target).absoluteFilePath() && !QFileInfo::exists(target))
         QFile::copy(source, target);
     return target;
 }
 
-void VireloEditor::on_leCheminSon_textChanged(const QString &name)
+void VireloEditorExercisesStep::on_leCheminSon_textChanged(const QString &name)
 {
     Q_UNUSED(name)
     const QListWidgetItem *step = ui->lwImagesExercice->currentItem();
     if (!step) {
-        m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
+        m_editor->m_recorder->getControlAudio()->vroControlAudioSetEnabled(false);
         return;
     }
     const QString sound = step->data(kRoleSound).toString();
-    m_listeMedias.clear();
-    m_listeMedias << VireloMediaMedias(QString(), sound, QString());
-    m_recorder->vroMultiMediaSetMediaList(m_listeMedias);
+    m_editor->m_listeMedias.clear();
+    m_editor->m_listeMedias << VireloMediaMedias(QString(), sound, QString());
+    m_editor->m_recorder->vroMultiMediaSetMediaList(m_editor->m_listeMedias);
     // The recorder writes into the media's sound: offered over the step's own recording only,
     // never over a chosen sound that other steps may share.
     const bool ownRecording = !sound.isEmpty() && samePath(sound) == samePath(recordingFileOf(step));
-    m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, ownRecording);
+    m_editor->m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, ownRecording);
 }
 
-void VireloEditor::on_btnChoisirSon_clicked()
+void VireloEditorExercisesStep::on_btnChoisirSon_clicked()
 {
     if (!ui->lwImagesExercice->currentItem())
         return;
-    const QString caption = tr("Choisir un fichier de son");
-    const QString filter = tr("Fichiers Sons (*.ogg)");
-    const QString chosen = m_askSoundFile ? m_askSoundFile(this, caption, m_dernierFichierSon, filter)
-                                          : QFileDialog::getOpenFileName(this, caption, m_dernierFichierSon, filter);
+    const QString caption = VireloEditor::tr("Choisir un fichier de son");
+    const QString filter = VireloEditor::tr("Fichiers Sons (*.ogg)");
+    const QString chosen = m_editor->m_askSoundFile
+                               ? m_editor->m_askSoundFile(m_editor, caption, m_editor->m_dernierFichierSon, filter)
+                               : QFileDialog::getOpenFileName(m_editor, caption, m_editor->m_dernierFichierSon, filter);
     QListWidgetItem *step = ui->lwImagesExercice->currentItem();
     if (chosen.isEmpty() || !step)
         return;
     const QString stored = writeTemporarySoundFile(chosen);
     if (stored.isEmpty() || !QFileInfo(stored).isFile()) {
         // The step keeps the sound it had.
-        VireloMessageBoxV1::showMessage(tr("Le fichier de son n'a pas pu être copié dans le module."), this,
-                                        tr("Problème !!"), true);
+        VireloMessageBoxV1::showMessage(VireloEditor::tr("Le fichier de son n'a pas pu être copié dans le module."), m_editor,
+                                        VireloEditor::tr("Problème !!"), true);
         return;
     }
     const QString old = step->data(kRoleSound).toString();
     if (!old.isEmpty() && samePath(old) != samePath(stored) && !isUsedByAnotherStep(old, step)) {
-        if (m_localDebug)
+        if (m_editor->m_localDebug)
             qDebug() << "          On efface : " << old;
         QFile::remove(old);
     }
@@ -203,49 +209,49 @@ void VireloEditor::on_btnChoisirSon_clicked()
         on_leCheminSon_textChanged(name);
     else
         ui->leCheminSon->setText(name);
-    m_dernierFichierSon = QFileInfo(chosen).absoluteFilePath();
-    slotVroEditorSomethingHasChanged();
+    m_editor->m_dernierFichierSon = QFileInfo(chosen).absoluteFilePath();
+    m_editor->slotVroEditorSomethingHasChanged();
 }
 
 // --- Recording a step ---------------------------------------------------------------------------
 
-void VireloEditor::on_btnEnregistrer_clicked()
+void VireloEditorExercisesStep::on_btnEnregistrer_clicked()
 {
-    m_recorder->getControlAudio()->vroControlAudioSetEnabled(true);
-    m_recorder->vroMultiMediaSetTTS(-1);
-    m_listeMedias.clear();
+    m_editor->m_recorder->getControlAudio()->vroControlAudioSetEnabled(true);
+    m_editor->m_recorder->vroMultiMediaSetTTS(-1);
+    m_editor->m_listeMedias.clear();
     // Another step may have taken the file since this one was selected.
     if (const QListWidgetItem *step = ui->lwImagesExercice->currentItem())
-        m_fichierEnregistrement = recordingFileOf(step);
-    m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_fichierEnregistrement, QString()));
-    m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, true);
+        m_editor->m_fichierEnregistrement = recordingFileOf(step);
+    m_editor->m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_editor->m_fichierEnregistrement, QString()));
+    m_editor->m_recorder->vroMultiMediaSetButtonEnabled(VireloMultiMediaV1::BtnRecord, true);
     ui->btnEnregistrer->setEnabled(false);
 }
 
-void VireloEditor::followRecordings()
+void VireloEditorExercisesStep::followRecordings()
 {
-    if (VireloRecordingFileV1 *followUp = recordingFollowUp(m_recorder->getViewer()))
-        connect(followUp, &VireloRecordingFileV1::settled, this, &VireloEditor::recordingSettled,
+    if (VireloRecordingFileV1 *followUp = recordingFollowUp(m_editor->m_recorder->getViewer()))
+        connect(followUp, &VireloRecordingFileV1::settled, m_editor, &VireloEditor::recordingSettled,
                 Qt::UniqueConnection);
     // Pressed comes before the click that starts the recording.
-    if (auto *record = m_recorder->getControlAudio()->findChild<QAbstractButton *>(
+    if (auto *record = m_editor->m_recorder->getControlAudio()->findChild<QAbstractButton *>(
             QStringLiteral("btnVireloControlAudioRecord")))
-        connect(record, &QAbstractButton::pressed, this, &VireloEditor::recordPressed, Qt::UniqueConnection);
+        connect(record, &QAbstractButton::pressed, m_editor, &VireloEditor::recordPressed, Qt::UniqueConnection);
 }
 
-void VireloEditor::recordPressed()
+void VireloEditorExercisesStep::recordPressed()
 {
     if (ui->swAssistant->currentWidget() != ui->pageEditorExercises || !ui->lwImagesExercice->currentItem())
         return;
     // The bar offers recording again once a chosen sound was played; the recorder writes
     // into the media's sound, which may be shared with other steps. A step always records
     // into its own file.
-    m_fichierEnregistrement = recordingFileOf(ui->lwImagesExercice->currentItem());
-    if (samePath(recorderTarget(m_recorder)) != samePath(m_fichierEnregistrement))
-        m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_fichierEnregistrement, QString()));
+    m_editor->m_fichierEnregistrement = recordingFileOf(ui->lwImagesExercice->currentItem());
+    if (samePath(recorderTarget(m_editor->m_recorder)) != samePath(m_editor->m_fichierEnregistrement))
+        m_editor->m_recorder->vroMultiMediaSetMedia(VireloMediaMedias(QString(), m_editor->m_fichierEnregistrement, QString()));
 }
 
-void VireloEditor::slotRecordingStarted()
+void VireloEditorExercisesStep::slotRecordingStarted()
 {
     // The instruction boxes record through the same recorder on their own page.
     if (ui->swAssistant->currentWidget() != ui->pageEditorExercises)
@@ -254,64 +260,64 @@ void VireloEditor::slotRecordingStarted()
     if (!step)
         return;
     // Only a recording into the step's own file becomes the step's sound.
-    const QString target = samePath(recorderTarget(m_recorder));
-    if (target.isEmpty() || target != samePath(m_fichierEnregistrement))
+    const QString target = samePath(recorderTarget(m_editor->m_recorder));
+    if (target.isEmpty() || target != samePath(m_editor->m_fichierEnregistrement))
         return;
-    m_stepRecording = StepRecording();
-    m_stepRecording.active = true;
-    m_stepRecording.step = step;
-    m_stepRecording.exercise = m_exerciceCourant;
-    m_stepRecording.row = ui->lwImagesExercice->row(step);
-    m_stepRecording.picture = step->data(kRolePicture).toString();
-    m_stepRecording.target = target;
+    m_editor->m_stepRecording = VireloEditor::StepRecording();
+    m_editor->m_stepRecording.active = true;
+    m_editor->m_stepRecording.step = step;
+    m_editor->m_stepRecording.exercise = m_editor->m_exerciceCourant;
+    m_editor->m_stepRecording.row = ui->lwImagesExercice->row(step);
+    m_editor->m_stepRecording.picture = step->data(kRolePicture).toString();
+    m_editor->m_stepRecording.target = target;
 }
 
-void VireloEditor::slotRecordingStopped()
+void VireloEditorExercisesStep::slotRecordingStopped()
 {
     // Only a recording started for a step changes a step.
-    if (!m_stepRecording.active)
+    if (!m_editor->m_stepRecording.active)
         return;
-    m_stepRecording.stopped = true;
-    if (!recordingFollowUp(m_recorder->getViewer())) {
+    m_editor->m_stepRecording.stopped = true;
+    if (!recordingFollowUp(m_editor->m_recorder->getViewer())) {
         // A viewer that writes its file at once.
-        m_stepRecording.settled = true;
-        m_stepRecording.installed = QFileInfo(m_stepRecording.target).size() > 0;
+        m_editor->m_stepRecording.settled = true;
+        m_editor->m_stepRecording.installed = QFileInfo(m_editor->m_stepRecording.target).size() > 0;
     }
-    if (m_stepRecording.settled)
+    if (m_editor->m_stepRecording.settled)
         finishStepRecording();
 }
 
-void VireloEditor::recordingSettled(const QString &target, bool installed)
+void VireloEditorExercisesStep::recordingSettled(const QString &target, bool installed)
 {
-    if (!m_stepRecording.active || samePath(target) != m_stepRecording.target)
+    if (!m_editor->m_stepRecording.active || samePath(target) != m_editor->m_stepRecording.target)
         return;
-    m_stepRecording.settled = true;
-    m_stepRecording.installed = installed && QFileInfo(m_stepRecording.target).size() > 0;
-    if (m_stepRecording.stopped)
+    m_editor->m_stepRecording.settled = true;
+    m_editor->m_stepRecording.installed = installed && QFileInfo(m_editor->m_stepRecording.target).size() > 0;
+    if (m_editor->m_stepRecording.stopped)
         finishStepRecording();
 }
 
-void VireloEditor::finishStepRecording()
+void VireloEditorExercisesStep::finishStepRecording()
 {
-    const StepRecording done = m_stepRecording;
-    m_stepRecording = StepRecording();
+    const VireloEditor::StepRecording done = m_editor->m_stepRecording;
+    m_editor->m_stepRecording = VireloEditor::StepRecording();
     if (!done.installed) {
-        VireloMessageBoxV1::showMessage(tr("L'enregistrement n'a pas abouti : l'image garde son son précédent."), this,
-                                        tr("Problème !!"), true);
+        VireloMessageBoxV1::showMessage(VireloEditor::tr("L'enregistrement n'a pas abouti : l'image garde son son précédent."), m_editor,
+                                        VireloEditor::tr("Problème !!"), true);
         return;
     }
     // The old sound goes once no step refers to it any more.
     auto dropOld = [this, &done](const QString &old, const QListWidgetItem *step) {
         if (old.isEmpty() || samePath(old) == done.target || isUsedByAnotherStep(old, step))
             return;
-        if (m_localDebug)
+        if (m_editor->m_localDebug)
             qDebug() << "          On efface : " << old;
         QFile::remove(old);
     };
     // The teacher may have moved to another exercise, or deleted the step, while the recorder
     // was finishing its file.
     QListWidgetItem *step = nullptr;
-    if (done.exercise == m_exerciceCourant) {
+    if (done.exercise == m_editor->m_exerciceCourant) {
         for (int j = 0; j < ui->lwImagesExercice->count() && !step; ++j)
             if (ui->lwImagesExercice->item(j) == done.step)
                 step = done.step;
@@ -320,17 +326,17 @@ void VireloEditor::finishStepRecording()
         if (!step || step->data(kRolePicture).toString() != done.picture)
             return;
     } else {
-        if (m_images.value(done.exercise).value(done.row) != done.picture)
+        if (m_editor->m_images.value(done.exercise).value(done.row) != done.picture)
             return;
-        const QString old = m_sons.value(done.exercise).value(done.row);
-        m_sons[done.exercise][done.row] = done.target;
+        const QString old = m_editor->m_sons.value(done.exercise).value(done.row);
+        m_editor->m_sons[done.exercise][done.row] = done.target;
         dropOld(old, nullptr);
-        slotVroEditorSomethingHasChanged();
+        m_editor->slotVroEditorSomethingHasChanged();
         return;
     }
     dropOld(step->data(kRoleSound).toString(), step);
     step->setData(kRoleSound, done.target);
     if (step == ui->lwImagesExercice->currentItem())
         ui->leCheminSon->setText(lastPart(done.target));
-    slotVroEditorSomethingHasChanged();
+    m_editor->slotVroEditorSomethingHasChanged();
 }

@@ -1,6 +1,7 @@
 #ifndef VIRELOEDITORSTEPS_H
 #define VIRELOEDITORSTEPS_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <Qt>
 
@@ -17,6 +18,9 @@ constexpr int kRolePicture = Qt::UserRole + 1;
 constexpr int kRoleText = Qt::UserRole + 2;
 constexpr int kRoleSound = Qt::UserRole + 3;
 constexpr int kRoleStep = Qt::UserRole + 4;
+
+// What the help boxes say while the pointer is over nothing they explain.
+constexpr const char *kHoverInvitation = QT_TRANSLATE_NOOP("VireloEditor", "Survolez les zones actives pour être guidé");
 
 constexpr int kMaxPicturesPerExercise = 8;
 constexpr int kMinPicturesPerExercise = 3;
