@@ -1,4 +1,5 @@
 #include "virelomediathequeclassificationv1.h"
+#include "virelomediathequepushtextv1.h"
 
 #include "virelolomv1/vrolangstring.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString deleteIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeSupprimer");
+const QString deleteIcon = VireloMediathequePushText::deleteIcon();
 const QString defaultTermText = QStringLiteral("approprier un environnement informatique de travail");
 
 // Classification entries read from the record keep the taxon they came from, so that an
@@ -25,11 +26,7 @@ enum ClassificationRole {
     TaxonEntry = Qt::UserRole + 3
 };
 
-QString afterLastSemicolon(const QString &text)
-{
-    const int at = text.lastIndexOf(QLatin1Char(';'));
-    return at < 0 ? text : text.mid(at + 1);
-}
+using VireloMediathequePushText::afterLastSemicolon;
 
 } // namespace
 

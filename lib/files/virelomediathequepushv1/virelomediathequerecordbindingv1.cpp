@@ -1,4 +1,5 @@
 #include "virelomediathequerecordbindingv1.h"
+#include "virelomediathequepushtextv1.h"
 
 #include "ui_virelomediathequepushv1.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString deleteIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeSupprimer");
+const QString deleteIcon = VireloMediathequePushText::deleteIcon();
 const QString readOnlyIcon = QStringLiteral(":/virelomediathequepushv1/VireloMediathequeLectureSeule");
 const QString contentProvider = QStringLiteral("content provider");
 
@@ -29,11 +30,7 @@ enum ContributionRole {
     RowOrder = Qt::UserRole + 5
 };
 
-QString afterLastSemicolon(const QString &text)
-{
-    const int at = text.lastIndexOf(QLatin1Char(';'));
-    return at < 0 ? text : text.mid(at + 1);
-}
+using VireloMediathequePushText::afterLastSemicolon;
 
 QListWidgetItem *findExact(QListWidget *list, const QString &text)
 {

@@ -7,6 +7,18 @@
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
+namespace {
+
+// Every side document is written with its XML declaration before the root, indented by one.
+QByteArray finished(QDomDocument &document, const QDomElement &root)
+{
+    document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
+                          QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
+    return document.toByteArray(1);
+}
+
+}
+
 VireloPackageManifest::VireloPackageManifest(QDomDocument &document)
     : m_document(document)
 {
@@ -92,9 +104,7 @@ QByteArray VireloPackageManifest::metaXml(const MetaFields &fields)
     appendTextElement(QStringLiteral("dc:language"), fields.language, meta);
     appendTextElement(QStringLiteral("meta:keyword"), fields.keywords, meta);
     appendTextElement(QStringLiteral("dc:subject"), fields.keywords, meta);
-    document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
-                          QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
-    return document.toByteArray(1);
+    return finished(document, root);
 }
 
 QByteArray VireloPackageManifest::contentXml()
@@ -163,9 +173,7 @@ QByteArray VireloPackageManifest::contentXml()
     paragraph(QStringLiteral("dc:relation"), QStringLiteral("nameRelation"));
     paragraph(QStringLiteral("dc:coverage"), QStringLiteral("nameCoverage"));
     paragraph(QStringLiteral("dc:rights"), QStringLiteral("nameRights"));
-    document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
-                          QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
-    return document.toByteArray(1);
+    return finished(document, root);
 }
 
 QByteArray VireloPackageManifest::manifestXml(const QStringList &list, const QString &baseDir)
@@ -192,9 +200,7 @@ QByteArray VireloPackageManifest::manifestXml(const QStringList &list, const QSt
         if (!type.isEmpty())
             entry(type, fullPath);
     }
-    document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
-                          QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
-    return document.toByteArray(1);
+    return finished(document, root);
 }
 
 QByteArray VireloPackageManifest::manifestRdf()
@@ -227,8 +233,6 @@ QByteArray VireloPackageManifest::manifestRdf()
     third.appendChild(thirdType);
     root.appendChild(third);
 
-    document.insertBefore(document.createProcessingInstruction(QStringLiteral("xml"),
-                          QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")), root);
-    return document.toByteArray(1);
+    return finished(document, root);
 }
 

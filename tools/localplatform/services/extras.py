@@ -9,7 +9,7 @@ from http.server import BaseHTTPRequestHandler
 from urllib.parse import urlsplit
 
 from .core import Endpoint, endpoint, find_endpoint
-from .server import make_loopback_server
+from .server import make_loopback_server, send_reply
 
 
 # The services of this server, registered as the local platform's are; the endpoints get the
@@ -36,12 +36,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def reply(self, status, headers, body):
-        self.send_response(status)
-        for name, value in headers.items():
-            self.send_header(name, value)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        send_reply(self, status, headers, body)
 
     def do_POST(self):
         length = min(int(self.headers.get("Content-Length", "0") or 0), 1 << 20)

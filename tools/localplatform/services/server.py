@@ -12,6 +12,16 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from .core import Platform, find_endpoint
 
 
+
+def send_reply(handler, status, headers, body):
+    """Writes one whole answer: status, headers, its length and the body."""
+    handler.send_response(status)
+    for name, value in headers.items():
+        handler.send_header(name, value)
+    handler.send_header("Content-Length", str(len(body)))
+    handler.end_headers()
+    handler.wfile.write(body)
+
 class LoopbackHTTPServer(ThreadingHTTPServer):
     """ThreadingHTTPServer without the reverse host-name lookup of its bound address:
     only loopback addresses are served, and a lookup of 127.0.0.2 would ask the
@@ -49,12 +59,7 @@ class Handler(BaseHTTPRequestHandler):
             status, headers, body = cls(self.server.platform).handle(self, entry)
         entry["status"] = status
         self.server.platform.record(entry)
-        self.send_response(status)
-        for name, value in headers.items():
-            self.send_header(name, value)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+        send_reply(self, status, headers, body)
 
     do_GET = _serve
     do_POST = _serve
