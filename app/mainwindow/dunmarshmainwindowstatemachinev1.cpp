@@ -528,6 +528,11 @@ void DunmarshMainWindowStateMachineV1::createHint()
     m_hintTimer->setObjectName(QStringLiteral("hintTimer"));
     m_hintTimer->setSingleShot(true);
     m_hintTimer->setInterval(kHintDuration);
+    // Never early: a coarse timer may end the hint up to 5 % (300 ms) before the idle tick
+    // that falls on its sixth second, which then shows it again at once, so that the hint
+    // would never leave the page. Ending just after that tick, it comes back only after the
+    // next idle period.
+    m_hintTimer->setTimerType(Qt::PreciseTimer);
     connect(m_hintTimer, &QTimer::timeout, this, &DunmarshMainWindowStateMachineV1::slotVroDMMWSMendDemo,
             Qt::UniqueConnection);
 }
