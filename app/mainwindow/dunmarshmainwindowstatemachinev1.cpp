@@ -528,6 +528,11 @@ void DunmarshMainWindowStateMachineV1::createHint()
     m_hintTimer->setObjectName(QStringLiteral("hintTimer"));
     m_hintTimer->setSingleShot(true);
     m_hintTimer->setInterval(kHintDuration);
+    // Never early: a coarse timer may end the hint up to 5 % (300 ms) before the idle tick
+    // that falls on its sixth second, which then shows it again at once, so that the hint
+    // would never leave the page. Ending just after that tick, it comes back only after the
+    // next idle period.
+    m_hintTimer->setTimerType(Qt::PreciseTimer);
     connect(m_hintTimer, &QTimer::timeout, this, &DunmarshMainWindowStateMachineV1::slotVroDMMWSMendDemo,
             Qt::UniqueConnection);
 }
@@ -598,11 +603,18 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
         return;
     const float r = vroApp()->getDisplayRatio();
     // Never smaller than the box needs to show its whole text: on a small window the
-    // scaled size would cut it.
-    const int width = qMax(int(650 * r), m_hintBox->minimumSizeHint().width());
-    const int height = qMax(int(200 * r), m_hintBox->hasHeightForWidth() ? m_hintBox->heightForWidth(width)
-                                                                          : m_hintBox->sizeHint().height());
-    m_hintBox->setGeometry(hintPlace(QSize(width, height)));
+    // scaled size would cut it. Measuring lays the text out: done again only when the text
+    // or the ratio changed, not at every showing on an untouched home page.
+    const QString sizedFor = tr("On y va ?") + QLatin1Char('\n') + m_hintText;
+    if (m_hintSizeRatio != r || m_hintSizeText != sizedFor || !m_hintSize.isValid()) {
+        const int width = qMax(int(650 * r), m_hintBox->minimumSizeHint().width());
+        const int height = qMax(int(200 * r), m_hintBox->hasHeightForWidth() ? m_hintBox->heightForWidth(width)
+                                                                              : m_hintBox->sizeHint().height());
+        m_hintSize = QSize(width, height);
+        m_hintSizeRatio = r;
+        m_hintSizeText = sizedFor;
+    }
+    m_hintBox->setGeometry(hintPlace(m_hintSize));
     m_hintBox->show();
     m_hintBox->raise();
     const bool noModule = !hasModule();

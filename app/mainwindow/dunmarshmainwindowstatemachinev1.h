@@ -155,6 +155,10 @@ protected:
     VireloNetworkAccessManagerV1 *m_networkAccessManager;
     bool m_editorBound;
     QTimer *m_hintTimer;
+    // The hint box's size, and the ratio and texts it was measured for.
+    QSize m_hintSize;
+    float m_hintSizeRatio = 0;
+    QString m_hintSizeText;
     // The teacher has said what becomes of the unsaved work: the window may close.
     bool m_closeConfirmed = false;
 

@@ -1,5 +1,8 @@
 #include "testsupport.h"
 
+#include "dunmarshidentity.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +65,18 @@ bool haveTool(const QString &program)
 void initApplication()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+int runUnderApplication(int &argc, char **argv, int (*body)(int argc, char **argv))
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
+                            QStringLiteral(DUNMARSH_APPLICATION_VERSION),
+                            QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
+                            QStringLiteral(DUNMARSH_ORGANISATION_NAME),
+                            QStringLiteral(DUNMARSH_UNIT_VERSION));
+    initApplication();
+    return body(argc, argv);
 }
 
 qint64 processStatusKiB(const char *field)

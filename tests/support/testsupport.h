@@ -9,8 +9,6 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "dunmarshidentity.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
 // Helpers shared by every test: paths of the source tree, running outside tools
@@ -70,23 +68,23 @@ template <typename T> T *child(const QObject &parent, const char *name)
 // ends in ".jpg", PNG otherwise; the path, or an empty string when it cannot be written.
 QString makePicture(const QString &path, const QColor &colour, const QSize &size = QSize(200, 100));
 
+// Builds the program's application object (as the program does) with the test settings,
+// then runs body with the arguments the application left; returns what body returns. The
+// application's header stays out of this one, which every test includes.
+int runUnderApplication(int &argc, char **argv, int (*body)(int argc, char **argv));
+
 } // namespace TestSupport
 
-// main() of a test: builds the program's application object (as the program does), then
-// runs the QTest object. Use instead of QTEST_MAIN.
+// main() of a test: builds the program's application object, then runs the QTest object.
+// Use instead of QTEST_MAIN.
 #define VIRELO_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char *argv[])                                                              \
     {                                                                                             \
-        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);                                    \
-        VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),           \
-                                QStringLiteral(DUNMARSH_APPLICATION_VERSION),                     \
-                                QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),                     \
-                                QStringLiteral(DUNMARSH_ORGANISATION_NAME),                       \
-                                QStringLiteral(DUNMARSH_UNIT_VERSION));                           \
-        TestSupport::initApplication();                                                           \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+        return TestSupport::runUnderApplication(argc, argv, [](int count, char **values) {                    \
+            TestObject tc;                                                                        \
+            QTEST_SET_MAIN_SOURCE_PATH                                                            \
+            return QTest::qExec(&tc, count, values);                                              \
+        });                                                                                       \
     }
 
 #endif // TESTSUPPORT_H

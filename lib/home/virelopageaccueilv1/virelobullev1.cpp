@@ -27,7 +27,11 @@ VireloBulleV1::~VireloBulleV1()
 
 QRectF VireloBulleV1::boundingRect() const
 {
-    const qreal largeurTexte = QFontMetrics(m_police).horizontalAdvance(m_texte);
+    // Asked for at every look at the scene (painting, indexing, the hint's showing): the
+    // text is measured once per text, not each time.
+    if (m_largeurTexte < 0)
+        m_largeurTexte = QFontMetrics(m_police).horizontalAdvance(m_texte);
+    const qreal largeurTexte = m_largeurTexte;
     return QRectF(rectDessine().x(), m_pos.y() * m_ratio, (largeurTexte + m_image->width()) * m_ratio,
                   m_image->height() * m_ratio);
 }
@@ -44,7 +48,12 @@ QFont VireloBulleV1::policeDessinee() const
 
 QRectF VireloBulleV1::rectDessine() const
 {
-    const qreal largeur = QFontMetrics(policeDessinee()).horizontalAdvance(m_texte);
+    const QFont police = policeDessinee();
+    if (m_largeurDessinee < 0 || m_tailleMesuree != police.pixelSize()) {
+        m_largeurDessinee = QFontMetrics(police).horizontalAdvance(m_texte);
+        m_tailleMesuree = police.pixelSize();
+    }
+    const qreal largeur = m_largeurDessinee;
     const QSize taille(int(largeur + 40 * m_ratio), int(m_image->height() * m_ratio));
     int x = int(m_ratio * m_pos.x());
     // Kept a few pixels clear of the limit, measured at the drawn size.
@@ -89,6 +98,8 @@ void VireloBulleV1::setTexte(QString texte)
 {
     prepareGeometryChange();
     m_texte = texte;
+    m_largeurTexte = -1;
+    m_largeurDessinee = -1;
     update();
 }
 

@@ -54,6 +54,11 @@ private:
     // each hint shows and hides the bubbles, and a smooth scaling per paint was most of it.
     mutable QImage m_imageDessinee;
     mutable qint64 m_cleImageDessinee = 0;
+    // The text's width in the item's font and in the font it is drawn with (of that pixel
+    // size); negative until measured.
+    mutable qreal m_largeurTexte = -1;
+    mutable qreal m_largeurDessinee = -1;
+    mutable int m_tailleMesuree = -1;
 };
 
 #endif // VIRELOBULLEV1_H

@@ -132,6 +132,10 @@ void VireloPageAccueilV1::setDimensionsWidget()
     move(int((w - width()) * 0.5f), int((h - height()) * 0.5f));
     m_scene->setSceneRect(0, 0, width(), height());
     setBackgroundBrush(m_fond.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // The background now covers every pixel of the view: the viewport's own fill under it
+    // (its colour or style) would only be painted over, at every repaint of an area (the
+    // idle hint's, the bubbles').
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     for (VireloZoneV1 *zone : qAsConst(m_zones))
         zone->setRatio(m_ratio);
     VireloProgramValuesV1::vroSetDisplayRatio(m_ratio);

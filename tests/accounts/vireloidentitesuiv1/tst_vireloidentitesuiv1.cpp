@@ -1,6 +1,7 @@
 #include "localplatform.h"
 #include "testsupport.h"
 
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesuiv1/vireloidentitesuiv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"

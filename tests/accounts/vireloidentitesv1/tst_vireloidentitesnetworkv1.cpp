@@ -2,6 +2,7 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesnetworkv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"

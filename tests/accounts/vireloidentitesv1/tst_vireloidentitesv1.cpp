@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"

@@ -2,6 +2,7 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelossologinv1/virelossologinv1.h"

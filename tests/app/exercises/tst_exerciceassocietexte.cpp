@@ -4,6 +4,7 @@
 
 #include "dunmarshlauncher.h"
 #include "exerciceassocietexte.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"

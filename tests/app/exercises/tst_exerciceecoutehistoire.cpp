@@ -4,6 +4,7 @@
 
 #include "dunmarshlauncher.h"
 #include "exerciceecoutehistoire.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicecommonv1/vireloexercicelogsv1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
 #include "virelofilev1/virelofilev1.h"

@@ -5,6 +5,7 @@
 
 #include "dunmarshlauncher.h"
 #include "exerciceenregistre.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"

@@ -7,6 +7,7 @@
 
 #include "exerciceimagesenordre.h"
 #include "graphicswidgetattente.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"

@@ -4,6 +4,7 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicev1.h"
 #include "exerciceimagesenordre.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "dunmarshmainwindow.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,6 +9,7 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
 #include "vireloexercicev1/virelostatemachinev1.h"

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"

@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"

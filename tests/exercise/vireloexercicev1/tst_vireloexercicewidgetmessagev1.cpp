@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"

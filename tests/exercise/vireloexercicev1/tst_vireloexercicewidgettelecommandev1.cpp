@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"

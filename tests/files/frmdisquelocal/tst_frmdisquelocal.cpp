@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "frmdisquelocal/frmdisquelocal.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelolomv1/vrolangstring.h"
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelonetworkaccessmanagerv1/virelocredentialspromptv1.h"

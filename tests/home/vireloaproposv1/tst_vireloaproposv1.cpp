@@ -1,6 +1,7 @@
 #include "platformextras.h"
 #include "testsupport.h"
 
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloaproposv1/vireloaproposv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 

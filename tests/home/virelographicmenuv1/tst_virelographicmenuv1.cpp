@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelolabelv1/virelolabelv1.h"

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelopageaccueilv1/virelobullev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/vireloaudioplayerv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelosoundfixtures.h"

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"

@@ -10,6 +10,7 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomediagraphicsbuttonv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"

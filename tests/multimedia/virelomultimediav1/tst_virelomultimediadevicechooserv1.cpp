@@ -5,6 +5,7 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelomultimediadevicechooserv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 
 class TestVireloMultiMediaSettingsV1 : public QObject

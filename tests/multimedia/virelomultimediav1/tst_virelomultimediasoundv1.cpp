@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "dunmarshidentity.h"
 #include "localplatform.h"
 #include "testsupport.h"
 

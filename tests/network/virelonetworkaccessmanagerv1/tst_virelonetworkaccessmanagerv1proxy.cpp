@@ -2,6 +2,7 @@
 
 #include "platformextras.h"
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "vireloproxypassworddialog/vireloproxypassworddialog.h"
 #include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "localplatform.h"
+#include "dunmarshidentity.h"
 #include "simplecrypt/simplecrypt.h"
 #include "testsupport.h"
 #include "virelolocalsocketipcclientv1/virelolocalsocketipcclientv1.h"

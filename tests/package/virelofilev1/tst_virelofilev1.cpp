@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "vcard/vcard.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelolomv1/virelolomv1.h"

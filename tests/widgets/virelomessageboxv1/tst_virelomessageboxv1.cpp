@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
+#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelomessageboxv1/virelomessageboxpulsev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
