@@ -57,6 +57,23 @@ Run python(const QString &code, const QStringList &arguments, int timeoutMs)
     return run(QStringLiteral("python3"), args, timeoutMs);
 }
 
+QByteArray zipOf(const QList<QPair<QString, QByteArray>> &entries)
+{
+    QStringList arguments;
+    for (const auto &entry : entries)
+        arguments << entry.first << QString::fromLatin1(entry.second.toHex());
+    const Run made = python(QStringLiteral("import io, sys, zipfile\n"
+                                           "b = io.BytesIO()\n"
+                                           "with zipfile.ZipFile(b, 'w') as z:\n"
+                                           "    for name, data in zip(sys.argv[1::2], sys.argv[2::2]):\n"
+                                           "        z.writestr(name, bytes.fromhex(data))\n"
+                                           "sys.stdout.buffer.write(b.getvalue())\n"),
+                            arguments);
+    if (!made.finished || made.exitCode != 0)
+        qFatal("python3 zipfile failed: %s", made.err.constData());
+    return made.out;
+}
+
 bool haveTool(const QString &program)
 {
     return !QStandardPaths::findExecutable(program).isEmpty();

@@ -33,6 +33,8 @@ Run run(const QString &program, const QStringList &arguments, int timeoutMs = 60
         const QByteArray &input = QByteArray(), const QString &workingDirectory = QString());
 // Runs a Python 3 snippet, arguments available as sys.argv[1:].
 Run python(const QString &code, const QStringList &arguments = QStringList(), int timeoutMs = 60000);
+// A zip archive written by Python's zipfile holding these entries (name, bytes) in this order.
+QByteArray zipOf(const QList<QPair<QString, QByteArray>> &entries);
 // True when the program is found on PATH (tests needing it skip otherwise).
 bool haveTool(const QString &program);
 

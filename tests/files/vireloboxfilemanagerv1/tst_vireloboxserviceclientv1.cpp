@@ -8,27 +8,10 @@
 #include "vireloboxfilemanagerv1/vireloboxthumbnailcachev1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
-#include <QProcess>
 
 namespace {
 const QString login = QStringLiteral("zoe.lefevre@ecole.example");
 const QString password = QStringLiteral("Mot:de/passe 2");
-
-// A module-like zip made by Python's zipfile, whose thumbnail entry holds picture.
-QByteArray packageWithThumbnail(const QByteArray &picture)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 { QStringLiteral("-c"), QStringLiteral("import io, sys, zipfile\n"
-                                                        "b = io.BytesIO()\n"
-                                                        "with zipfile.ZipFile(b, 'w') as z:\n"
-                                                        "    z.writestr('Thumbnails/thumbnail.png', sys.argv[1])\n"
-                                                        "sys.stdout.buffer.write(b.getvalue())\n"),
-                   QString::fromLatin1(picture) });
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        qFatal("python3 zipfile failed");
-    return python.readAllStandardOutput();
-}
 
 // The answers a signal of the client carried (the answer travels by reference, which a
 // QSignalSpy cannot keep).
@@ -160,7 +143,7 @@ void TestVireloBoxServiceClientV1::thumbnailsReachTheCache()
 {
     VireloBoxServiceClientV1 client;
     const QByteArray picture("not really a PNG, only its bytes");
-    const QByteArray package = packageWithThumbnail(picture);
+    const QByteArray package = TestSupport::zipOf({ { QStringLiteral("Thumbnails/thumbnail.png"), picture } });
     for (const QString &group : { QString(), QStringLiteral("CM1") }) {
         Answers answered(&client, &VireloBoxServiceClientV1::uploadAnswered);
         client.upload(QStringLiteral("vignette.vro"), group, package);

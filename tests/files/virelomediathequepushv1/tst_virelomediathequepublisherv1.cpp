@@ -8,27 +8,18 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QProcess>
 
 namespace {
 const QString login = QStringLiteral("elise.lefevre@ecole.example");
 const QString password = QStringLiteral("Mot:de/passe 1");
 
-// A zip archive made by Python's zipfile, holding the given members.
+// A zip archive made by Python's zipfile, each member holding an empty record.
 QByteArray zipOf(const QStringList &members)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 QStringList { QStringLiteral("-c"),
-                   QStringLiteral("import io, sys, zipfile\n"
-                                  "b = io.BytesIO()\n"
-                                  "with zipfile.ZipFile(b, 'w') as z:\n"
-                                  "    for m in sys.argv[1:]: z.writestr(m, '<lom/>')\n"
-                                  "sys.stdout.buffer.write(b.getvalue())\n") }
-                     + members);
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        qFatal("python3 zipfile failed");
-    return python.readAllStandardOutput();
+    QList<QPair<QString, QByteArray>> entries;
+    for (const QString &member : members)
+        entries << qMakePair(member, QByteArray("<lom/>"));
+    return TestSupport::zipOf(entries);
 }
 
 QString md5Of(const QByteArray &bytes)
