@@ -38,8 +38,9 @@ measure() {
   local label=$1; shift
   (cd "$VRO_BUILD" && VRO_STAY=1 exec "$@") >/dev/null 2>&1 &
   local pid=$!
-  # let the start-up end (the idle hint first comes 3 s after the last user input)
-  sleep 5
+  # Let the start-up end: Qt's shared thread pool, which scales pictures on several threads
+  # while the first frames are drawn, lets those threads go 30 s after their last task.
+  sleep 35
   sample $pid > "$TMPDIR/before"
   sleep "$VRO_SECONDS"
   sample $pid > "$TMPDIR/after"
