@@ -8,12 +8,12 @@
 // savefailed (a local save that cannot be written), boxrefused (the personal box's answer to a
 // save beyond its space) or published.
 // Without a module a new one is begun; with one, "Modifier le module en cours" reads it.
-#include "dunmarshidentity.h"
+#include "benchapp.h"
 #include "dunmarshmainwindow.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
 #include <QAction>
@@ -39,10 +39,9 @@ void click(QWidget *window, const char *name)
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
-                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
-                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
-    app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
+    const std::unique_ptr<QApplication> appObject = benchMakeApplication(argc, argv);
+    QApplication &app = *appObject;
+    VireloProgramValuesV1::vroShared()->setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
     const QStringList args = app.arguments();
     const QString view = args.value(1, QStringLiteral("home"));
     const QString modulePath = args.value(2);

@@ -8,13 +8,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "benchapp.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 // The widgets' forms, which this program reaches into.
 #include "ui_vireloexercicewidgetairedetravailv1.h"
@@ -22,15 +23,17 @@
 
 int main(int argc, char *argv[])
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
-                            QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    const std::unique_ptr<QApplication> appObject =
+        benchMakeApplication(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
+                             QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    QApplication &app = *appObject;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
     window.setStyleSheet(QStringLiteral("background-color: #5b2a14;"));
     window.resize(1280, 800);
     VireloPageAccueilV1 page(&window);
     page.setDimensionsWidget();
-    const float r = app.getDisplayRatio();
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
 
     VireloExerciceWidgetAireDeTravailV1 aire(&page);
     VireloExerciceWidgetTelecommandeV1 telecommande(&page);

@@ -2,8 +2,7 @@
 // (screenshots). "bulles" shows every bubble as the space bar does; "plie" folds the
 // graphic menu once it has unfolded.
 //   vro-show-home-page [bulles] [plie]
-#include "dunmarshidentity.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "benchapp.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 
@@ -31,9 +30,8 @@ protected:
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
-                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
-                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
+    const std::unique_ptr<QApplication> appObject = benchMakeApplication(argc, argv);
+    QApplication &app = *appObject;
     const QStringList args = app.arguments();
     Hote hote;
     hote.setWindowTitle(QStringLiteral("Accueil"));

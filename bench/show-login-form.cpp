@@ -3,7 +3,7 @@
 // manager shows it. Optional third argument: the page to show ("compte", "motdepasse",
 // "parametres", "statut").
 //   vro-show-login-form embedded|fullscreen [page]
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "benchapp.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelossologinv1/virelossologinv1.h"
 
@@ -14,8 +14,10 @@
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
-                            QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    const std::unique_ptr<QApplication> appObject =
+        benchMakeApplication(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
+                             QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    QApplication &app = *appObject;
     const QStringList args = app.arguments();
     const bool embedded = args.value(1) == QLatin1String("embedded");
     const QString page = args.value(2);
@@ -42,7 +44,7 @@ int main(int argc, char **argv)
         backdrop->setGeometry(0, 0, 900, 500);
         backdrop->show();
         QTimer::singleShot(800, &app, [&]() {
-            app.getNetworkAccessManager()->vroSSOLogin();
+            VireloNetworkAccessManagerV1::vroShared()->vroSSOLogin();
             for (QWidget *widget : QApplication::topLevelWidgets())
                 if (auto *popup = qobject_cast<VireloSSOLoginV1 *>(widget))
                     form = popup;

@@ -2,7 +2,7 @@
 // server (screenshots):
 //   vro-show-lom-forms <lomfr|scolomfr|lom|lomsuite> [record.xml]
 // With VIRELO_SHOW_LOGIN and VIRELO_SHOW_PASSWORD the form is filled once signed in.
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "benchapp.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "virelowidgetlomfrv1/virelowidgetlomfrv1.h"
@@ -41,8 +41,10 @@ void fillSample(VireloSCOLOMFrV1 *r)
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
-                            QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    const std::unique_ptr<QApplication> appObject =
+        benchMakeApplication(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
+                             QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    QApplication &app = *appObject;
     const QString which = app.arguments().value(1, QStringLiteral("lomfr"));
     QSharedPointer<VireloSCOLOMFrV1> lom(new VireloSCOLOMFrV1, &QObject::deleteLater);
     if (app.arguments().size() > 2)
@@ -72,7 +74,7 @@ int main(int argc, char **argv)
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->move(20, 20);
     form->show();
-    VireloNetworkAccessManagerV1 *manager = app.getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     if (!qEnvironmentVariableIsEmpty("VIRELO_SHOW_LOGIN")) {
         auto once = std::make_shared<bool>(false);
         QObject::connect(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus, form, [fill, once]() {

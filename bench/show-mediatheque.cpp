@@ -4,7 +4,7 @@
 // "contributors" and "keywords" show the contributor box and the keyword line instead, typing
 // the keyword into them (the contributor box signs in with VIRELO_SHOW_LOGIN and
 // VIRELO_SHOW_PASSWORD first).
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "benchapp.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelosearchkeywordslineedit/virelosearchkeywordslineedit.h"
@@ -20,8 +20,10 @@
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
-                            QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    const std::unique_ptr<QApplication> appObject =
+        benchMakeApplication(argc, argv, QStringLiteral("dunmarsh-marbelune"), QStringLiteral("1.1.2"),
+                             QStringLiteral("dovrik.example"), QStringLiteral("Dovrik SARL"), QStringLiteral("1.2"));
+    QApplication &app = *appObject;
     const QStringList args = app.arguments();
     const QString service = args.value(1, QStringLiteral("mediatheque"));
     const QString keyword = args.value(2, QStringLiteral("forêt"));
@@ -39,9 +41,9 @@ int main(int argc, char **argv)
             auto *box = new VireloVCardComboBox(&host);
             layout->addWidget(box);
             edit = box->lineEdit();
-            app.getNetworkAccessManager()->setLoginPassword(qEnvironmentVariable("VIRELO_SHOW_LOGIN"),
+            VireloNetworkAccessManagerV1::vroShared()->setLoginPassword(qEnvironmentVariable("VIRELO_SHOW_LOGIN"),
                                                             qEnvironmentVariable("VIRELO_SHOW_PASSWORD"));
-            app.getNetworkAccessManager()->vroSSOLogin();
+            VireloNetworkAccessManagerV1::vroShared()->vroSSOLogin();
         } else {
             line = new VireloSearchKeywordsLineEdit(&host);
             line->vroSetAutoSearch(true, 1250);

@@ -6,9 +6,8 @@
 //   vro-show-screens etiquettes
 //   vro-show-screens disque <folder> [search]
 // The services are those of the settings (VIRELO_NETWORK_UPDATESERVER, ..._WEBADMINXML).
-#include "dunmarshidentity.h"
+#include "benchapp.h"
 #include "frmdisquelocal/frmdisquelocal.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloaproposv1/vireloaproposv1.h"
 #include "virelofileaboutv1/virelofileaboutv1.h"
 #include "vireloidentitesuiv1/vireloidentitesuiv1.h"
@@ -16,6 +15,7 @@
 #include "virelolabelv1/virelolabelv1.h"
 #include "virelolabelv1/virelolabelwidgetv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -27,10 +27,9 @@
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
-                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
-                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
-    app.setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
+    const std::unique_ptr<QApplication> appObject = benchMakeApplication(argc, argv);
+    QApplication &app = *appObject;
+    VireloProgramValuesV1::vroShared()->setApplicationTitle(QObject::tr("Virelo Dunmarsh -- Marbelune"));
     const QStringList args = app.arguments();
     const QString screen = args.value(1);
 
@@ -63,8 +62,8 @@ int main(int argc, char **argv)
     if (screen == QLatin1String("fiche")) {
         auto *sheet = new VireloIdentitesUIV1(nullptr);
         sheet->show();
-        app.getNetworkAccessManager()->setLoginPassword(args.value(2), args.value(3));
-        app.getNetworkAccessManager()->vroSSOLogin();
+        VireloNetworkAccessManagerV1::vroShared()->setLoginPassword(args.value(2), args.value(3));
+        VireloNetworkAccessManagerV1::vroShared()->vroSSOLogin();
         if (args.value(4) == QLatin1String("avatars"))
             QTimer::singleShot(1500, sheet, [sheet]() { sheet->findChild<QPushButton *>(QStringLiteral("btnPhoto"))->click(); });
         return app.exec();

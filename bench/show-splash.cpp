@@ -2,8 +2,7 @@
 // (screenshots); with a login and a password it signs in first, as the desktop's sign-on
 // would, so that the choice offers the user's name and avatar.
 //   vro-show-splash [login password]
-#include "dunmarshidentity.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "benchapp.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
 
@@ -11,17 +10,16 @@
 
 int main(int argc, char **argv)
 {
-    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
-                            QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
-                            QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
+    const std::unique_ptr<QApplication> appObject = benchMakeApplication(argc, argv);
+    QApplication &app = *appObject;
     const QStringList args = app.arguments();
     auto *splash = new VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized);
     splash->show();
     QCoreApplication::processEvents();
     splash->setDureeChargement(4000);
     if (args.size() >= 3) {
-        app.getNetworkAccessManager()->setLoginPassword(args.at(1), args.at(2));
-        app.getNetworkAccessManager()->vroSSOLogin();
+        VireloNetworkAccessManagerV1::vroShared()->setLoginPassword(args.at(1), args.at(2));
+        VireloNetworkAccessManagerV1::vroShared()->vroSSOLogin();
     }
     auto *fenetre = new QMainWindow;
     fenetre->setWindowTitle(QStringLiteral("Fenêtre principale"));

@@ -10,7 +10,6 @@
 
 #include "vireloeditorform.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
@@ -25,6 +24,7 @@
 #include "virelomultimediav1/virelomediaviewerinterface.h"
 #include "virelomultimediav1/virelomultimediadevicechooserv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
 #include <QAction>
@@ -95,8 +95,7 @@ VireloEditor::VireloEditor(QWidget *parent)
     ui->pageEditorSettings->bindEditor(this, ui);
     ui->pageEditorSave->bindEditor(this, ui);
 
-    const VireloApplicationV1 *app = vroApp();
-    const QString home = app ? app->getHomePath() : QDir::homePath();
+    const QString home = VireloProgramValuesV1::vroHomePath();
     m_dernierDossierImages = home;
     m_dernierFichierSon = home;
 
@@ -237,10 +236,9 @@ QWidget *VireloEditor::mainWindowWidget() const
 
 void VireloEditor::setMainWindowTitle(const QString &middle)
 {
-    const VireloApplicationV1 *app = vroApp();
     // The window's own title form: its parts separated by " -- ", and the place of the
     // modified mark, without which the mark is never shown.
-    QString title = app ? app->getApplicationTitle() : QString();
+    QString title = VireloProgramValuesV1::vroApplicationTitle();
     if (!middle.isEmpty())
         title += QStringLiteral(" -- ") + middle;
     mainWindowWidget()->setWindowTitle(title + QStringLiteral("[*]"));

@@ -5,7 +5,6 @@
 #include "vireloeditorhost.h"
 #include "vireloeditorsteps.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelolomv1/virelolomv1.h"
@@ -144,10 +143,8 @@ void VireloEditorHomeStep::initNewProject()
     ui->leAutresSolutions->clear();
 
     QString author = QStringLiteral(" ");
-    if (const VireloApplicationV1 *app = vroApp()) {
-        if (const VireloIdentitesV1 *identity = app->getIdentities())
-            author = identity->vroGetPrenom() + QLatin1Char(' ') + identity->vroGetNom();
-    }
+    if (const VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared())
+        author = identity->vroGetPrenom() + QLatin1Char(' ') + identity->vroGetNom();
     ui->leAuteur->setText(author);
     m_editor->slotVroEditorSomethingHasChanged();
     ui->teDescription->clear();

@@ -10,7 +10,6 @@
 #include "vireloeditorsteps.h"
 
 #include "vcard/vcard.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelolomv1/virelolomv1.h"
@@ -20,6 +19,7 @@
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelotextev1/virelotextev1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
@@ -117,7 +117,7 @@ void VireloEditorSaveStep::on_btnSaveUnit_clicked()
     }
     // The box file manager proposes the title as file name: blanks at the ends or doubled
     // would give separators there.
-    m_editor->m_vireloFile->title = VireloApplicationV1::normalizeFileName(ui->leTitreGeneral->text().simplified());
+    m_editor->m_vireloFile->title = VireloProgramValuesV1::normalizeFileName(ui->leTitreGeneral->text().simplified());
     m_editor->m_savePending = true;
     emit m_editor->signalVroEditorSaveUnit();
 }

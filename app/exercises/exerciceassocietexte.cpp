@@ -5,7 +5,6 @@
 #include "boutonsexercices.h"
 #include "exercicemodule.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -17,6 +16,7 @@
 #include "virelomultimediav1/virelomediagraphicsbuttonv1.h"
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelomultimediav1/virelomultimediav1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -422,8 +422,7 @@ void ExerciceAssocieTexte::slotQuestionEntered()
     fenetre = fenetre ? fenetre->parentWidget() : nullptr;
     fenetre = fenetre ? fenetre->parentWidget() : nullptr;
     if (fenetre) {
-        const VireloApplicationV1 *app = vroApp();
-        fenetre->setWindowTitle((app ? app->getApplicationTitle() : QString()) + QStringLiteral("--")
+        fenetre->setWindowTitle(VireloProgramValuesV1::vroApplicationTitle() + QStringLiteral("--")
                                 + getVroExerciceName() + QStringLiteral("--") + titreExercice());
     }
     m_aireDeJeu->show();

@@ -3,7 +3,6 @@
 #include "boutonsexercices.h"
 #include "exercicemodule.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -100,9 +99,8 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
 
     m_boutonUtilisateur = new VireloFlatBoutonV1(nullptr);
     m_boutonUtilisateur->setObjectName(QStringLiteral("btnMonFichier"));
-    const VireloApplicationV1 *app = vroApp();
-    if (app && app->getIdentities())
-        m_boutonUtilisateur->setIcon(QIcon(app->getIdentities()->vroGetAvatar()));
+    if (const VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared())
+        m_boutonUtilisateur->setIcon(QIcon(identity->vroGetAvatar()));
     m_boutonUtilisateur->setIconSize(m_boutonOriginal->iconSize());
     m_boutonUtilisateur->setText(tr("Mon Fichier"));
     habilleBouton(m_boutonUtilisateur.data(), r);

@@ -3,7 +3,6 @@
 #include "exercicemodule.h"
 #include "graphicswidgetattente.h"
 #include "orderjudge.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -15,6 +14,7 @@
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 #include "virelomultimediav1/virelopicottsv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -294,7 +294,7 @@ void ExerciceImagesEnOrdre::slotPresenteSequenceEntered()
     VireloCommonStatesV1::slotPresenteSequenceEntered();
     if (QAbstractButton *suivant = remoteButton("btnSuivant"))
         suivant->setEnabled(true);
-    const QString titre = vroApp() ? vroApp()->getApplicationTitle() : QString();
+    const QString titre = VireloProgramValuesV1::vroApplicationTitle();
     metTitreFenetre(titre + QStringLiteral("--") + getVroExerciceName());
 
     QString consigne = m_settings->consigneOrdre;
@@ -499,7 +499,7 @@ void ExerciceImagesEnOrdre::slotQuestionEntered()
     else
         setImagesRandomPos(true);
     setVroAideText(tr("Dépose la première image en haut à gauche."));
-    const QString titre = vroApp() ? vroApp()->getApplicationTitle() : QString();
+    const QString titre = VireloProgramValuesV1::vroApplicationTitle();
     metTitreFenetre(titre + QStringLiteral("--") + getVroExerciceName() + QStringLiteral("--")
                     + titreExercice(m_numExercice));
 }

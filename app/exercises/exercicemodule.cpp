@@ -1,9 +1,9 @@
 #include "exercicemodule.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/virelostatemachinev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,8 +14,7 @@ namespace ExerciceModule {
 
 float ratioAffichage()
 {
-    const VireloApplicationV1 *app = vroApp();
-    return app ? app->getDisplayRatio() : 1.0f;
+    return VireloProgramValuesV1::vroDisplayRatio();
 }
 
 QString consigneAvecTete(const QString &consigne)

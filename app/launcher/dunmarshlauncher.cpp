@@ -5,11 +5,11 @@
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
 #include "exerciceimagesenordre.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -153,8 +153,7 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // No home page fits the exercises to this view: fit their design surface (2048 x 1100)
     // to the desktop here, so that the work area and the remote control are both on screen.
-    if (VireloApplicationV1 *app = vroApp())
-        app->setDisplayRatio(float(qMin(view->width() / 2048.0, view->height() / 1100.0)));
+    VireloProgramValuesV1::vroSetDisplayRatio(float(qMin(view->width() / 2048.0, view->height() / 1100.0)));
     if (!options.background().isEmpty()) {
         const QPixmap background(options.background());
         if (!background.isNull())

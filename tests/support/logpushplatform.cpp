@@ -1,6 +1,5 @@
 #include "logpushplatform.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
 #include <QJsonArray>
@@ -22,7 +21,7 @@ bool LogPushPlatform::start(const QString &login, const QString &password)
 
 bool LogPushPlatform::signIn() const
 {
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     if (manager->vroGetSSOStatus() == 1)
         return true;
     manager->setLoginPassword(m_login, m_password);

@@ -1,7 +1,6 @@
 #include "testsupport.h"
 
-#include "dunmarshidentity.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "testapplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,11 +86,7 @@ void initApplication()
 int runUnderApplication(int &argc, char **argv, int (*body)(int argc, char **argv))
 {
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
-                            QStringLiteral(DUNMARSH_APPLICATION_VERSION),
-                            QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
-                            QStringLiteral(DUNMARSH_ORGANISATION_NAME),
-                            QStringLiteral(DUNMARSH_UNIT_VERSION));
+    const std::unique_ptr<QApplication> app = makeProgramApplication(argc, argv);
     initApplication();
     return body(argc, argv);
 }

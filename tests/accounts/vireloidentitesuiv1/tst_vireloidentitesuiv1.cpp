@@ -1,11 +1,11 @@
 #include "localplatform.h"
 #include "testsupport.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesuiv1/vireloidentitesuiv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,8 +26,8 @@ class TestVireloIdentitesUIV1 : public QObject
     Q_OBJECT
 
 private:
-    VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
-    VireloIdentitesV1 *identity() const { return vroApp()->getIdentities(); }
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
+    VireloIdentitesV1 *identity() const { return VireloIdentitesV1::vroShared(); }
     static QString field(QWidget *sheet, const char *name) { return child<QLineEdit>(sheet, name)->text(); }
     // Fills the identity as a sign-on reply would, for `who`, with the manager signed in as login.
     void load(const QString &who, const QString &domaine = QStringLiteral("ecole.example"),
@@ -58,7 +58,7 @@ private slots:
     {
         manager()->resetSSOState();
         identity()->vroReset();
-        QDir(vroApp()->getHomePath() + QStringLiteral("/dunmarsh/avatars")).removeRecursively();
+        QDir(VireloProgramValuesV1::vroHomePath() + QStringLiteral("/dunmarsh/avatars")).removeRecursively();
     }
 
     void construction_showsTheAnonymousSheet()
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(child<QComboBox>(&sheet, "cbIdentite")->currentText(), QLatin1String(login));
         QVERIFY(child<QLineEdit>(&sheet, "leNom")->isEnabled());
         // The platform's photo is kept under the signed-in login and shown from there.
-        const QString saved = vroApp()->getHomePath() + QStringLiteral("/dunmarsh/avatars/") + login + ".jpg";
+        const QString saved = VireloProgramValuesV1::vroHomePath() + QStringLiteral("/dunmarsh/avatars/") + login + ".jpg";
         QCOMPARE(child<VireloFlatBoutonV1>(&sheet, "btnPhoto")->getIconeNormale(), saved);
         const QImage picture(saved);
         QVERIFY(!picture.isNull());
@@ -118,8 +118,8 @@ private slots:
         // The reply names someone else: the file never takes that name.
         identity()->vroSetIdentite("N", "P", "d", "", "", "", "", "", "", {}, QStringLiteral("../../evil"), photo, "");
         emit identity()->signalLoaded();
-        const QString avatars = vroApp()->getHomePath() + QStringLiteral("/dunmarsh/avatars/");
-        QVERIFY(!QFileInfo::exists(vroApp()->getHomePath() + QStringLiteral("/evil.jpg")));
+        const QString avatars = VireloProgramValuesV1::vroHomePath() + QStringLiteral("/dunmarsh/avatars/");
+        QVERIFY(!QFileInfo::exists(VireloProgramValuesV1::vroHomePath() + QStringLiteral("/evil.jpg")));
         QCOMPARE(QFileInfo::exists(avatars + signedIn + ".jpg"), saved);
         if (saved)
             QCOMPARE(QDir(avatars).entryList(QDir::Files), QStringList { signedIn + ".jpg" });

@@ -2,7 +2,6 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesnetworkv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
@@ -47,8 +46,8 @@ private slots:
     void updateFollowsTheSchoolServer();
 
 private:
-    VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
-    VireloIdentitesV1 *identity() const { return vroApp()->getIdentities(); }
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
+    VireloIdentitesV1 *identity() const { return VireloIdentitesV1::vroShared(); }
     VireloIdentitesNetworkV1 *network() const { return identity()->findChild<VireloIdentitesNetworkV1 *>(); }
     void signInAs(const QString &user)
     {

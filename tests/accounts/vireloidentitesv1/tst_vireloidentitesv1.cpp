@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -70,7 +69,7 @@ void TestVireloIdentitesV1::anonymousAtStart()
     QCOMPARE(identity.vroGetAvatar().toImage(), VireloIdentitesV1::vroAnonymousAvatar().toImage());
     QVERIFY(!QPixmap(QStringLiteral(":/vireloidentitesv1/avatars/defaut")).isNull());
     // The application's own record carries its name.
-    QCOMPARE(vroApp()->getIdentities()->objectName(), QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
+    QCOMPARE(VireloIdentitesV1::vroShared()->objectName(), QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
 }
 
 void TestVireloIdentitesV1::readsReply_data()
@@ -127,7 +126,7 @@ void TestVireloIdentitesV1::readsReply()
 void TestVireloIdentitesV1::replyWithNetworkErrorChangesNothing()
 {
     VireloIdentitesV1 identity;
-    QNetworkReply *reply = vroApp()->getNetworkAccessManager()->get(QNetworkRequest(QUrl("http://127.0.0.1:9/login.php")));
+    QNetworkReply *reply = VireloNetworkAccessManagerV1::vroShared()->get(QNetworkRequest(QUrl("http://127.0.0.1:9/login.php")));
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QVERIFY(reply->error() != QNetworkReply::NoError);
     QSignalSpy loaded(&identity, &VireloIdentitesV1::signalLoaded);
@@ -220,7 +219,7 @@ void TestVireloIdentitesV1::reportRefusedWhileAnonymous()
 {
     VireloIdentitesV1 identity;
     // Credentials held by the network access manager do not count: the record decides.
-    vroApp()->getNetworkAccessManager()->setLoginPassword("a@x.example", "secret");
+    VireloNetworkAccessManagerV1::vroShared()->setLoginPassword("a@x.example", "secret");
     QSignalSpy asked(&identity, &VireloIdentitesV1::signalGetMyLogsAsPDF);
     identity.vroGetMyLogsAsPDF();
     QCOMPARE(asked.count(), 0);
@@ -230,7 +229,7 @@ void TestVireloIdentitesV1::reportRefusedWhileAnonymous()
     QCOMPARE(box->findChild<QLabel *>("lblTitre")->text(), QString::fromUtf8("Erreur de téléchargement"));
     QCOMPARE(box->findChild<QLabel *>("lblTexte")->text(),
              QString::fromUtf8("Vous devez être authentifié pour télécharger votre journal d'activités Virelo"));
-    vroApp()->getNetworkAccessManager()->resetSSOState();
+    VireloNetworkAccessManagerV1::vroShared()->resetSSOState();
 
     identity.vroSetIdentite("N", "P", "", "", "", "", "", "", "", {}, "a@x.example", QPixmap(), "");
     identity.vroGetMyLogsAsPDF();

@@ -2,9 +2,9 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelossologinv1/virelossologinv1.h"
 
 #include <QAbstractItemView>
@@ -71,8 +71,8 @@ private slots:
     void greyedDesktop();
 
 private:
-    VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
-    VireloIdentitesV1 *identity() const { return vroApp()->getIdentities(); }
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
+    VireloIdentitesV1 *identity() const { return VireloIdentitesV1::vroShared(); }
     static QString currentPage(QWidget *form)
     {
         return child<QStackedWidget>(form, "VireloSSOLoginStackedWidget")->currentWidget()->objectName();
@@ -733,7 +733,7 @@ void TestVireloSSOLoginV1::showingAgainClearsAndCloseButton()
 void TestVireloSSOLoginV1::recentLoginList()
 {
     setSetting("LastLogins", { "zoe@ecole.example", "@sans-nom.example", "paul@ecole.example" });
-    const QString avatars = vroApp()->getHomePath() + "/dunmarsh/avatars";
+    const QString avatars = VireloProgramValuesV1::vroHomePath() + "/dunmarsh/avatars";
     QVERIFY(QDir().mkpath(avatars));
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(QColor(20, 160, 90));

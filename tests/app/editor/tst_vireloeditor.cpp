@@ -3,7 +3,6 @@
 #include "vireloeditor.h"
 #include "vireloeditorform.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelomoduleconfigv1/virelomoduleconfigv1.h"

@@ -4,7 +4,6 @@
 #include "vireloeditor.h"
 #include "vireloeditorform.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelolomv1/virelolomv1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"

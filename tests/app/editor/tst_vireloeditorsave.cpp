@@ -6,7 +6,6 @@
 #include "vireloeditor.h"
 #include "vireloeditorform.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
@@ -237,13 +236,13 @@ void TestVireloEditorSave::cleanup()
         delete box;
     delete m_window;
     m_editor = nullptr;
-    vroApp()->getNetworkAccessManager()->resetSSOState();
+    VireloNetworkAccessManagerV1::vroShared()->resetSSOState();
     delete shownSignInWindow();
 }
 
 bool TestVireloEditorSave::signIn(const QString &login, const QString &password)
 {
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QSignalSpy status(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus);
     manager->setLoginPassword(login, password);
     manager->vroSSOLogin();
@@ -846,7 +845,7 @@ void TestVireloEditorSave::publishAnswers()
 void TestVireloEditorSave::publishesTheSavedModule()
 {
     TestSupport::LocalPlatform &platform = m_platform;
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QSignalSpy status(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus);
     manager->setLoginPassword(kLogin, kPassword);
     manager->vroSSOLogin();
@@ -935,7 +934,7 @@ void TestVireloEditorSave::cancelledSignInOpensNoPublishing()
     QVERIFY(signIn(kLogin));
     QCoreApplication::processEvents();
     QVERIFY(!form()->vroMediathequePush->isVisible());
-    vroApp()->getNetworkAccessManager()->resetSSOState();
+    VireloNetworkAccessManagerV1::vroShared()->resetSSOState();
 
     // Asked again, and signed in through the window this time: the widget opens.
     QTest::mouseClick(form()->btnMediathequePush, Qt::LeftButton);

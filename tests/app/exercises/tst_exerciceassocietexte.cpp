@@ -4,7 +4,6 @@
 
 #include "dunmarshlauncher.h"
 #include "exerciceassocietexte.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -12,6 +11,7 @@
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QAbstractState>
@@ -202,7 +202,7 @@ void TestExerciceAssocieTexte::layoutAtRatioOne()
     QVERIFY(launch());
     delete m_view.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
     QWidget host;
     host.resize(2048, 1100);
     host.show();

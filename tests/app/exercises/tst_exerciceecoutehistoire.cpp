@@ -4,7 +4,6 @@
 
 #include "dunmarshlauncher.h"
 #include "exerciceecoutehistoire.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicecommonv1/vireloexercicelogsv1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -169,7 +168,7 @@ void TestExerciceEcouteHistoire::recordedStoryOffersBothFiles()
     QCOMPARE(mine->text(), QStringLiteral("Mon Fichier"));
     QCOMPARE(original->text(), QStringLiteral("Fichier original"));
     // Nobody signed in when the exercise was built: the anonymous avatar.
-    const QPixmap avatar = vroApp()->getIdentities()->vroGetAvatar();
+    const QPixmap avatar = VireloIdentitesV1::vroShared()->vroGetAvatar();
     QCOMPARE(mine->icon().pixmap(32).toImage(), QIcon(avatar).pixmap(32).toImage());
     QVERIFY(!button("btnSuivant")->isEnabled());
 

@@ -5,12 +5,12 @@
 
 #include "dunmarshlauncher.h"
 #include "exerciceenregistre.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QAbstractState>
@@ -503,7 +503,7 @@ void TestExerciceEnregistre::shippedModuleIsNeverReplaced()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray shippedBytes = original.readAll();
     original.close();
-    const QString copy = vroApp()->getHomePath() + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/le-petit-chat.vro");
+    const QString copy = VireloProgramValuesV1::vroHomePath() + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/le-petit-chat.vro");
     QFile::remove(copy);
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(program.path()));

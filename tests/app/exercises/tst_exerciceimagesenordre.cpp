@@ -7,7 +7,6 @@
 
 #include "exerciceimagesenordre.h"
 #include "graphicswidgetattente.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
@@ -17,6 +16,7 @@
 #include "virelographicsetiquettev1/virelographicsetiquettev1.h"
 #include "virelographicsetiquettev1/virelographicsetiquetteviewv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QAbstractState>
@@ -104,7 +104,7 @@ void TestExerciceImagesEnOrdre::initTestCase()
 
 void TestExerciceImagesEnOrdre::init()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
     m_host = new QWidget;
     m_host->resize(2048, 1100);
     m_host->show();
@@ -491,7 +491,7 @@ void TestExerciceImagesEnOrdre::equalPicturesAreInterchangeable()
 
 void TestExerciceImagesEnOrdre::aSignedInRunPushesItsLogWithTheModuleName()
 {
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QVERIFY(m_platform.signIn());
 
     // The program's direct road, which names the module being played.

@@ -4,7 +4,6 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicev1.h"
 #include "exerciceimagesenordre.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -12,6 +11,7 @@
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QDesktopWidget>
@@ -129,7 +129,7 @@ void TestDunmarshLauncher::exerciseOnTheShippedModuleEndsWithTheView()
 
 void TestDunmarshLauncher::mainWindowCarriesTheLongTitle()
 {
-    vroApp()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
+    VireloProgramValuesV1::vroShared()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
     DunmarshMainWindow *window = new DunmarshMainWindow(nullptr);
     QCOMPARE(window->windowTitle(), QStringLiteral("Virelo Dunmarsh -- Marbelune[*]"));
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
@@ -145,7 +145,7 @@ void TestDunmarshLauncher::exerciseSurfaceFitsTheDesktop()
     QVERIFY(view);
     const QSize desktop = QApplication::desktop()->geometry().size();
     const float expected = float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
-    QCOMPARE(vroApp()->getDisplayRatio(), expected);
+    QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), expected);
     auto *exercise = qobject_cast<VireloExerciceV1 *>(exerciseIn(view));
     QVERIFY(exercise);
     QTRY_VERIFY(exercise->getVroExerciceTelecommande()->isVisible());
@@ -169,7 +169,7 @@ void TestDunmarshLauncher::exerciseRunsInTheLabelsViewOverTheDesktop()
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     // The exercises' 2048 x 1100 design surface is fitted to the desktop.
     const QSize desktop = QApplication::desktop()->geometry().size();
-    QCOMPARE(vroApp()->getDisplayRatio(), float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0)));
+    QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0)));
     ExerciceImagesEnOrdre *exercise = view->findChild<ExerciceImagesEnOrdre *>();
     QVERIFY(exercise);
     exercise->deleteLater();

@@ -2,7 +2,7 @@
 #include "testsupport.h"
 
 #include "dunmarshmainwindow.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(m_server.isRunning());
         qputenv("VIRELO_NETWORK_UPDATESERVER", m_server.url().toUtf8());
         qApp->setQuitOnLastWindowClosed(false);
-        vroApp()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
+        VireloProgramValuesV1::vroShared()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
         QVERIFY(QDir::setCurrent(TestSupport::binaryPath(QString())));
     }
     void init()

@@ -16,7 +16,7 @@
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAction>
 #include <QDir>
@@ -159,7 +159,7 @@ void TestDunmarshFit::nothingCutOrCovered()
                                                        .arg(hintRect.width()).arg(hintRect.height())));
     const QList<VireloZoneV1 *> zones = page->getZones();
     QCOMPARE(zones.size(), 5);
-    const float r = vroApp()->getDisplayRatio();
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
     for (VireloZoneV1 *zone : zones) {
         VireloBulleV1 *bubble = zone->getBulle();
         QVERIFY(bubble->isVisible());

@@ -9,7 +9,6 @@
 #include "dunmarshmainwindow.h"
 #include "exerciceecoutehistoire.h"
 #include "exerciceenregistre.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "vireloeditor.h"
 #include "vireloexercicev1/virelostatemachinev1.h"
@@ -21,6 +20,7 @@
 #include "virelopageaccueilv1/virelobullev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelotextev1/virelotextev1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
@@ -237,7 +237,7 @@ void TestDunmarshMainWindow::initTestCase()
     QVERIFY(m_dir.isValid());
     // The window quits the program when closed: not the test's.
     qApp->setQuitOnLastWindowClosed(false);
-    vroApp()->setApplicationTitle(QString::fromLatin1(kTitle));
+    VireloProgramValuesV1::vroShared()->setApplicationTitle(QString::fromLatin1(kTitle));
     // The translations are looked for in "lang" under the working directory.
     QVERIFY(QDir::setCurrent(TestSupport::binaryPath(QString())));
 }
@@ -530,13 +530,13 @@ void TestDunmarshMainWindow::recordExerciseSavesThroughTheBoxAndComesBack()
         QVERIFY(module->vroFileSetFileList(module->vroFileGetFileList(false),
                                            module->vroFileGetDirectory().absolutePath(), QStringLiteral("vro")));
         // A package of that name left by an earlier run would rightly make the box ask first.
-        QFile::remove(vroApp()->getHomePath()
+        QFile::remove(VireloProgramValuesV1::vroHomePath()
                       + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round));
         box->vroSetFileName(QStringLiteral("mon-chat-%1").arg(round));
         QTest::mouseClick(box->findChild<QAbstractButton *>(QStringLiteral("btnNomFichierSauvegarder")), Qt::LeftButton);
         QCOMPARE(activeStates(window), QStringList({ "exerciseState", "globalState" }));
         QCOMPARE(currentPage(window)->objectName(), QStringLiteral("pageHome"));
-        const QString saved = vroApp()->getHomePath()
+        const QString saved = VireloProgramValuesV1::vroHomePath()
                 + QStringLiteral("/dunmarsh/vrobox/dunmarsh-marbelune/mon-chat-%1.vro").arg(round);
         QVERIFY(QFileInfo::exists(saved));
         // The pupil is told where his work went.
@@ -841,7 +841,7 @@ void TestDunmarshMainWindow::idleHintWithoutModuleOutlinesEveryZoneUntilTheMouse
     VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
     // 3 s without an event.
     QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
-    const float r = vroApp()->getDisplayRatio();
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
     // At the display ratio, never smaller than its text needs.
     QCOMPARE(hint->pos(), QPoint(int(10 * r), int(630 * r)));
     QVERIFY(hint->width() >= int(650 * r));
@@ -948,7 +948,7 @@ void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
     QMouseEvent move(QEvent::MouseMove, QPointF(21, 21), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(page->viewport(), &move);
     QVERIFY(!hint->isVisible());
-    QTimer *idle = vroApp()->findChild<ActivityFilter *>(QStringLiteral("demoActivityFilter"))->findChild<QTimer *>();
+    QTimer *idle = qApp->findChild<ActivityFilter *>(QStringLiteral("demoActivityFilter"))->findChild<QTimer *>();
     QTRY_VERIFY(idle->remainingTime() < 2500);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(page->viewport(), &key);
@@ -998,8 +998,8 @@ void TestDunmarshMainWindow::titleNamesTheSignedInUser()
     QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
     adopt(window, shippedModule());
     window->slotSessionAuthenticated(false);
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
-    VireloIdentitesV1 *identity = vroApp()->getIdentities();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
+    VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared();
     manager->setLoginPassword(QStringLiteral("zoe@ecole.example"), QStringLiteral("secret"));
     identity->vroSetPrenom(prenom);
     identity->vroSetNom(nom);

@@ -3,7 +3,6 @@
 #include "dunmarshmainwindow.h"
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
@@ -110,7 +109,7 @@ void TestDunmarshMainWindowBox::opensShippedModuleFromTheBox()
 // the box page with no message left behind in it for the next visit.
 void TestDunmarshMainWindowBox::mediaLibraryPdfGoesToTheDesktop()
 {
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QSignalSpy status(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus);
     manager->setLoginPassword(QStringLiteral("zoe@ecole.example"), QStringLiteral("secret"));
     manager->vroSSOLogin();

@@ -4,6 +4,7 @@
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloapplicationv1/virelopluginloaderv1.h"
 #include "vireloapplicationv1/virelostartupconstantsv1.h"
 #include "virelofilev1/virelofilev1.h"
@@ -62,6 +63,13 @@ void TestVireloApplicationV1::identityAndServices()
     QVERIFY(app->getMultiMediaSettings());
     QCOMPARE(app->getMultiMediaSettings()->objectName(), QStringLiteral("vireloapplicationmultimediasettingsv1"));
     QVERIFY(!app->getMultiMediaSettings()->parent());
+    // Every layer reaches the same services and values through the shared accessors.
+    QCOMPARE(VireloNetworkAccessManagerV1::vroShared(), app->getNetworkAccessManager());
+    QCOMPARE(VireloIdentitesV1::vroShared(), app->getIdentities());
+    QCOMPARE(VireloMultiMediaSettingsV1::vroShared(), app->getMultiMediaSettings());
+    QVERIFY(VireloProgramValuesV1::vroShared());
+    QCOMPARE(VireloProgramValuesV1::vroHomePath(), app->getHomePath());
+    QCOMPARE(VireloProgramValuesV1::vroUnitVersion(), app->getUnitVersion());
 
     // The embedded Andika font is the default font.
     QCOMPARE(QApplication::font().family(), QStringLiteral("Andika"));

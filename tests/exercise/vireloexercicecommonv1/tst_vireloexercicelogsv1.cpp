@@ -3,7 +3,6 @@
 #include "logpushplatform.h"
 #include "testsupport.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicecommonv1/vireloexercicecommonv1.h"
 #include "vireloexercicecommonv1/vireloexercicelogsv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -103,7 +102,7 @@ void TestVireloExerciceLogsV1::cleanup()
 
 void TestVireloExerciceLogsV1::nothingIsSentWhileNotSignedIn()
 {
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QCOMPARE(manager->vroGetSSOStatus(), -1);
     QScopedPointer<VireloExerciceCommonV1> never(recordWithTwoLines());
     never->vroPushLogs(QStringLiteral("module"));

@@ -5,7 +5,6 @@
 #include "exercisetestsupport.h"
 #include "testsupport.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicecommonv1/vireloexercicelogsv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
@@ -239,7 +238,7 @@ void TestExerciceTest::summaryPictureFollowsTheVerifications()
 
 void TestExerciceTest::anonymousExercisePushesNothing()
 {
-    QCOMPARE(vroApp()->getNetworkAccessManager()->vroGetSSOStatus(), -1);
+    QCOMPARE(VireloNetworkAccessManagerV1::vroShared()->vroGetSSOStatus(), -1);
     ExerciceTest::Plan plan;
     plan.presentationSequence = false;
     plan.presentationExercice = false;

@@ -4,10 +4,10 @@
 #include "exercisetestsupport.h"
 #include "testsupport.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -39,7 +39,7 @@ private:
 
 void TestVireloCommonStatesV1::init()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
     m_host = new QWidget;
     m_host->resize(2048, 1100);
     m_host->show();
@@ -49,7 +49,7 @@ void TestVireloCommonStatesV1::cleanup()
 {
     delete m_exercise.data();
     delete m_host.data();
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
 }
 
 void TestVireloCommonStatesV1::sequenceShowsTheWidgetsAndBuildsOneHeadPerExercise()
@@ -107,7 +107,7 @@ void TestVireloCommonStatesV1::headsFollowTheDisplayRatio()
 {
     QFETCH(float, ratio);
     QFETCH(int, size);
-    vroApp()->setDisplayRatio(ratio);
+    VireloProgramValuesV1::vroSetDisplayRatio(ratio);
     ExerciceTest::Plan plan;
     plan.exercices = 2;
     plan.presentationSequence = false;

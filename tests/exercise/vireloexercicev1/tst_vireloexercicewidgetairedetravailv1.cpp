@@ -5,10 +5,10 @@
 #include <QGraphicsView>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 // The widgets' forms, which these checks look into.
 #include "ui_vireloexercicewidgetairedetravailv1.h"
@@ -33,7 +33,7 @@ private:
 
 void TestVireloExerciceWidgetAireDeTravailV1::cleanup()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
 }
 
 QGraphicsPixmapItem *TestVireloExerciceWidgetAireDeTravailV1::background(VireloExerciceWidgetAireDeTravailV1 &aire)
@@ -59,7 +59,7 @@ void TestVireloExerciceWidgetAireDeTravailV1::sizeFollowsRatio()
 {
     QFETCH(float, ratio);
     QFETCH(QSize, expected);
-    vroApp()->setDisplayRatio(ratio);
+    VireloProgramValuesV1::vroSetDisplayRatio(ratio);
     QWidget host;
     VireloExerciceWidgetAireDeTravailV1 aire(&host);
     QCOMPARE(aire.size(), expected);
@@ -70,10 +70,10 @@ void TestVireloExerciceWidgetAireDeTravailV1::sizeFollowsRatio()
 
 void TestVireloExerciceWidgetAireDeTravailV1::sceneKeepsItsRectangle()
 {
-    vroApp()->setDisplayRatio(0.5f);
+    VireloProgramValuesV1::vroSetDisplayRatio(0.5f);
     QWidget host;
     VireloExerciceWidgetAireDeTravailV1 aire(&host);
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
     aire.setDimensionsWidget();
     QGraphicsScene *scene = aire.ui->gvPrincipale->scene();
     QCOMPARE(scene->objectName(), QStringLiteral("gsPrincipale"));

@@ -13,10 +13,10 @@
 #include <QImage>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "virelomultimediav1/virelomediamedias.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 class TestVireloExerciceWidgetMessageV1 : public QObject
 {
@@ -58,7 +58,7 @@ void TestVireloExerciceWidgetMessageV1::initTestCase()
 
 void TestVireloExerciceWidgetMessageV1::cleanup()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
 }
 
 QWidget *TestVireloExerciceWidgetMessageV1::child(VireloExerciceWidgetMessageV1 &m, const char *name)
@@ -123,7 +123,7 @@ void TestVireloExerciceWidgetMessageV1::backgroundFollowsExerciseText()
     QFETCH(float, ratio);
     QFETCH(bool, texte);
     QFETCH(int, width);
-    vroApp()->setDisplayRatio(ratio);
+    VireloProgramValuesV1::vroSetDisplayRatio(ratio);
     QWidget host;
     VireloExerciceWidgetMessageV1 message(&host);
     message.setTexteExercice(QStringLiteral("<p>Il était une fois un petit chat.</p>"));
@@ -142,13 +142,13 @@ void TestVireloExerciceWidgetMessageV1::instructionPicturesFollowRatio()
     QTextEdit *consigne = qobject_cast<QTextEdit *>(child(message, "teConsigne"));
     QVERIFY(!consigne->toHtml().contains(QLatin1String("width=")));
 
-    vroApp()->setDisplayRatio(0.5f);
+    VireloProgramValuesV1::vroSetDisplayRatio(0.5f);
     message.relayout();
     QString html = consigne->toHtml();
     QVERIFY2(html.contains(QLatin1String("width=\"57.5\"")), qPrintable(html));
     QVERIFY2(html.contains(QLatin1String("height=\"57.5\"")), qPrintable(html));
 
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
     message.relayout();
     html = consigne->toHtml();
     QVERIFY2(html.contains(QLatin1String("width=\"115\"")), qPrintable(html));

@@ -6,10 +6,10 @@
 #include <QWidget>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 // The widgets' forms, which these checks look into.
 #include "ui_vireloexercicewidgettelecommandev1.h"
@@ -46,7 +46,7 @@ private:
 
 void TestVireloExerciceWidgetTelecommandeV1::cleanup()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
 }
 
 QRect TestVireloExerciceWidgetTelecommandeV1::geometryOf(VireloExerciceWidgetTelecommandeV1 &control,
@@ -106,7 +106,7 @@ void TestVireloExerciceWidgetTelecommandeV1::layoutAtRatio()
     QFETCH(float, ratio);
     QFETCH(QString, where);
     QFETCH(QRect, expected);
-    vroApp()->setDisplayRatio(ratio);
+    VireloProgramValuesV1::vroSetDisplayRatio(ratio);
     QWidget host;
     host.resize(2048, 1100);
     VireloExerciceWidgetTelecommandeV1 control(&host);
@@ -116,7 +116,7 @@ void TestVireloExerciceWidgetTelecommandeV1::layoutAtRatio()
 
 void TestVireloExerciceWidgetTelecommandeV1::layoutTwiceGivesSameGeometry()
 {
-    vroApp()->setDisplayRatio(0.625f);
+    VireloProgramValuesV1::vroSetDisplayRatio(0.625f);
     QWidget host;
     VireloExerciceWidgetTelecommandeV1 control(&host);
     const QMap<QString, QRect> first = allGeometries(control);
@@ -267,7 +267,7 @@ void TestVireloExerciceWidgetTelecommandeV1::levelPicture()
 
 void TestVireloExerciceWidgetTelecommandeV1::levelAsNumberRelaysOut()
 {
-    vroApp()->setDisplayRatio(0.5f);
+    VireloProgramValuesV1::vroSetDisplayRatio(0.5f);
     QWidget host;
     VireloExerciceWidgetTelecommandeV1 control(&host);
     control.setNiveauEnCours(3);
@@ -309,7 +309,7 @@ void TestVireloExerciceWidgetTelecommandeV1::headNameOnlyRelaysOut()
 
 void TestVireloExerciceWidgetTelecommandeV1::columnButtonsGetPicturesAndColours()
 {
-    vroApp()->setDisplayRatio(0.5f);
+    VireloProgramValuesV1::vroSetDisplayRatio(0.5f);
     QWidget host;
     VireloExerciceWidgetTelecommandeV1 control(&host);
     const QStringList names = {"btnVerifier", "btnSuivant", "btnRefaire", "btnAide", "btnCorriger", "btnQuitter"};

@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
 #include "frmdisquelocal/frmdisquelocal.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -75,7 +75,7 @@ private slots:
 
     void thumbnails_areReadFromTheCacheThenTheOldFolder()
     {
-        const QString home = vroApp()->getHomePath();
+        const QString home = VireloProgramValuesV1::vroHomePath();
         QTemporaryDir cache;
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
         thumbnail(cache.path() + QStringLiteral("/thumbnails/normal"), m_files.at(2));

@@ -2,7 +2,6 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloboxfilemanagerv1/vireloboxlistingv1.h"
 #include "vireloboxfilemanagerv1/vireloboxserviceclientv1.h"
 #include "vireloboxfilemanagerv1/vireloboxthumbnailcachev1.h"
@@ -52,7 +51,7 @@ void TestVireloBoxServiceClientV1::initTestCase()
     QVERIFY(m_platform.start(QJsonArray { user }));
     qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
     qputenv("VIRELO_NETWORK_WEBADMINFILES", (m_platform.baseUrl() + QStringLiteral("webadmin-files/")).toUtf8());
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QSignalSpy status(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus);
     manager->setLoginPassword(login, password);
     manager->vroSSOLogin();

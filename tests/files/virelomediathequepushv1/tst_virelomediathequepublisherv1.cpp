@@ -2,7 +2,6 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomediathequepushv1/virelomediathequepublisherv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 
@@ -52,7 +51,7 @@ void TestVireloMediathequePublisherV1::initTestCase()
     QVERIFY(m_platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
     qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
     qputenv("VIRELO_NETWORK_MEDIATHEQUEUPLOAD", (m_platform.baseUrl() + "mediatheque/").toUtf8());
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
     QSignalSpy status(manager, &VireloNetworkAccessManagerV1::ssoAuthStatus);
     manager->setLoginPassword(login, password);
     manager->vroSSOLogin();

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelolomv1/vrolangstring.h"
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
 #include "virelonetworkaccessmanagerv1/virelocredentialspromptv1.h"
@@ -156,14 +155,14 @@ void TestVireloMediathequePushV1::navigation()
 
 void TestVireloMediathequePushV1::showingAsksForSignIn()
 {
-    vroApp()->getNetworkAccessManager()->setLoginPassword(QString(), QString());
+    VireloNetworkAccessManagerV1::vroShared()->setLoginPassword(QString(), QString());
     m_host->show();
     QCOMPARE(m_prompt.shown, 1);
     // Embedded, the wizard is left by its quit button only.
     QVERIFY(!w<QPushButton>("btnVireloMediathequePushClose")->isVisible());
     QVERIFY(w<QPushButton>("btnVireloMediathequePushQuit")->isVisible());
     m_host->hide();
-    vroApp()->getNetworkAccessManager()->resetSSOState();
+    VireloNetworkAccessManagerV1::vroShared()->resetSSOState();
 }
 
 void TestVireloMediathequePushV1::suggestionsMoveOnce()

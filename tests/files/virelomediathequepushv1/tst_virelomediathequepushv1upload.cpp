@@ -3,7 +3,6 @@
 #include "localplatform.h"
 #include "testauthority.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomediathequepushv1/virelomediathequepushv1.h"
@@ -67,7 +66,7 @@ private:
             qFatal("no widget %s", name);
         return widget;
     }
-    VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
     // A module with a picture and a configuration file, saved as "<folder>/Mon Module.vro".
     QSharedPointer<VireloFileV1> savedModule();
     QString log() const { return w<QPlainTextEdit>("teVireloMediathequePushLog")->toPlainText(); }
@@ -110,7 +109,7 @@ void TestVireloMediathequePushV1Upload::initTestCase()
     manager()->vroSSOLogin();
     QVERIFY(QTest::qWaitFor([&]() { return !status.isEmpty(); }, 30000));
     QCOMPARE(status.last().first().toInt(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(vroApp()->getIdentities()->vroGetVCard().formattedName(),
+    QTRY_COMPARE_WITH_TIMEOUT(VireloIdentitesV1::vroShared()->vroGetVCard().formattedName(),
                               QString::fromUtf8("Élise Lefèvre"), 10000);
 }
 

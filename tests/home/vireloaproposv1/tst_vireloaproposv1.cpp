@@ -1,9 +1,9 @@
 #include "platformextras.h"
 #include "testsupport.h"
 
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloaproposv1/vireloaproposv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -67,7 +67,7 @@ private:
 private slots:
     void initTestCase()
     {
-        vroApp()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
+        VireloProgramValuesV1::vroShared()->setApplicationTitle(QStringLiteral("Virelo Dunmarsh -- Marbelune"));
         for (const char *scheme : { "http", "https", "javascript", "file" })
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
     }
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(zone("textPresentation")->toPlainText().contains(QStringLiteral("Quatre activités")));
         QVERIFY(zone("textHelp")->toPlainText().contains(QStringLiteral("Lancer un exercice")));
         const QString about = zone("textAbout")->toPlainText();
-        QVERIFY2(about.startsWith(vroApp()->getApplicationTitle() + QLatin1Char(' ')
+        QVERIFY2(about.startsWith(VireloProgramValuesV1::vroApplicationTitle() + QLatin1Char(' ')
                                   + QCoreApplication::applicationVersion() + QStringLiteral(" ~revno297")),
                  qPrintable(about.left(80)));
         QVERIFY(about.contains(QStringLiteral("GNU")));
@@ -231,7 +231,7 @@ private slots:
         PlatformExtras server;
         useServer(server);
         VireloAproposV1 apropos;
-        QNetworkAccessManager *manager = vroApp()->getNetworkAccessManager();
+        QNetworkAccessManager *manager = VireloNetworkAccessManagerV1::vroShared();
         QTextBrowser *zone = apropos.findChild<QTextBrowser *>(QStringLiteral("textNews"));
         apropos.slotVroAproposShowNews();
         // Another component's request through the same manager, finishing on its own.

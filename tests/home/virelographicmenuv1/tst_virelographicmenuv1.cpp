@@ -5,10 +5,10 @@
 #include <QTranslator>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelolabelv1/virelolabelv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 class TestVireloGraphicMenuV1 : public QObject
 {
@@ -71,7 +71,7 @@ struct MenuAffiche {
 
 void TestVireloGraphicMenuV1::cleanup()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
 }
 
 void TestVireloGraphicMenuV1::startsFoldedAndUnfoldsByItself()
@@ -126,7 +126,7 @@ void TestVireloGraphicMenuV1::rowAtTheRatio()
     QFETCH(int, pixels);
     MenuAffiche vue;
     VireloGraphicMenuV1 &menu = *vue.menu;
-    vroApp()->setDisplayRatio(ratio);
+    VireloProgramValuesV1::vroSetDisplayRatio(ratio);
     menu.setDimensionsWidget();
     QCOMPARE(menu.size(), taille);
     QCOMPARE(menu.pos(), QPoint(1024 - taille.width(), 0));

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelopageaccueilv1/virelobullev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 class TestVireloPageAccueilV1 : public QObject
 {
@@ -68,7 +68,7 @@ QPoint design(const VireloPageAccueilV1 &page, QPointF point)
 
 void TestVireloPageAccueilV1::cleanup()
 {
-    vroApp()->setDisplayRatio(1.0f);
+    VireloProgramValuesV1::vroSetDisplayRatio(1.0f);
 }
 
 void TestVireloPageAccueilV1::fitsParent_data()
@@ -92,11 +92,11 @@ void TestVireloPageAccueilV1::fitsParent()
     parent.resize(parentSize);
     VireloPageAccueilV1 page(&parent);
     QSignalSpy changed(&page, &VireloPageAccueilV1::dimensionsChangees);
-    vroApp()->setDisplayRatio(0.1f);
+    VireloProgramValuesV1::vroSetDisplayRatio(0.1f);
     page.setDimensionsWidget();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(page.geometry(), expected);
-    QCOMPARE(vroApp()->getDisplayRatio(), ratio);
+    QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), ratio);
     QCOMPARE(page.sceneRect(), QRectF(0, 0, expected.width(), expected.height()));
     // every zone follows: zone 0 is (776, 703, 300, 287) at design size
     const double r = ratio;
@@ -109,7 +109,7 @@ void TestVireloPageAccueilV1::equalAspectTakesTheHeight()
     parent.resize(1024, 550);
     VireloPageAccueilV1 page(&parent);
     page.setDimensionsWidget();
-    QCOMPARE(vroApp()->getDisplayRatio(), 0.5f);
+    QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), 0.5f);
     QCOMPARE(page.height(), 550);
     QCOMPARE(page.y(), 0);
 }
@@ -121,14 +121,14 @@ void TestVireloPageAccueilV1::followsParentWhileShown()
     VireloPageAccueilV1 page(&parent);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QCOMPARE(vroApp()->getDisplayRatio(), 0.5f);
+    QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), 0.5f);
     QSignalSpy changed(&page, &VireloPageAccueilV1::dimensionsChangees);
     // the main window refits the page when it is resized
     parent.resize(2048, 1100);
     page.setDimensionsWidget();
     QVERIFY(changed.count() >= 1);
     QCOMPARE(page.size(), QSize(2048, 1100));
-    QCOMPARE(vroApp()->getDisplayRatio(), 1.0f);
+    QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), 1.0f);
 }
 
 void TestVireloPageAccueilV1::shippedZones()

@@ -6,7 +6,6 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
@@ -76,7 +75,7 @@ private:
 namespace {
 VireloNetworkAccessManagerV1 *manager()
 {
-    return vroApp()->getNetworkAccessManager();
+    return VireloNetworkAccessManagerV1::vroShared();
 }
 const QString motDePasse = QStringLiteral("lune");
 } // namespace
@@ -111,7 +110,7 @@ void TestVireloSplashScreenV1::cleanup()
     m_splashes.clear();
     manager()->resetSSOState();
     manager()->clearAccessCache();
-    vroApp()->getIdentities()->vroReset();
+    VireloIdentitesV1::vroShared()->vroReset();
 }
 
 bool TestVireloSplashScreenV1::signIn(const QString &login)
@@ -187,7 +186,7 @@ void TestVireloSplashScreenV1::choiceOfferedOnce()
     splash->slotFinChargement();
     QTRY_COMPARE(lance.count(), 1);
     splash->slotFinChargement();
-    emit vroApp()->getIdentities()->signalLoaded();
+    emit VireloIdentitesV1::vroShared()->signalLoaded();
     QCoreApplication::processEvents();
     QCOMPARE(lance.count(), 1);
     QCOMPARE(splash->findChildren<VireloFlatBoutonV1 *>().size(), 2);
@@ -233,7 +232,7 @@ void TestVireloSplashScreenV1::signOnEndsTheLoadingWithNameAndAvatar()
     QVERIFY(avatar(splash)->isVisible());
     QCOMPARE(avatar(splash)->geometry(), QRect(523, 213, 54, 54));
     QCOMPARE(avatar(splash)->pixmap(Qt::ReturnByValue).width(), 54);
-    const QPixmap attendu = vroApp()->getIdentities()->vroGetAvatar().scaledToWidth(54, Qt::SmoothTransformation);
+    const QPixmap attendu = VireloIdentitesV1::vroShared()->vroGetAvatar().scaledToWidth(54, Qt::SmoothTransformation);
     QCOMPARE(avatar(splash)->pixmap(Qt::ReturnByValue).toImage(), attendu.toImage());
     QVERIFY(avatar(splash)->pixmap(Qt::ReturnByValue).toImage() != QPixmap(QStringLiteral(":/vireloidentitesv1/avatars/defaut"))
                 .scaledToWidth(54, Qt::SmoothTransformation).toImage());

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/vireloaudioplayerv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelosoundfixtures.h"
@@ -108,7 +107,7 @@ void TestVireloAudioPlayerV1::volume()
     VireloAudioPlayerV1 player;
     player.setVolume(0.5);
     player.setVolume(0.5);
-    QCOMPARE(player.outputDevice(), vroApp()->getMultiMediaSettings()->currentOutputDevice());
+    QCOMPARE(player.outputDevice(), VireloMultiMediaSettingsV1::vroShared()->currentOutputDevice());
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
     VireloAudioPlayerV1 given(device);
     QCOMPARE(given.outputDevice(), device);

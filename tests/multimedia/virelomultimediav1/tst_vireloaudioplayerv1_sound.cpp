@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/vireloaudioplayerv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelosoundfixtures.h"
@@ -30,7 +29,7 @@ void TestVireloAudioPlayerV1Sound::initTestCase()
     if (!SoundFixtures::haveSoundTools() || !TestSupport::haveTool(QStringLiteral("parecord")))
         QSKIP("sox, oggenc and parecord are needed");
     // The head-set is found by its name and becomes the current output.
-    const QSharedPointer<VireloMultiMediaSettingsV1> settings = vroApp()->getMultiMediaSettings();
+    const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     QCOMPARE(settings->currentOutputDevice().deviceName(), QStringLiteral("ci_USB_headset"));
     QCOMPARE(settings->headphonesDevice().deviceName(), QStringLiteral("ci_USB_headset"));
     QCOMPARE(settings->loudspeakersDevice().deviceName(), QStringLiteral("ci_pci_speakers"));

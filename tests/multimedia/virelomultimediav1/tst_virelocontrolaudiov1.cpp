@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
@@ -166,7 +165,7 @@ void TestVireloControlAudioV1::magnifierOnlyByExplicitEnabling()
 
 void TestVireloControlAudioV1::outputToggleNeedsHeadphones()
 {
-    const bool headphones = !vroApp()->getMultiMediaSettings()->headphonesDevice().isNull();
+    const bool headphones = !VireloMultiMediaSettingsV1::vroShared()->headphonesDevice().isNull();
     VireloMultiMediaV1 owner(VireloMultiMediaV1::Sound, nullptr);
     VireloControlAudioV1 bar(&owner, VireloControlAudioV1::PlayerType);
     QAbstractButton *toggle = button(bar, "btnVireloControlAudioToggleOutput");

@@ -12,7 +12,6 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
@@ -172,7 +171,7 @@ void TestVireloInstructionV1::withoutFacadeOnlyTheText()
 
 void TestVireloInstructionV1::showButtonBorrowsAndGivesBackTheBar()
 {
-    QSharedPointer<VireloMultiMediaSettingsV1> settings = vroApp()->getMultiMediaSettings();
+    QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     m_facade->vroMultiMediaSetTTS(4);
     VireloInstructionV1 box;
     box.setObjectName(QStringLiteral("vroInstructionEcoute"));

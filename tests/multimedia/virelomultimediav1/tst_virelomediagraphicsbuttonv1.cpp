@@ -10,7 +10,6 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomediagraphicsbuttonv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
@@ -135,7 +134,7 @@ void TestVireloMediaGraphicsButtonV1::hoverSwitchesThePicture()
 
 void TestVireloMediaGraphicsButtonV1::leftClicksBuildOneFacade()
 {
-    QSharedPointer<VireloMultiMediaSettingsV1> settings = vroApp()->getMultiMediaSettings();
+    QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     settings->setTextVisible(true);
     QWidget host;
     host.resize(320, 240);

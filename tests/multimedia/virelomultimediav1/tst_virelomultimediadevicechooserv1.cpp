@@ -5,7 +5,6 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelomultimediadevicechooserv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
@@ -52,7 +51,7 @@ void TestVireloMultiMediaDeviceChooserV1::listsTheDevices()
     const QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(mode);
     const QAudioDeviceInfo systemDefault =
         output ? QAudioDeviceInfo::defaultOutputDevice() : QAudioDeviceInfo::defaultInputDevice();
-    QSharedPointer<VireloMultiMediaSettingsV1> settings = vroApp()->getMultiMediaSettings();
+    QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     const QAudioDeviceInfo before = output ? settings->currentOutputDevice() : settings->inputDevice();
 
     QWidget page;
@@ -97,7 +96,7 @@ void TestVireloMultiMediaDeviceChooserV1::pickingADeviceReachesTheSettingsAndThe
     const QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
     if (devices.size() < 2)
         QSKIP("needs two input devices");
-    QSharedPointer<VireloMultiMediaSettingsV1> settings = vroApp()->getMultiMediaSettings();
+    QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     const QAudioDeviceInfo before = settings->inputDevice();
     VireloMultiMediaV1 facade(VireloMultiMediaV1::Recorder, nullptr);
     VireloMultiMediaDeviceChooserV1 chooser(nullptr, VireloMultiMediaDeviceChooserV1::vroDeviceInput, true);

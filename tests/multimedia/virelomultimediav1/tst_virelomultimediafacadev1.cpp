@@ -6,7 +6,6 @@
 
 #include "fakeviewer.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/vireloaudiolevelwidgetv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomediabuttonv1.h"
@@ -79,7 +78,7 @@ void TestVireloMultiMediaFacadeV1::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     qRegisterMetaType<VireloMultiMediaV1 *>();
-    m_settings = vroApp()->getMultiMediaSettings();
+    m_settings = VireloMultiMediaSettingsV1::vroShared();
     QVERIFY(m_settings);
     VireloMultiMediaV1::vroMultiMediaSetViewerFactory([this](VireloMultiMediaV1::enumMediaViewerType) {
         m_viewer = new FakeViewer(&m_log);

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 
 class TestVireloMultiMediaSettingsV1 : public QObject
@@ -23,8 +22,8 @@ void TestVireloMultiMediaSettingsV1::defaults()
     QVERIFY(settings.isTextVisible());
     QCOMPARE(settings.playMode(), int(VireloMultiMediaSettingsV1::Automatic));
     QCOMPARE(settings.volume(), 1.0);
-    // The application object holds one under its name.
-    QVERIFY(vroApp()->getMultiMediaSettings());
+    // The application object registers the one of the process.
+    QVERIFY(VireloMultiMediaSettingsV1::vroShared());
     settings.setTtsLanguage(4);
     settings.setTextVisible(false);
     QCOMPARE(settings.ttsLanguage(), 4);
@@ -37,7 +36,7 @@ void TestVireloMultiMediaSettingsV1::defaults()
 void TestVireloMultiMediaSettingsV1::devicesChosenWhenFirstAskedFor()
 {
     // The application object's start does not ask the sound back end for its devices.
-    QVERIFY(!vroApp()->getMultiMediaSettings()->devicesChosen());
+    QVERIFY(!VireloMultiMediaSettingsV1::vroShared()->devicesChosen());
     VireloMultiMediaSettingsV1 settings;
     QVERIFY(!settings.devicesChosen());
     // A device set before any was asked for is kept: the rules run first.

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
@@ -47,7 +46,7 @@ void TestVireloMultiMediaSoundV1::initTestCase()
         QSKIP("needs the test run's PulseAudio server (tests/support/with-pulseaudio.sh)");
     QVERIFY(TestSupport::haveTool(QStringLiteral("sox")));
     QVERIFY(m_dir.isValid());
-    m_settings = vroApp()->getMultiMediaSettings();
+    m_settings = VireloMultiMediaSettingsV1::vroShared();
 }
 
 void TestVireloMultiMediaSoundV1::init()

@@ -3,7 +3,6 @@
 #include "localplatform.h"
 #include "testauthority.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelossologinv1/virelossologinv1.h"
@@ -48,7 +47,7 @@ private slots:
     void maskCredentials();
 
 private:
-    VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
     // Signs in and waits for the status signal; returns the status it carried.
     int signIn(const QString &user, const QString &pass, int timeoutMs = 10000)
     {
@@ -82,7 +81,7 @@ void TestVireloNetworkAccessManagerV1::cleanup()
     qunsetenv("VIRELO_NETWORK_TRANSFERTIMEOUT");
     manager()->resetSSOState();
     manager()->clearAccessCache();
-    vroApp()->getIdentities()->vroReset();
+    VireloIdentitesV1::vroShared()->vroReset();
 }
 
 void TestVireloNetworkAccessManagerV1::construction()
@@ -111,13 +110,13 @@ void TestVireloNetworkAccessManagerV1::signInFillsIdentityBeforeStatus()
     const int before = m_platform.requests(QStringLiteral("/login.php")).size();
     QString identityAtSignal;
     auto connection = connect(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus, this, [&](int) {
-        identityAtSignal = vroApp()->getIdentities()->vroGetLogin();
+        identityAtSignal = VireloIdentitesV1::vroShared()->vroGetLogin();
     });
     QCOMPARE(signIn(login, password), 1);
     disconnect(connection);
     QCOMPARE(manager()->vroGetSSOStatus(), 1);
     QCOMPARE(identityAtSignal, login);
-    QCOMPARE(vroApp()->getIdentities()->vroGetPrenom(), QString::fromUtf8("Élodie"));
+    QCOMPARE(VireloIdentitesV1::vroShared()->vroGetPrenom(), QString::fromUtf8("Élodie"));
 
     // A challenge first, then the call with the credentials; the body is the bare methodCall.
     const QList<QJsonObject> requests = m_platform.requests(QStringLiteral("/login.php")).mid(before);
@@ -146,7 +145,7 @@ void TestVireloNetworkAccessManagerV1::wrongPasswordIsRefused()
     QTest::qWait(50);
     QCOMPARE(failure.calls, 1);
     QCOMPARE(success.calls, 0);
-    QVERIFY(vroApp()->getIdentities()->vroGetLogin().isEmpty());
+    QVERIFY(VireloIdentitesV1::vroShared()->vroGetLogin().isEmpty());
 
     // The same manager then signs in with the right password; the success hook runs once.
     QCOMPARE(signIn(login, password), 1);
@@ -162,7 +161,7 @@ void TestVireloNetworkAccessManagerV1::signOutSendsLogout()
     QSignalSpy spy(manager(), &VireloNetworkAccessManagerV1::ssoAuthStatus);
     manager()->vroSSOLogout();
     QCOMPARE(manager()->vroGetSSOStatus(), -1);
-    QVERIFY(vroApp()->getIdentities()->vroGetLogin().isEmpty());
+    QVERIFY(VireloIdentitesV1::vroShared()->vroGetLogin().isEmpty());
     QVERIFY(spy.wait(5000));
     QCOMPARE(spy.first().first().toInt(), 0);
     QCOMPARE(manager()->vroGetSSOStatus(), 0);

@@ -2,7 +2,6 @@
 
 #include "platformextras.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "vireloproxypassworddialog/vireloproxypassworddialog.h"
 #include "vireloproxypasswordstorev1/vireloproxypasswordstorev1.h"
@@ -345,7 +344,7 @@ void TestVireloNetworkAccessManagerV1Proxy::firstChallengeAnsweredFromStoredCred
 
 void TestVireloNetworkAccessManagerV1Proxy::passwordDialogStoresCredentials()
 {
-    vroApp()->getNetworkAccessManager()->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.lan"), 3128));
+    VireloNetworkAccessManagerV1::vroShared()->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.lan"), 3128));
     QString login, password;
     VireloProxyPasswordDialog dialog(&login, &password);
     dialog.show();
@@ -358,7 +357,7 @@ void TestVireloNetworkAccessManagerV1Proxy::passwordDialogStoresCredentials()
     QCOMPARE(read(QStringLiteral("server")).toString(), QStringLiteral("proxy.lan"));
     QVERIFY(!read(QStringLiteral("pass")).isValid());
     QCOMPARE(m_store.entries.value(QStringLiteral("@proxy.lan")), QStringLiteral("pässe").toUtf8());
-    vroApp()->getNetworkAccessManager()->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    VireloNetworkAccessManagerV1::vroShared()->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
 }
 
 void TestVireloNetworkAccessManagerV1Proxy::passwordDialogCancelWritesNothing()

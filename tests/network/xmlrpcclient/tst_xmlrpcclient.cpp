@@ -2,7 +2,6 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
 #include "xmlrpcv1/xmlrpctext.h"
@@ -339,7 +338,7 @@ void TestXmlRpcClient::credentialsTravelOnlyWhileSignedInAndAreMasked()
     TestSupport::LocalPlatform platform;
     QVERIFY(platform.start(QJsonArray { TestSupport::LocalPlatform::user(login, password) }));
     qputenv("VIRELO_NETWORK_WEBADMINXML", platform.baseUrl().toUtf8());
-    VireloNetworkAccessManagerV1 *manager = vroApp()->getNetworkAccessManager();
+    VireloNetworkAccessManagerV1 *manager = VireloNetworkAccessManagerV1::vroShared();
 
     XmlRpcClient client(peer(QStringLiteral("/auth")));
     Receiver anonymous;

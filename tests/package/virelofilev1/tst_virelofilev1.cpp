@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "vcard/vcard.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelolomv1/virelolomv1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloscolomfrv1/vireloscolomfrv1.h"
 #include "lomtestrecords.h"
 
@@ -110,7 +110,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        QDir().mkpath(vroApp()->getHomePath());
+        QDir().mkpath(VireloProgramValuesV1::vroHomePath());
         m_module = m_work.filePath(QStringLiteral("module"));
         writeFile(m_module + QStringLiteral("/conf/modules.conf"), "[General]\nversion=1.2\n");
         QByteArray noise(50000, Qt::Uninitialized);
@@ -199,8 +199,8 @@ private slots:
         QVERIFY(QFile::link(outside, dir + QStringLiteral("/link")));
         QVERIFY(!VireloFileV1::vroFileDeleteDirectory(dir));
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
-        QVERIFY(!VireloFileV1::vroFileDeleteDirectory(vroApp()->getHomePath()));
-        QVERIFY(QFileInfo::exists(vroApp()->getHomePath()));
+        QVERIFY(!VireloFileV1::vroFileDeleteDirectory(VireloProgramValuesV1::vroHomePath()));
+        QVERIFY(QFileInfo::exists(VireloProgramValuesV1::vroHomePath()));
     }
 
     void moduleEntriesFollowTheFormat()
@@ -531,7 +531,7 @@ private slots:
 
     void thumbnailCacheAndCheck()
     {
-        const QString home = vroApp()->getHomePath();
+        const QString home = VireloProgramValuesV1::vroHomePath();
         QDir().mkpath(home + QStringLiteral("/dunmarsh/vrbbox/.thumbnails"));
         writePicture(home + QStringLiteral("/dunmarsh/vrbbox/.thumbnails/fiche.png"), 8, 8);
         VireloFileV1 f;

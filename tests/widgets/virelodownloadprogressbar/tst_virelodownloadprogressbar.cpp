@@ -2,7 +2,6 @@
 
 #include "localplatform.h"
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "virelodownloadprogressbar/virelodownloadprogressbar.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "xmlrpcclient/xmlrpcclient.h"
@@ -74,7 +73,7 @@ private:
         return reply;
     }
     QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_peer.port()).arg(path)); }
-    VireloNetworkAccessManagerV1 *manager() const { return vroApp()->getNetworkAccessManager(); }
+    VireloNetworkAccessManagerV1 *manager() const { return VireloNetworkAccessManagerV1::vroShared(); }
 
     TestSupport::LocalServerProcess m_peer;
 };

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelomessageboxv1/virelomessageboxpulsev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "vireloscreenv1/vireloscreenv1.h"
 
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
@@ -433,7 +433,7 @@ void TestVireloMessageBoxV1::withoutParent()
     QWidget probe;
     probe.resize(10, 10);
     probe.move(0, 0);
-    vroApp()->centerWidgetOnScreen(&probe);
+    vroCenterWidgetOnScreen(&probe);
     if (probe.pos() != QPoint(0, 0)) {
         const QRect screen = box->screen()->geometry();
         QCOMPARE(box->pos(), QPoint((screen.width() - box->width()) / 2, (screen.height() - box->height()) / 2));
