@@ -5,7 +5,7 @@
 #include "dunmarshstringtransition.h"
 #include "vireloeditor.h"
 #include "vireloaproposv1/vireloaproposv1.h"
-#include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloapplicationv1/virelostartuptranslatorsv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelographicmenuv1/virelographicmenuv1.h"
@@ -15,6 +15,7 @@
 #include "virelopageaccueilv1/virelobullev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
+#include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -106,7 +107,7 @@ DunmarshMainWindowStateMachineV1::DunmarshMainWindowStateMachineV1(QWidget *pare
                 boxSaveEnded(success);
             });
 
-    m_networkAccessManager = vroApp()->getNetworkAccessManager();
+    m_networkAccessManager = VireloNetworkAccessManagerV1::vroShared();
     connect(m_networkAccessManager, &VireloNetworkAccessManagerV1::ssoAuthStatus, this,
             &DunmarshMainWindowStateMachineV1::slotVroDMMWSMSSOStatusChanged, Qt::UniqueConnection);
 
@@ -557,7 +558,7 @@ void DunmarshMainWindowStateMachineV1::retranslateHint()
 
 QRect DunmarshMainWindowStateMachineV1::hintPlace(const QSize &size) const
 {
-    const float r = vroApp()->getDisplayRatio();
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
     const int marge = qMax(4, int(10 * r));
     // What the hint must leave in sight: every zone and every bubble (all show during it),
     // in the window's coordinates.
@@ -601,7 +602,7 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
     if (!m_demoAvailable || ui->swMainWindow->currentWidget() != ui->pageHome
         || m_hintTimer->isActive())
         return;
-    const float r = vroApp()->getDisplayRatio();
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
     // Never smaller than the box needs to show its whole text: on a small window the
     // scaled size would cut it. Measuring lays the text out: done again only when the text
     // or the ratio changed, not at every showing on an untouched home page.
@@ -682,8 +683,7 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMchangeLang()
         chosen->setChecked(true);
     // From now on the chosen language alone speaks: the application object's translators of
     // the desktop's language would otherwise still answer for French, which has no file.
-    if (VireloApplicationV1 *app = vroApp())
-        app->removeStartupTranslators();
+    vroRemoveStartupTranslators();
     loadTranslators(language);
     ui->retranslateUi(this);
     m_pageAccueil->retraduireBulles();
@@ -700,7 +700,7 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMchangeLang()
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMsetTitle(int status)
 {
-    QString title = vroApp()->getApplicationTitle();
+    QString title = VireloProgramValuesV1::vroApplicationTitle();
     if (m_currentExercise >= 0) {
         const QList<VireloZoneV1 *> zones = m_pageAccueil->getZones();
         if (m_currentExercise < zones.size())
@@ -709,7 +709,7 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMsetTitle(int status)
     if (hasModule())
         title += QStringLiteral(" -- ") + QFileInfo(m_vireloFile->fileName).fileName();
     if (status == 1) {
-        const VireloIdentitesV1 *identity = vroApp()->getIdentities();
+        const VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared();
         const QString prenom = identity ? identity->vroGetPrenom() : QString();
         const QString nom = identity ? identity->vroGetNom() : QString();
         if (!prenom.isEmpty() || !nom.isEmpty())
@@ -771,7 +771,7 @@ void DunmarshMainWindowStateMachineV1::boxSaveEnded(bool success)
 
 void DunmarshMainWindowStateMachineV1::on_action_Journal_de_mes_activit_s_triggered()
 {
-    if (VireloIdentitesV1 *identity = vroApp()->getIdentities())
+    if (VireloIdentitesV1 *identity = VireloIdentitesV1::vroShared())
         identity->vroGetMyLogsAsPDF();
 }
 

@@ -1,4 +1,5 @@
 #include "vireloapplicationv1.h"
+#include "virelostartuptranslatorsv1.h"
 
 #include "virelologgerv1/virelologgerv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
@@ -294,6 +295,12 @@ void VireloApplicationV1::removeStartupTranslators()
 {
     removeTranslator(&d->appTranslator);
     removeTranslator(&d->qtTranslator);
+}
+
+void vroRemoveStartupTranslators()
+{
+    if (VireloApplicationV1 *app = vroApp())
+        app->removeStartupTranslators();
 }
 QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multiMediaSettings; }
 QString VireloApplicationV1::getPackageFormat() const { return d->updateRequest->getPackageFormat(); }
