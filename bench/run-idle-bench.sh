@@ -38,7 +38,7 @@ measure() {
   local label=$1; shift
   (cd "$VRO_BUILD" && VRO_STAY=1 exec "$@") >/dev/null 2>&1 &
   local pid=$!
-  # Let the start-up end: Qt's shared thread pool, which scales pictures on several threads
+  # Let the start-up end: the shared thread pool of Qt, which scales pictures on several threads
   # while the first frames are drawn, lets those threads go 30 s after their last task.
   sleep 35
   sample $pid > "$TMPDIR/before"
