@@ -6,6 +6,7 @@
 #include "exerciceenregistre.h"
 #include "exerciceimagesenordre.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
+#include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
@@ -146,6 +147,8 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         showFrenchHelp();
         return nullptr;
     }
+    // The exercise's frame pictures decode on worker threads while the module opens.
+    VireloExercicePicturesV1::vroPrepare();
 
     VireloEtiquettesV1 *view = new VireloEtiquettesV1(QPointF(), nullptr);
     view->setAttribute(Qt::WA_DeleteOnClose);
