@@ -93,9 +93,11 @@ void vroPrepare()
     if (started)
         return;
     started = true;
-    // Three workers: the work area's background alone is as long to decode as the rest.
+    // One worker per large background, one for the buttons: the frame takes them in this
+    // order, the work area's (the longest to decode) first.
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") });
-    startBatch(QStringList{ QStringLiteral(":/vireloexercicev1/fonds/telecommande") } + vroRemoteControlPictures());
+    startBatch(vroRemoteControlPictures());
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") });
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") });
 }
 
