@@ -6,9 +6,11 @@
 #include "exerciceenregistre.h"
 #include "exerciceimagesenordre.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
+#include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QApplication>
@@ -145,6 +147,16 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     if (options.help()) {
         showFrenchHelp();
         return nullptr;
+    }
+    // The exercise's frame pictures decode on worker threads while the module opens and while
+    // the output devices are chosen: every exercise's player asks for them as it is built (its
+    // output toggle), so they are asked for first here, the pictures decoding meanwhile.
+    VireloExercicePicturesV1::vroPrepare();
+    const QStringList exercises = { QStringLiteral("ExerciceAssocieTexte"), QStringLiteral("ExerciceEcouteHistoire"),
+                                    QStringLiteral("ExerciceEnregistre"), QStringLiteral("ExerciceImagesEnOrdre") };
+    if (exercises.contains(options.exercise(), Qt::CaseInsensitive)) {
+        if (const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared())
+            settings->currentOutputDevice();
     }
 
     VireloEtiquettesV1 *view = new VireloEtiquettesV1(QPointF(), nullptr);

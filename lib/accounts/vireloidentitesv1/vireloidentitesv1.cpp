@@ -83,7 +83,6 @@ void VireloIdentitesV1::vroSetShared(VireloIdentitesV1 *identities)
 
 VireloIdentitesV1::VireloIdentitesV1(QObject *parent)
     : QObject(parent)
-    , m_avatar(vroAnonymousAvatar())
 {
     m_network = new VireloIdentitesNetworkV1(this);
     connect(m_network, &VireloIdentitesNetworkV1::signalServerReturnIdentite, this,
@@ -111,7 +110,14 @@ QPixmap VireloIdentitesV1::vroAnonymousAvatar()
 QString VireloIdentitesV1::vroGetNom() const { return m_nom; }
 QString VireloIdentitesV1::vroGetPrenom() const { return m_prenom; }
 QString VireloIdentitesV1::vroGetLogin() const { return m_login; }
-QPixmap VireloIdentitesV1::vroGetAvatar() const { return m_avatar; }
+QPixmap VireloIdentitesV1::vroGetAvatar() const
+{
+    if (m_avatarAnonymous) {
+        m_avatar = vroAnonymousAvatar();
+        m_avatarAnonymous = false;
+    }
+    return m_avatar;
+}
 QStringList VireloIdentitesV1::vroGetEmail() const { return m_email; }
 QStringList VireloIdentitesV1::vroGetGroupes() const { return m_groupes; }
 QStringList VireloIdentitesV1::vroGetManager() const { return m_manager; }
@@ -125,7 +131,11 @@ QString VireloIdentitesV1::vroGetDomaine() const { return m_domaine; }
 void VireloIdentitesV1::vroSetNom(const QString &nom) { m_nom = nom; }
 void VireloIdentitesV1::vroSetPrenom(const QString &prenom) { m_prenom = prenom; }
 void VireloIdentitesV1::vroSetMotdepasse(const QString &motdepasse) { m_motdepasse = motdepasse; }
-void VireloIdentitesV1::vroSetAvatar(const QPixmap &avatar) { m_avatar = avatar; }
+void VireloIdentitesV1::vroSetAvatar(const QPixmap &avatar)
+{
+    m_avatar = avatar;
+    m_avatarAnonymous = false;
+}
 void VireloIdentitesV1::vroSetEmail(const QStringList &email) { m_email = email; }
 void VireloIdentitesV1::vroSetManager(const QStringList &manager) { m_manager = manager; }
 void VireloIdentitesV1::vroSetTelephone(const QString &telephone) { m_telephone = telephone; }
@@ -151,6 +161,7 @@ void VireloIdentitesV1::vroSetIdentite(QString nom, QString prenom, QString doma
     m_manager = manager;
     m_login = login;
     m_avatar = avatar;
+    m_avatarAnonymous = false;
     m_groupes = groupes.split(QLatin1Char(','), Qt::KeepEmptyParts);
 }
 
@@ -169,7 +180,8 @@ void VireloIdentitesV1::vroReset()
     m_codepostal.clear();
     m_ville.clear();
     m_domaine.clear();
-    m_avatar = vroAnonymousAvatar();
+    m_avatar = QPixmap();
+    m_avatarAnonymous = true;
 }
 
 void VireloIdentitesV1::slotSetFromNetworkReply(QVariant &result, QNetworkReply *reply)
@@ -240,11 +252,12 @@ void VireloIdentitesV1::vroSendUpdate()
     update.insert(QStringLiteral("manager"), m_manager.isEmpty() ? QString() : m_manager.first());
     update.insert(QStringLiteral("motdepasse"), m_motdepasse);
     QString photo;
-    if (!m_avatar.isNull()) {
+    const QPixmap avatar = vroGetAvatar();
+    if (!avatar.isNull()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        m_avatar.save(&buffer, "JPG");
+        avatar.save(&buffer, "JPG");
         photo = QString::fromLatin1(bytes.toBase64());
     }
     update.insert(QStringLiteral("photo"), photo);

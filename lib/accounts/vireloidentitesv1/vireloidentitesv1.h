@@ -101,7 +101,10 @@ private:
     QString m_nom;
     QString m_prenom;
     QString m_motdepasse;
-    QPixmap m_avatar;
+    // The anonymous picture is read on the first look at the avatar, not when the program
+    // starts (the splash screen and most exercises never show it).
+    mutable QPixmap m_avatar;
+    mutable bool m_avatarAnonymous = true;
     QString m_login;
     QStringList m_email;
     QStringList m_groupes;

@@ -1,5 +1,6 @@
 #include "vireloexercicewidgetairedetravailv1.h"
 #include "ui_vireloexercicewidgetairedetravailv1.h"
+#include "vireloexercicepicturesv1.h"
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloexercicedimensionsv1.h"
@@ -36,7 +37,7 @@ VireloExerciceWidgetAireDeTravailV1::~VireloExerciceWidgetAireDeTravailV1()
 
 void VireloExerciceWidgetAireDeTravailV1::setImageFond(QString chemin)
 {
-    setImageFond(QPixmap(chemin));
+    setImageFond(VireloExercicePicturesV1::vroPixmap(chemin));
 }
 
 void VireloExerciceWidgetAireDeTravailV1::setImageFond(QPixmap image)

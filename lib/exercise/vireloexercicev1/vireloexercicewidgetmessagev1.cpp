@@ -1,5 +1,6 @@
 #include "vireloexercicewidgetmessagev1.h"
 #include "ui_vireloexercicewidgetmessagev1.h"
+#include "vireloexercicepicturesv1.h"
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
@@ -232,7 +233,7 @@ void VireloExerciceWidgetMessageV1::setTexteExerciceVisible(bool visible)
 
 void VireloExerciceWidgetMessageV1::setImageFond(QString chemin)
 {
-    m_pixmapFond = QPixmap(chemin);
+    m_pixmapFond = VireloExercicePicturesV1::vroPixmap(chemin);
     m_itemFond->setPixmap(m_pixmapFond);
     m_itemFond->setPos(0, 0);
     setDimensionsWidget();

@@ -1,5 +1,6 @@
 #include "vireloexercicewidgettelecommandev1.h"
 #include "ui_vireloexercicewidgettelecommandev1.h"
+#include "vireloexercicepicturesv1.h"
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
@@ -111,6 +112,8 @@ VireloExerciceWidgetTelecommandeV1::VireloExerciceWidgetTelecommandeV1(QWidget *
     vroFollowPageDimensions(parent, this, SLOT(setDimensionsWidget()));
     raise();
     setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);"));
+    // The buttons' pictures, read by their style sheets and by the layout, decoded ahead.
+    VireloExercicePicturesV1::vroPlaceInCache(VireloExercicePicturesV1::vroRemoteControlPictures());
     setPixmapFond(QStringLiteral(":/vireloexercicev1/fonds/telecommande"));
     // Only the column's buttons are still descendants here: the layout has already moved
     // the quit pop-up (whose buttons show captions only) beside the control.
@@ -165,7 +168,7 @@ void VireloExerciceWidgetTelecommandeV1::setTete(QString tete)
 
 void VireloExerciceWidgetTelecommandeV1::setPixmapFond(QString chemin)
 {
-    m_pixmapFond = QPixmap(chemin);
+    m_pixmapFond = VireloExercicePicturesV1::vroPixmap(chemin);
     setDimensionsWidget();
 }
 

@@ -96,17 +96,25 @@ VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
     fillLanguageTable();
 }
 
-void VireloMultiMediaSettingsV1::chooseDevicesNow() const
+// The rules' output part reads only the outputs and their default, the input part only the
+// inputs and theirs: each side is chosen with the other side's lists left empty.
+void VireloMultiMediaSettingsV1::chooseOutputsNow() const
 {
-    m_devicesChosen = true;
+    m_outputsChosen = true;
     const Choice<QAudioDeviceInfo> c = chooseDevices<QAudioDeviceInfo>(
-        QAudioDeviceInfo::defaultOutputDevice(),
-        QAudioDeviceInfo::availableDevices(QAudio::AudioOutput),
-        QAudioDeviceInfo::defaultInputDevice(),
-        QAudioDeviceInfo::availableDevices(QAudio::AudioInput));
+        QAudioDeviceInfo::defaultOutputDevice(), QAudioDeviceInfo::availableDevices(QAudio::AudioOutput),
+        QAudioDeviceInfo(), QList<QAudioDeviceInfo>());
     m_currentOutputDevice = c.current;
     m_headphonesDevice = c.headphones;
     m_loudspeakersDevice = c.loudspeakers;
+}
+
+void VireloMultiMediaSettingsV1::chooseInputNow() const
+{
+    m_inputChosen = true;
+    const Choice<QAudioDeviceInfo> c = chooseDevices<QAudioDeviceInfo>(
+        QAudioDeviceInfo(), QList<QAudioDeviceInfo>(), QAudioDeviceInfo::defaultInputDevice(),
+        QAudioDeviceInfo::availableDevices(QAudio::AudioInput));
     m_inputDevice = c.input;
 }
 

@@ -19,21 +19,21 @@ public:
     enum enumPlayMode { Automatic = 0, Manual = 1, AutoStart = 2 };
     Q_ENUM(enumPlayMode)
 
-    // Fills the language table; the devices (head-phones, loud-speakers, input) are chosen
-    // when one of them is first asked for or set.
+    // Fills the language table; the output devices (current, head-phones, loud-speakers) are
+    // chosen when one of them is first asked for or set, the input device when it is.
     explicit VireloMultiMediaSettingsV1(QObject *parent = nullptr);
     ~VireloMultiMediaSettingsV1() override;
 
     // The device every audio player plays to.
-    const QAudioDeviceInfo &currentOutputDevice() const { ensureDevices(); return m_currentOutputDevice; }
-    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { ensureDevices(); m_currentOutputDevice = device; }
+    const QAudioDeviceInfo &currentOutputDevice() const { ensureOutputs(); return m_currentOutputDevice; }
+    void setCurrentOutputDevice(const QAudioDeviceInfo &device) { ensureOutputs(); m_currentOutputDevice = device; }
     // The device the output toggle selects when checked (null when none was found).
-    const QAudioDeviceInfo &headphonesDevice() const { ensureDevices(); return m_headphonesDevice; }
+    const QAudioDeviceInfo &headphonesDevice() const { ensureOutputs(); return m_headphonesDevice; }
     // The device the output toggle selects when unchecked.
-    const QAudioDeviceInfo &loudspeakersDevice() const { ensureDevices(); return m_loudspeakersDevice; }
+    const QAudioDeviceInfo &loudspeakersDevice() const { ensureOutputs(); return m_loudspeakersDevice; }
     // The device the recorders record from.
-    const QAudioDeviceInfo &inputDevice() const { ensureDevices(); return m_inputDevice; }
-    void setInputDevice(const QAudioDeviceInfo &device) { ensureDevices(); m_inputDevice = device; }
+    const QAudioDeviceInfo &inputDevice() const { ensureInput(); return m_inputDevice; }
+    void setInputDevice(const QAudioDeviceInfo &device) { ensureInput(); m_inputDevice = device; }
     // Speech language of new façades (-1: none).
     int ttsLanguage() const { return m_ttsLanguage; }
     void setTtsLanguage(int language) { m_ttsLanguage = language; }
@@ -72,19 +72,30 @@ public:
     static QSharedPointer<VireloMultiMediaSettingsV1> vroShared();
     static void vroSetShared(const QSharedPointer<VireloMultiMediaSettingsV1> &settings);
 
-    // Whether the sound back end was asked for its devices yet.
-    bool devicesChosen() const { return m_devicesChosen; }
+    // Whether the sound back end was asked for its devices yet (outputs or input).
+    bool devicesChosen() const { return m_outputsChosen || m_inputChosen; }
+    // Whether the outputs were chosen yet; whether the input was.
+    bool outputDevicesChosen() const { return m_outputsChosen; }
+    bool inputDeviceChosen() const { return m_inputChosen; }
 
 private:
     // Asking the sound back end for its devices is a large part of the program's start (the
     // ALSA device list), and most starts play nothing before the home page: the devices are
-    // chosen once, the first time one is asked for.
-    void ensureDevices() const
+    // chosen once, the first time one is asked for. The rules choose the outputs and the
+    // input apart from each other, so the inputs are listed only once a recorder needs one
+    // (an exercise that only plays shows its output toggle without them).
+    void ensureOutputs() const
     {
-        if (!m_devicesChosen)
-            chooseDevicesNow();
+        if (!m_outputsChosen)
+            chooseOutputsNow();
     }
-    void chooseDevicesNow() const;
+    void ensureInput() const
+    {
+        if (!m_inputChosen)
+            chooseInputNow();
+    }
+    void chooseOutputsNow() const;
+    void chooseInputNow() const;
     void fillLanguageTable();
     int langIndexFromCode(const QString &code, bool first) const;
 
@@ -92,7 +103,8 @@ private:
     mutable QAudioDeviceInfo m_headphonesDevice;
     mutable QAudioDeviceInfo m_loudspeakersDevice;
     mutable QAudioDeviceInfo m_inputDevice;
-    mutable bool m_devicesChosen = false;
+    mutable bool m_outputsChosen = false;
+    mutable bool m_inputChosen = false;
     int m_ttsLanguage = -1;
     bool m_textVisible = true;
     int m_playMode = Automatic;

@@ -9,6 +9,7 @@ class TestVireloMultiMediaSettingsV1 : public QObject
 private slots:
     void defaults();
     void devicesChosenWhenFirstAskedFor();
+    void outputsAndInputChosenApart();
     void deviceRules_data();
     void deviceRules();
     void languages_data();
@@ -59,6 +60,35 @@ void TestVireloMultiMediaSettingsV1::devicesChosenWhenFirstAskedFor()
     QCOMPARE(fresh.headphonesDevice().deviceName(), names.headphones);
     QCOMPARE(fresh.currentOutputDevice().deviceName(), names.currentOutput);
     QCOMPARE(fresh.inputDevice().deviceName(), names.input);
+}
+
+void TestVireloMultiMediaSettingsV1::outputsAndInputChosenApart()
+{
+    // A player's output toggle asks for the outputs only: the inputs wait for a recorder.
+    VireloMultiMediaSettingsV1 player;
+    const QString headphones = player.headphonesDevice().deviceName();
+    QVERIFY(player.outputDevicesChosen());
+    QVERIFY(!player.inputDeviceChosen());
+    QVERIFY(player.devicesChosen());
+    const QString input = player.inputDevice().deviceName();
+    QVERIFY(player.inputDeviceChosen());
+    // A recorder asks for the input only.
+    VireloMultiMediaSettingsV1 recorder;
+    QCOMPARE(recorder.inputDevice().deviceName(), input);
+    QVERIFY(!recorder.outputDevicesChosen());
+    QVERIFY(recorder.devicesChosen());
+    // Either order, the same choice as all at once.
+    VireloMultiMediaSettingsV1 inputFirst;
+    QCOMPARE(inputFirst.inputDevice().deviceName(), input);
+    QCOMPARE(inputFirst.headphonesDevice().deviceName(), headphones);
+    QCOMPARE(inputFirst.currentOutputDevice(), player.currentOutputDevice());
+    QCOMPARE(inputFirst.loudspeakersDevice(), player.loudspeakersDevice());
+    // A current output set before the outputs were asked for is kept: the rules run first.
+    VireloMultiMediaSettingsV1 set;
+    set.setCurrentOutputDevice(QAudioDeviceInfo());
+    QVERIFY(set.outputDevicesChosen());
+    QVERIFY(set.currentOutputDevice().isNull());
+    QCOMPARE(set.headphonesDevice(), player.headphonesDevice());
 }
 
 // Outputs and inputs in the order the system lists them; the default is the first listed.

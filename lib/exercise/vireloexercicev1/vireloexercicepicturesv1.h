@@ -1,0 +1,35 @@
+#ifndef VIRELOEXERCICEPICTURESV1_H
+#define VIRELOEXERCICEPICTURESV1_H
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+// The exercise frame's own pictures (work area, remote control and its buttons, message
+// background) decoded ahead, on worker threads, while the program still opens the module
+// and builds the exercise: decoding them is a large part of an exercise's start. What the
+// frame then gets is what QPixmap(path) would have given it, pixel for pixel; a picture never
+// prepared, or already handed out, is loaded as usual.
+namespace VireloExercicePicturesV1 {
+
+// Starts decoding the frame's pictures (once per run; later calls do nothing).
+void vroPrepare();
+
+// The picture of the path as QPixmap(path) gives it, the prepared decode when there is one
+// (waiting for it if it is not done yet); like a load, it leaves the picture in the pixmap
+// cache.
+QPixmap vroPixmap(const QString &path);
+
+// Hands the prepared pictures of these paths to the pixmap cache, so that every later
+// QPixmap(path) of them (the buttons' style sheets included) finds them there.
+void vroPlaceInCache(const QStringList &paths);
+
+// The remote control's button pictures (each button's picture, hovered and disabled).
+QStringList vroRemoteControlPictures();
+
+// The key under which QPixmap(path) keeps and finds the picture in the pixmap cache.
+QString vroCacheKey(const QString &path);
+
+} // namespace VireloExercicePicturesV1
+
+#endif // VIRELOEXERCICEPICTURESV1_H
