@@ -72,7 +72,8 @@ void VireloZoneV1::setSurbrillance(bool actif, const QColor &couleur, int epaiss
         setPen(QPen(QBrush(couleur, Qt::SolidPattern), epaisseur, style, Qt::SquareCap, Qt::BevelJoin));
     else
         setPen(Qt::NoPen);
-    update();
+    // A new pen repaints the zone by itself. The same pen again has nothing to repaint: with
+    // no module open, every mouse move takes every outline away again.
 }
 
 void VireloZoneV1::setRatio(float ratio)

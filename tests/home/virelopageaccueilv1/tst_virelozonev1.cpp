@@ -25,6 +25,7 @@ private slots:
     void hoverShowsTheBubbleOfActiveZonesOnly();
     void inactiveWhileHoveredKeepsItsBubble();
     void outlineOnAndOff();
+    void unchangedOutlineRepaintsNothing();
     void unknownArrowSetDrawsNothing();
     void arrowReportsMovesOnlyWhenMovable();
 
@@ -232,6 +233,28 @@ void TestVireloZoneV1::outlineOnAndOff()
     QCOMPARE(zone->pen().joinStyle(), Qt::BevelJoin);
     zone->setSurbrillance(false);
     QCOMPARE(zone->pen().style(), Qt::NoPen);
+}
+
+void TestVireloZoneV1::unchangedOutlineRepaintsNothing()
+{
+    QGraphicsScene scene;
+    VireloZoneV1 *zone = zoneZero(1.0f);
+    scene.addItem(zone);
+    QSignalSpy changes(&scene, &QGraphicsScene::changed);
+    zone->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+    QVERIFY(changes.wait());
+    changes.clear();
+    // The same outline again, then taken away twice: only the change repaints.
+    zone->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+    zone->setSurbrillance(false);
+    zone->setSurbrillance(false);
+    QVERIFY(changes.wait());
+    QCOMPARE(changes.count(), 1);
+    changes.clear();
+    zone->setSurbrillance(false);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.count(), 0);
 }
 
 void TestVireloZoneV1::unknownArrowSetDrawsNothing()
