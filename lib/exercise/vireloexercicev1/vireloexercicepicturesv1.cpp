@@ -129,3 +129,27 @@ void vroPlaceInCache(const QStringList &paths)
 }
 
 } // namespace VireloExercicePicturesV1
+
+QPixmap VireloScaledPictureV1::scaled(const QPixmap &source, const QSize &size, Qt::AspectRatioMode mode)
+{
+    if (source.isNull() || source.cacheKey() != m_sourceKey || size != m_size || int(mode) != m_mode) {
+        m_scaled = source.scaled(size, mode, Qt::SmoothTransformation);
+        m_sourceKey = source.cacheKey();
+        m_size = size;
+        m_mode = int(mode);
+    }
+    return m_scaled;
+}
+
+QPixmap VireloScaledPictureV1::scaledToWidth(const QPixmap &source, int width)
+{
+    // Its own kind of ask: a width alone, kept apart from the aspect modes.
+    const int kind = Qt::KeepAspectRatioByExpanding + 1;
+    if (source.isNull() || source.cacheKey() != m_sourceKey || QSize(width, -1) != m_size || m_mode != kind) {
+        m_scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
+        m_sourceKey = source.cacheKey();
+        m_size = QSize(width, -1);
+        m_mode = kind;
+    }
+    return m_scaled;
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "vireloexercicepicturesv1.h"
+
 class QPushButton;
 
 class QEvent;
@@ -87,6 +89,10 @@ private:
     void layoutQuitPopup(float ratio);
 
     QPixmap m_pixmapFond;
+    // The background, the top and the level picture at the display ratio.
+    VireloScaledPictureV1 m_fondAuRatio;
+    VireloScaledPictureV1 m_hautAuRatio;
+    VireloScaledPictureV1 m_niveauAuRatio;
     int m_niveauEnCours;
     QString m_tete;
     // The quit pop-up lives beside the control in the host after the first layout, so the
