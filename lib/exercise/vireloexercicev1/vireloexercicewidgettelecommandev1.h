@@ -71,7 +71,8 @@ public slots:
     // Annuler: enables everything again and hides the pop-up.
     void on_btnQuitterAnnuler_clicked();
     // Places and sizes the control, its pictures, buttons, lines and quit pop-up from the
-    // embedded configuration and the display ratio. Keeps nothing between runs.
+    // embedded configuration and the display ratio. Keeps nothing between runs but its
+    // pictures already scaled to the sizes asked again.
     void setDimensionsWidget();
     // Aide: announces it.
     void on_btnAide_clicked();
