@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QMap>
 #include <QPixmapCache>
+#include <QScreen>
 
 #include <future>
 #include <memory>
@@ -27,15 +29,21 @@ QMap<QString, std::shared_ptr<Batch>> &pending()
     return batches;
 }
 
-void startBatch(const QStringList &paths)
+void startBatch(const QStringList &paths, bool premultiply)
 {
     auto batch = std::make_shared<Batch>();
     batch->paths = paths;
-    // Plain images only on the worker: a pixmap is made on the GUI thread.
-    batch->images = std::async(std::launch::async, [paths] {
+    // Plain images only on the worker: a pixmap is made on the GUI thread. A picture with
+    // transparency is premultiplied there too, as making the pixmap would do it on a screen
+    // of 24 bits or more: the pixmap then takes the image as it is.
+    batch->images = std::async(std::launch::async, [paths, premultiply] {
                         QMap<QString, QImage> images;
-                        for (const QString &path : paths)
-                            images.insert(path, QImageReader(path).read());
+                        for (const QString &path : paths) {
+                            QImage image = QImageReader(path).read();
+                            if (premultiply && image.format() == QImage::Format_ARGB32)
+                                image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                            images.insert(path, image);
+                        }
                         return images;
                     }).share();
     for (const QString &path : paths)
@@ -95,10 +103,12 @@ void vroPrepare()
     started = true;
     // One worker per large background, one for the buttons: the frame takes them in this
     // order, the work area's (the longest to decode) first.
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") });
-    startBatch(vroRemoteControlPictures());
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") });
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") });
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const bool premultiply = screen && screen->depth() >= 24;
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply);
+    startBatch(vroRemoteControlPictures(), premultiply);
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply);
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") }, premultiply);
 }
 
 QString vroCacheKey(const QString &path)
@@ -129,3 +139,27 @@ void vroPlaceInCache(const QStringList &paths)
 }
 
 } // namespace VireloExercicePicturesV1
+
+QPixmap VireloScaledPictureV1::scaled(const QPixmap &source, const QSize &size, Qt::AspectRatioMode mode)
+{
+    if (source.isNull() || source.cacheKey() != m_sourceKey || size != m_size || int(mode) != m_mode) {
+        m_scaled = source.scaled(size, mode, Qt::SmoothTransformation);
+        m_sourceKey = source.cacheKey();
+        m_size = size;
+        m_mode = int(mode);
+    }
+    return m_scaled;
+}
+
+QPixmap VireloScaledPictureV1::scaledToWidth(const QPixmap &source, int width)
+{
+    // Its own kind of ask: a width alone, kept apart from the aspect modes.
+    const int kind = Qt::KeepAspectRatioByExpanding + 1;
+    if (source.isNull() || source.cacheKey() != m_sourceKey || QSize(width, -1) != m_size || m_mode != kind) {
+        m_scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
+        m_sourceKey = source.cacheKey();
+        m_size = QSize(width, -1);
+        m_mode = kind;
+    }
+    return m_scaled;
+}

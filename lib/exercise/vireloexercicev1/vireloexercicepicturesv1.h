@@ -32,4 +32,22 @@ QString vroCacheKey(const QString &path);
 
 } // namespace VireloExercicePicturesV1
 
+// A picture of the frame scaled smoothly to its place, kept for the next ask of the same
+// picture at the same size: the frame lays itself out again at every change of state and
+// level, mostly at the sizes it already had, and smooth scaling is the dearest part of it.
+// What it gives is what the picture's own scaled() or scaledToWidth() gives.
+class VireloScaledPictureV1
+{
+public:
+    QPixmap scaled(const QPixmap &source, const QSize &size, Qt::AspectRatioMode mode);
+    QPixmap scaledToWidth(const QPixmap &source, int width);
+
+private:
+    // What the kept picture was made from (the source's cache key changes with its pixels).
+    qint64 m_sourceKey = 0;
+    QSize m_size;
+    int m_mode = -1;
+    QPixmap m_scaled;
+};
+
 #endif // VIRELOEXERCICEPICTURESV1_H

@@ -50,8 +50,8 @@ void VireloExerciceWidgetAireDeTravailV1::setImageFond(QPixmap image)
 void VireloExerciceWidgetAireDeTravailV1::setDimensionsWidget()
 {
     const float r = VireloProgramValuesV1::vroDisplayRatio();
-    const QPixmap fond = m_pixmapFond.scaled(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r),
-                                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap fond = m_fondAuRatio.scaled(
+            m_pixmapFond, QSize(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r)), Qt::KeepAspectRatio);
     setFixedSize(fond.size());
     m_itemFond->setPixmap(fond);
     ui->gvPrincipale->setFixedSize(fond.size());

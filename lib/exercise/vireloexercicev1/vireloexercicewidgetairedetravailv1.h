@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "vireloexercicepicturesv1.h"
+
 class QEvent;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
@@ -43,6 +45,7 @@ protected:
 private:
     QGraphicsScene *m_scene;
     QPixmap m_pixmapFond;
+    VireloScaledPictureV1 m_fondAuRatio;
     QGraphicsPixmapItem *m_itemFond;
 };
 

@@ -305,7 +305,7 @@ void VireloExerciceWidgetMessageV1::setDimensionsWidget()
     if (!m_teTextExercice->isHidden())
         H += m_lbSeparationConsigne->height() + m_teTextExercice->height();
 
-    const QPixmap fond = m_pixmapFond.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap fond = m_fondAuRatio.scaled(m_pixmapFond, QSize(W, H), Qt::IgnoreAspectRatio);
     m_itemFond->setPixmap(fond);
     m_itemFond->setPos(0, 0);
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "vireloexercicepicturesv1.h"
+
 #include "virelomultimediav1/virelomediamedias.h"
 
 class QEvent;
@@ -90,6 +92,7 @@ private:
     QGraphicsScene *m_scene;
     QGraphicsPixmapItem *m_itemFond;
     QPixmap m_pixmapFond;
+    VireloScaledPictureV1 m_fondAuRatio;
     QFrame *m_frPrincipale;
     QVBoxLayout *m_vLayout;
     QLabel *m_lbTitre;

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -148,8 +149,9 @@ void VireloExerciceWidgetTelecommandeV1::setNiveauEnCours(QString niveau)
     m_niveauEnCours = niveau.toInt(&ok, 10);
     if (!ok)
         m_niveauEnCours = 0;
-    const QPixmap image = QPixmap(QStringLiteral(":/vireloexercicev1/niveaux/%1").arg(m_niveauEnCours + 1))
-                              .scaledToWidth(int(displayRatio() * kLargeur), Qt::SmoothTransformation);
+    const QPixmap image = m_niveauAuRatio.scaledToWidth(
+            QPixmap(QStringLiteral(":/vireloexercicev1/niveaux/%1").arg(m_niveauEnCours + 1)),
+            int(displayRatio() * kLargeur));
     ui->lblNiveauEnCours->setPixmap(image);
     ui->lblNiveauEnCours->repaint();
 }
@@ -231,8 +233,8 @@ void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
 {
     const float r = displayRatio();
 
-    const QPixmap fond = m_pixmapFond.scaled(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r),
-                                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap fond = m_fondAuRatio.scaled(
+            m_pixmapFond, QSize(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r)), Qt::KeepAspectRatio);
     setFixedSize(fond.size());
     move(int(r * kPositionX), 0);
     ui->lbImageFond->setPixmap(fond);
@@ -245,13 +247,13 @@ void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
     const int generalGap = settings.value(QStringLiteral("generalGap"), 0).toInt();
 
     ui->lblImageTop->move(generalGap, 0);
-    const QPixmap top = QPixmap(QLatin1String(kBoutons) + QLatin1String("top"))
-                            .scaledToWidth(int(r * kLargeur), Qt::SmoothTransformation);
+    const QPixmap top = m_hautAuRatio.scaledToWidth(QPixmap(QLatin1String(kBoutons) + QLatin1String("top")),
+                                                    int(r * kLargeur));
     ui->lblImageTop->setPixmap(top);
     ui->lblImageTop->resize(top.size());
 
-    const QPixmap niveau = QPixmap(QStringLiteral(":/vireloexercicev1/niveaux/%1").arg(m_niveauEnCours + 1))
-                               .scaledToWidth(int(r * kLargeur), Qt::SmoothTransformation);
+    const QPixmap niveau = m_niveauAuRatio.scaledToWidth(
+            QPixmap(QStringLiteral(":/vireloexercicev1/niveaux/%1").arg(m_niveauEnCours + 1)), int(r * kLargeur));
     ui->lblNiveauEnCours->setPixmap(niveau);
     ui->lblNiveauEnCours->resize(niveau.size());
 
@@ -390,8 +392,19 @@ void VireloExerciceWidgetTelecommandeV1::fitCaption(QPushButton *bouton)
     option.text = bouton->text();
     const QRect contenu = bouton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, bouton);
     const int place = contenu.width();
-    while (police.pointSizeF() > kPlancherPolice && QFontMetrics(police).horizontalAdvance(bouton->text()) > place)
-        police.setPointSizeF(qMax(kPlancherPolice, police.pointSizeF() - 0.5));
+    // Every paint asks again, mostly for the caption, font and room of the last time: the
+    // size found for them is kept, measuring a caption at each size being dear.
+    const QString cle = police.key() + QLatin1Char('\n') + QString::number(place) + QLatin1Char('\n') + bouton->text();
+    static QHash<QString, qreal> taillesLegendes;
+    const auto trouvee = taillesLegendes.constFind(cle);
+    if (trouvee != taillesLegendes.constEnd()) {
+        if (trouvee.value() != police.pointSizeF())
+            police.setPointSizeF(trouvee.value());
+    } else {
+        while (police.pointSizeF() > kPlancherPolice && QFontMetrics(police).horizontalAdvance(bouton->text()) > place)
+            police.setPointSizeF(qMax(kPlancherPolice, police.pointSizeF() - 0.5));
+        taillesLegendes.insert(cle, police.pointSizeF());
+    }
     if (bouton->font() != police)
         bouton->setFont(police);
 }

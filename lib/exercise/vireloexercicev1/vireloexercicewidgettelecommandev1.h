@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "vireloexercicepicturesv1.h"
+
 class QPushButton;
 
 class QEvent;
@@ -69,7 +71,8 @@ public slots:
     // Annuler: enables everything again and hides the pop-up.
     void on_btnQuitterAnnuler_clicked();
     // Places and sizes the control, its pictures, buttons, lines and quit pop-up from the
-    // embedded configuration and the display ratio. Keeps nothing between runs.
+    // embedded configuration and the display ratio. Keeps nothing between runs but its
+    // pictures already scaled to the sizes asked again.
     void setDimensionsWidget();
     // Aide: announces it.
     void on_btnAide_clicked();
@@ -87,6 +90,10 @@ private:
     void layoutQuitPopup(float ratio);
 
     QPixmap m_pixmapFond;
+    // The background, the top and the level picture at the display ratio.
+    VireloScaledPictureV1 m_fondAuRatio;
+    VireloScaledPictureV1 m_hautAuRatio;
+    VireloScaledPictureV1 m_niveauAuRatio;
     int m_niveauEnCours;
     QString m_tete;
     // The quit pop-up lives beside the control in the host after the first layout, so the

@@ -13,6 +13,7 @@
 #include "virelocontrolaudiov1.h"
 #include "virelomultimediasettingsv1.h"
 #include "virelopicottsv1.h"
+#include "virelorecordinghelper.h"
 #include "vireloslidesrecorderv1.h"
 #include "vireloslidesviewerv1.h"
 #include "virelosoundplayerv1.h"
@@ -217,13 +218,14 @@ void VireloMultiMediaV1::initialise()
                 &VireloMultiMediaV1::slotVroViewerLevel, Qt::UniqueConnection);
     // A new recording is put in place only once the recorder has finished its file, after the
     // bar was last set: the bar then looks again at whether there is a sound to play.
-    QAudioRecorder *recorder = nullptr;
+    // Through the recording helper: the recorder itself is made only when first needed.
+    VireloRecordingHelper *recording = nullptr;
     if (VireloSlidesRecorderV1 *slides = qobject_cast<VireloSlidesRecorderV1 *>(m_viewer))
-        recorder = slides->audioRecorder();
+        recording = slides->recordingHelper();
     else if (VireloSoundRecorderV1 *sound = qobject_cast<VireloSoundRecorderV1 *>(m_viewer))
-        recorder = sound->audioRecorder();
-    if (recorder)
-        connect(recorder, &QMediaRecorder::statusChanged, this, [this]() {
+        recording = sound->recordingHelper();
+    if (recording)
+        connect(recording, &VireloRecordingHelper::statusChanged, this, [this]() {
             QMetaObject::invokeMethod(this, [this]() {
                 if (m_controlAudio)
                     m_controlAudio->vroControlAudioSetState(m_controlAudio->vroControlAudioGetState());

@@ -86,11 +86,10 @@ VireloSlidesRecorderV1::VireloSlidesRecorderV1()
 void VireloSlidesRecorderV1::init()
 {
     m_recording = new VireloRecordingHelper(this, m_settings);
-    QAudioRecorder *recorder = m_recording->recorder();
-    connect(recorder, QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaRecorder::availabilityChanged), this,
+    connect(m_recording, &VireloRecordingHelper::availabilityChanged, this,
             &VireloSlidesRecorderV1::slotVroMediaViewerAvailabilityChanged, Qt::UniqueConnection);
-    connect(recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this,
-            &VireloSlidesRecorderV1::slotErrorRecorder, Qt::UniqueConnection);
+    connect(m_recording, &VireloRecordingHelper::error, this, &VireloSlidesRecorderV1::slotErrorRecorder,
+            Qt::UniqueConnection);
     connect(m_recording, &VireloRecordingHelper::recordingStarted, this,
             &VireloMediaViewerInterface::signalVroMediaViewerRecordingStarted);
     connect(m_recording, &VireloRecordingHelper::recordingStopped, this,
@@ -101,11 +100,15 @@ void VireloSlidesRecorderV1::init()
             &VireloMediaViewerInterface::signalVroMediaViewerRecordingResumed);
     if (m_outputFile.isEmpty())
         m_outputFile = QDir::tempPath() + QStringLiteral("/essai.ogg");
-    qDebug() << (recorder->isAvailable() ? "true" : "false") << recorder->supportedAudioCodecs()
-             << recorder->supportedContainers();
+    // The recorder is made on the first recording (or the first ask for it): what it can do
+    // is traced then.
+    connect(m_recording, &VireloRecordingHelper::recorderReady, this, [](QAudioRecorder *recorder) {
+        qDebug() << (recorder->isAvailable() ? "true" : "false") << recorder->supportedAudioCodecs()
+                 << recorder->supportedContainers();
+    });
     vroMediaViewerSetOutputFile(m_outputFile);
     vroMediaViewerSetSound(m_outputFile);
-    connect(m_recording->probe(), &QAudioProbe::audioBufferProbed, this,
+    connect(m_recording, &VireloRecordingHelper::audioBufferProbed, this,
             &VireloSlidesRecorderV1::slotVroMediaViewerProcessBuffer, Qt::UniqueConnection);
 }
 
@@ -117,6 +120,11 @@ VireloSlidesRecorderV1::~VireloSlidesRecorderV1()
 QAudioRecorder *VireloSlidesRecorderV1::audioRecorder() const
 {
     return m_recording->recorder();
+}
+
+VireloRecordingHelper *VireloSlidesRecorderV1::recordingHelper() const
+{
+    return m_recording;
 }
 
 void VireloSlidesRecorderV1::vroMediaViewerSetMedia(QString picture, QString sound, QString text)

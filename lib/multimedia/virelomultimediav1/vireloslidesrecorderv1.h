@@ -29,8 +29,10 @@ public:
     virtual QString vroMediaViewerGetOutputFile();
     QAudioProbe *vroMediaViewerGetAudioProbe() override;
 
-    // The recorder of this viewer.
+    // The recorder of this viewer, made on the first ask (see VireloRecordingHelper).
     QAudioRecorder *audioRecorder() const;
+    // What records for this viewer; its signals hold before the recorder is made.
+    VireloRecordingHelper *recordingHelper() const;
 
 public slots:
     // Records into a new file that replaces the output file once the recording succeeded.

@@ -63,7 +63,7 @@ VireloSoundRecorderV1::VireloSoundRecorderV1(QString sound)
     : VireloSoundPlayerV1(QString(), sound, QString())
 {
     m_recording = new VireloRecordingHelper(this, m_settings);
-    connect(m_recording->recorder(), QOverload<QMultimedia::AvailabilityStatus>::of(&QMediaRecorder::availabilityChanged), this,
+    connect(m_recording, &VireloRecordingHelper::availabilityChanged, this,
             &VireloSoundRecorderV1::slotAvailabilityChanged, Qt::UniqueConnection);
     connect(m_recording, &VireloRecordingHelper::recordingStarted, this,
             &VireloMediaViewerInterface::signalVroMediaViewerRecordingStarted);
@@ -79,7 +79,7 @@ VireloSoundRecorderV1::VireloSoundRecorderV1(QString sound)
     } else {
         vroMediaViewerSetOutputFile(QDir::tempPath() + QStringLiteral("/essai.ogg"));
     }
-    connect(m_recording->probe(), &QAudioProbe::audioBufferProbed, this,
+    connect(m_recording, &VireloRecordingHelper::audioBufferProbed, this,
             &VireloSoundRecorderV1::slotVroSoundRecorderProcessBuffer);
 }
 
@@ -91,6 +91,11 @@ VireloSoundRecorderV1::~VireloSoundRecorderV1()
 QAudioRecorder *VireloSoundRecorderV1::audioRecorder() const
 {
     return m_recording->recorder();
+}
+
+VireloRecordingHelper *VireloSoundRecorderV1::recordingHelper() const
+{
+    return m_recording;
 }
 
 void VireloSoundRecorderV1::vroMediaViewerSetSound(QString sound)

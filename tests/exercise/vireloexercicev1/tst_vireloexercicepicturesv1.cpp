@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "testsupport.h"
+#include <QPainter>
 #include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
@@ -21,6 +22,8 @@ private slots:
     void cacheKeyIsTheOneALoadUses();
     void placedPicturesServeLaterLoads();
     void remoteControlListHoldsEveryButtonPicture();
+    void scaledPictureIsTheScaledOne_data();
+    void scaledPictureIsTheScaledOne();
 
 private:
     static QImage freshLoad(const QString &path);
@@ -140,4 +143,48 @@ void TestVireloExercicePicturesV1::remoteControlListHoldsEveryButtonPicture()
 }
 
 VIRELO_TEST_MAIN(TestVireloExercicePicturesV1)
+void TestVireloExercicePicturesV1::scaledPictureIsTheScaledOne_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("work area") << kAire;
+    QTest::newRow("remote control top") << QStringLiteral(":/vireloexercicev1/boutons/top");
+}
+
+// Kept for the same picture at the same size, made again for any other: always what the
+// picture's own smooth scaling gives.
+void TestVireloExercicePicturesV1::scaledPictureIsTheScaledOne()
+{
+    QFETCH(QString, path);
+    const QPixmap source(path);
+    QVERIFY(!source.isNull());
+    VireloScaledPictureV1 kept;
+    const QSize small(source.width() * 5 / 8, source.height() * 5 / 8);
+    const QPixmap first = kept.scaled(source, small, Qt::KeepAspectRatio);
+    QCOMPARE(first.toImage(), source.scaled(small, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+    // Asked again alike: the very picture kept.
+    QCOMPARE(kept.scaled(source, small, Qt::KeepAspectRatio).cacheKey(), first.cacheKey());
+    // Another size, another mode, a width alone: each made as asked.
+    const QSize other(small.width() + 7, small.height() / 2);
+    QCOMPARE(kept.scaled(source, other, Qt::KeepAspectRatio).toImage(),
+             source.scaled(other, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+    QCOMPARE(kept.scaled(source, other, Qt::IgnoreAspectRatio).toImage(),
+             source.scaled(other, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage());
+    QCOMPARE(kept.scaledToWidth(source, other.width()).toImage(),
+             source.scaledToWidth(other.width(), Qt::SmoothTransformation).toImage());
+    const QPixmap byWidth = kept.scaledToWidth(source, other.width());
+    QCOMPARE(kept.scaledToWidth(source, other.width()).cacheKey(), byWidth.cacheKey());
+    // The same size of a changed picture: made again from the new pixels.
+    QPixmap changed = source;
+    {
+        QPainter painter(&changed);
+        painter.fillRect(QRect(0, 0, changed.width() / 2, changed.height() / 2), Qt::blue);
+    }
+    QVERIFY(changed.cacheKey() != source.cacheKey());
+    QCOMPARE(kept.scaled(changed, small, Qt::KeepAspectRatio).toImage(),
+             changed.scaled(small, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+    // Nothing to scale gives nothing.
+    QVERIFY(kept.scaled(QPixmap(), small, Qt::KeepAspectRatio).isNull());
+    QVERIFY(kept.scaledToWidth(QPixmap(), 10).isNull());
+}
+
 #include "tst_vireloexercicepicturesv1.moc"

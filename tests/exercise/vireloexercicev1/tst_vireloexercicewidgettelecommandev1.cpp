@@ -36,6 +36,7 @@ private slots:
     void quitButtonsGetConfiguredColours();
     void languageChangeRestoresCaptions();
     void captionsInEnglish();
+    void captionFittedAgainWhenItChanges();
     void hostMayGoFirst();
     void popupGoesWithControl();
 
@@ -379,6 +380,34 @@ void TestVireloExerciceWidgetTelecommandeV1::captionsInEnglish()
     QCoreApplication::removeTranslator(&english);
     QTRY_COMPARE(control.ui->btnVerifier->text(), QStringLiteral("Vérification"));
     QCOMPARE(control.ui->btnQuitterAnnuler->text(), QStringLiteral("Annuler"));
+}
+
+// The caption's font follows the caption each time it is laid out, a caption seen before
+// getting the size it got then, as a fresh control gives it.
+void TestVireloExerciceWidgetTelecommandeV1::captionFittedAgainWhenItChanges()
+{
+    VireloProgramValuesV1::vroSetDisplayRatio(0.5f);
+    const QString longue = QStringLiteral("Une très longue légende qui ne tient pas");
+    QWidget host;
+    VireloExerciceWidgetTelecommandeV1 control(&host);
+    QPushButton *verifier = control.ui->btnVerifier;
+    const qreal form = verifier->font().pointSizeF();
+    verifier->setText(longue);
+    control.relayout();
+    const qreal shrunk = verifier->font().pointSizeF();
+    QVERIFY2(shrunk < form, qPrintable(QString::number(shrunk)));
+    verifier->setText(QStringLiteral("Ok"));
+    control.relayout();
+    QCOMPARE(verifier->font().pointSizeF(), form);
+    verifier->setText(longue);
+    control.relayout();
+    QCOMPARE(verifier->font().pointSizeF(), shrunk);
+
+    QWidget otherHost;
+    VireloExerciceWidgetTelecommandeV1 other(&otherHost);
+    other.ui->btnVerifier->setText(longue);
+    other.relayout();
+    QCOMPARE(other.ui->btnVerifier->font().pointSizeF(), shrunk);
 }
 
 // The host may delete the pop-up (its child after the first layout) before the control.

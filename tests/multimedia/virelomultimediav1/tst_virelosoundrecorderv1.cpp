@@ -1,7 +1,10 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "virelomultimediav1/virelorecordinghelper.h"
+#include "virelomultimediav1/vireloslidesrecorderv1.h"
 #include "virelomultimediav1/virelosoundrecorderv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
 
 // The sound recorder viewer without a sound server: its files and its level of a buffer.
 class TestVireloSoundRecorderV1 : public QObject
@@ -9,6 +12,8 @@ class TestVireloSoundRecorderV1 : public QObject
     Q_OBJECT
 private slots:
     void outputFile();
+    void recorderMadeWhenFirstNeeded_data();
+    void recorderMadeWhenFirstNeeded();
     void level_data();
     void level();
     void failedRecordingKeepsThePreviousOne();
@@ -41,6 +46,83 @@ void TestVireloSoundRecorderV1::outputFile()
     QCOMPARE(viewer.audioRecorder()->outputLocation().toLocalFile(), odd);
     viewer.vroMediaViewerSetMedia(QString(), sound, QStringLiteral("texte"));
     QCOMPARE(viewer.vroMediaViewerGetOutputFile(), sound);
+}
+
+// Both recorder viewers: the recorder is made on the first ask, with what was set before,
+// and its signals reach the viewer from then on.
+void TestVireloSoundRecorderV1::recorderMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<bool>("slides");
+    QTest::newRow("sound recorder") << false;
+    QTest::newRow("slides recorder") << true;
+}
+
+void TestVireloSoundRecorderV1::recorderMadeWhenFirstNeeded()
+{
+    QFETCH(bool, slides);
+    const QString first = m_dir.filePath(QStringLiteral("lazy/first.ogg"));
+    const QString second = m_dir.filePath(QStringLiteral("lazy/deeper/second.ogg"));
+    QScopedPointer<VireloMediaViewerInterface> viewer;
+    VireloRecordingHelper *helper = nullptr;
+    if (slides) {
+        auto *v = new VireloSlidesRecorderV1(QString(), first, QString());
+        viewer.reset(v);
+        helper = v->recordingHelper();
+    } else {
+        auto *v = new VireloSoundRecorderV1(first);
+        viewer.reset(v);
+        helper = v->recordingHelper();
+    }
+    QVERIFY(helper);
+    QVERIFY(!helper->recorderMade());
+    // What is set before the recorder exists is kept for it; the folder is made at once.
+    viewer->vroMediaViewerSetOutputFile(second);
+    QVERIFY(QDir(m_dir.filePath(QStringLiteral("lazy/deeper"))).exists());
+    QCOMPARE(helper->outputFile(), second);
+    helper->setInputDevice(QStringLiteral("ci_USB_headset.monitor"));
+    QVERIFY(!helper->recorderMade());
+    // Stopping before anything was recorded does not make it either.
+    QSignalSpy stopped(viewer.data(), &VireloMediaViewerInterface::signalVroMediaViewerRecordingStopped);
+    viewer->slotVroMediaViewerStopRecording();
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(!helper->recorderMade());
+
+    QSignalSpy ready(helper, &VireloRecordingHelper::recorderReady);
+    QAudioProbe *probe = viewer->vroMediaViewerGetAudioProbe();
+    QVERIFY(probe);
+    QVERIFY(helper->recorderMade());
+    QCOMPARE(ready.count(), 1);
+    QAudioRecorder *recorder = helper->recorder();
+    QCOMPARE(ready.first().first().value<QAudioRecorder *>(), recorder);
+    QCOMPARE(helper->probe(), probe);
+    QCOMPARE(recorder->outputLocation(), QUrl::fromLocalFile(second));
+    QCOMPARE(recorder->audioInput(), QStringLiteral("ci_USB_headset.monitor"));
+    QCOMPARE(recorder->containerFormat(), QStringLiteral("audio/ogg"));
+    QCOMPARE(recorder->audioSettings().codec(), QStringLiteral("audio/x-vorbis"));
+    // Made once: later asks and settings reach the same recorder.
+    viewer->vroMediaViewerSetOutputFile(first);
+    QCOMPARE(helper->recorder(), recorder);
+    QCOMPARE(recorder->outputLocation(), QUrl::fromLocalFile(first));
+    QCOMPARE(ready.count(), 1);
+    // The recorder's own signals reach the viewer through the helper.
+    QSignalSpy level(viewer.data(), &VireloMediaViewerInterface::signalVroMediaViewerLevel);
+    QSignalSpy available(viewer.data(), &VireloMediaViewerInterface::signalVroMediaViewerIsAvailable);
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setSampleType(QAudioFormat::SignedInt);
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    const qint16 samples[] = { 0, 16384, -8192 };
+    emit probe->audioBufferProbed(QAudioBuffer(QByteArray(reinterpret_cast<const char *>(samples), sizeof samples),
+                                               format));
+    QCOMPARE(level.count(), 1);
+    // The level of a loud buffer, as each viewer measures it (see level()).
+    QVERIFY(level.first().first().toDouble() >= 0.5);
+    emit recorder->availabilityChanged(QMultimedia::Available);
+    QCOMPARE(available.count(), 1);
+    QCOMPARE(available.first().first().toBool(), true);
 }
 
 void TestVireloSoundRecorderV1::level_data()
