@@ -148,16 +148,15 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         showFrenchHelp();
         return nullptr;
     }
-    // The exercise's frame pictures decode on worker threads while the module opens and the
-    // exercise is built; the output devices are listed on another worker meanwhile, so that
-    // the first player built (the instruction pop-up's, whose output toggle shows the chosen
-    // device) finds them listed and chooses among them on this thread.
+    // The exercise's frame pictures decode on worker threads while the module opens and while
+    // the output devices are chosen: every exercise's player asks for them as it is built (its
+    // output toggle), so they are asked for first here, the pictures decoding meanwhile.
     VireloExercicePicturesV1::vroPrepare();
     const QStringList exercises = { QStringLiteral("ExerciceAssocieTexte"), QStringLiteral("ExerciceEcouteHistoire"),
                                     QStringLiteral("ExerciceEnregistre"), QStringLiteral("ExerciceImagesEnOrdre") };
     if (exercises.contains(options.exercise(), Qt::CaseInsensitive)) {
         if (const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared())
-            settings->vroListOutputsAhead();
+            settings->currentOutputDevice();
     }
 
     VireloEtiquettesV1 *view = new VireloEtiquettesV1(QPointF(), nullptr);

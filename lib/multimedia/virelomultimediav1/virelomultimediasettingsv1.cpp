@@ -1,7 +1,5 @@
 #include "virelomultimediasettingsv1.h"
 
-#include <future>
-
 namespace {
 
 // Access to a device's name, so that the rules run alike on real devices and on names.
@@ -98,37 +96,14 @@ VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
     fillLanguageTable();
 }
 
-// What the sound back end reports of its outputs: the default one and the list.
-struct VireloMultiMediaSettingsV1::OutputListing {
-    struct Devices {
-        QAudioDeviceInfo defaultOutput;
-        QList<QAudioDeviceInfo> outputs;
-    };
-    static Devices listNow()
-    {
-        return { QAudioDeviceInfo::defaultOutputDevice(), QAudioDeviceInfo::availableDevices(QAudio::AudioOutput) };
-    }
-    std::future<Devices> devices;
-};
-
-void VireloMultiMediaSettingsV1::vroListOutputsAhead()
-{
-    if (m_outputsChosen || m_pendingOutputs)
-        return;
-    m_pendingOutputs = std::make_shared<OutputListing>();
-    m_pendingOutputs->devices = std::async(std::launch::async, &OutputListing::listNow);
-}
-
 // The rules' output part reads only the outputs and their default, the input part only the
 // inputs and theirs: each side is chosen with the other side's lists left empty.
 void VireloMultiMediaSettingsV1::chooseOutputsNow() const
 {
     m_outputsChosen = true;
-    // Listed ahead on a worker, or listed here.
-    const OutputListing::Devices listed = m_pendingOutputs ? m_pendingOutputs->devices.get() : OutputListing::listNow();
-    m_pendingOutputs.reset();
     const Choice<QAudioDeviceInfo> c = chooseDevices<QAudioDeviceInfo>(
-        listed.defaultOutput, listed.outputs, QAudioDeviceInfo(), QList<QAudioDeviceInfo>());
+        QAudioDeviceInfo::defaultOutputDevice(), QAudioDeviceInfo::availableDevices(QAudio::AudioOutput),
+        QAudioDeviceInfo(), QList<QAudioDeviceInfo>());
     m_currentOutputDevice = c.current;
     m_headphonesDevice = c.headphones;
     m_loudspeakersDevice = c.loudspeakers;

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 // The application's one multimedia settings object: the audio devices chosen once at
 // start-up, the defaults every multimedia façade starts from, and the table linking the
 // speech-language numbers to ISO 639-1 and ISO 639-2 codes. Nothing is stored on disk.
@@ -80,12 +78,6 @@ public:
     bool outputDevicesChosen() const { return m_outputsChosen; }
     bool inputDeviceChosen() const { return m_inputChosen; }
 
-    // Starts listing the outputs on a worker thread (the sound back end's device list only,
-    // no player), so that a start which builds its windows first finds them listed when its
-    // first player asks; the outputs are then chosen on this thread by the same rules, when
-    // first asked for. Nothing happens once they are chosen or already being listed.
-    void vroListOutputsAhead();
-
 private:
     // Asking the sound back end for its devices is a large part of the program's start (the
     // ALSA device list), and most starts play nothing before the home page: the devices are
@@ -103,7 +95,6 @@ private:
             chooseInputNow();
     }
     void chooseOutputsNow() const;
-    struct OutputListing;
     void chooseInputNow() const;
     void fillLanguageTable();
     int langIndexFromCode(const QString &code, bool first) const;
@@ -114,8 +105,6 @@ private:
     mutable QAudioDeviceInfo m_inputDevice;
     mutable bool m_outputsChosen = false;
     mutable bool m_inputChosen = false;
-    // The outputs being listed on a worker, until they are chosen.
-    mutable std::shared_ptr<OutputListing> m_pendingOutputs;
     int m_ttsLanguage = -1;
     bool m_textVisible = true;
     int m_playMode = Automatic;

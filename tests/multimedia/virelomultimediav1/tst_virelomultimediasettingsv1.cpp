@@ -10,7 +10,6 @@ private slots:
     void defaults();
     void devicesChosenWhenFirstAskedFor();
     void outputsAndInputChosenApart();
-    void outputsListedAhead();
     void deviceRules_data();
     void deviceRules();
     void languages_data();
@@ -90,37 +89,6 @@ void TestVireloMultiMediaSettingsV1::outputsAndInputChosenApart()
     QVERIFY(set.outputDevicesChosen());
     QVERIFY(set.currentOutputDevice().isNull());
     QCOMPARE(set.headphonesDevice(), player.headphonesDevice());
-}
-
-void TestVireloMultiMediaSettingsV1::outputsListedAhead()
-{
-    VireloMultiMediaSettingsV1 plain;
-    // Listed on a worker: nothing is chosen until a device is asked for, and then the same
-    // devices as when listed on the spot.
-    VireloMultiMediaSettingsV1 ahead;
-    ahead.vroListOutputsAhead();
-    ahead.vroListOutputsAhead();
-    QVERIFY(!ahead.devicesChosen());
-    QCOMPARE(ahead.currentOutputDevice(), plain.currentOutputDevice());
-    QVERIFY(ahead.outputDevicesChosen());
-    QVERIFY(!ahead.inputDeviceChosen());
-    QCOMPARE(ahead.headphonesDevice(), plain.headphonesDevice());
-    QCOMPARE(ahead.loudspeakersDevice(), plain.loudspeakersDevice());
-    // Once chosen, nothing is listed again: a device set since stays.
-    ahead.setCurrentOutputDevice(QAudioDeviceInfo());
-    ahead.vroListOutputsAhead();
-    QVERIFY(ahead.currentOutputDevice().isNull());
-    // A device set while the list is on its way is kept: the rules run first.
-    VireloMultiMediaSettingsV1 setMeanwhile;
-    setMeanwhile.vroListOutputsAhead();
-    setMeanwhile.setCurrentOutputDevice(QAudioDeviceInfo());
-    QVERIFY(setMeanwhile.currentOutputDevice().isNull());
-    QCOMPARE(setMeanwhile.headphonesDevice(), plain.headphonesDevice());
-    // Settings that go before their list came back wait for the worker, then go.
-    for (int i = 0; i < 3; ++i) {
-        VireloMultiMediaSettingsV1 gone;
-        gone.vroListOutputsAhead();
-    }
 }
 
 // Outputs and inputs in the order the system lists them; the default is the first listed.
