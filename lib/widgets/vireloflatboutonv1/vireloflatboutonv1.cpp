@@ -434,6 +434,10 @@ QString VireloFlatBoutonV1::styleSheet() const
 void VireloFlatBoutonV1::applyStyleSheet(const QString &styleSheet)
 {
     m_styleSheet = styleSheet;
-    QWidget::setStyleSheet(m_styleSheet);
+    // Setting a sheet polishes the button again even when the sheet is the one it has: a
+    // property written back to its value (a button shown again, a lay-out at the same size)
+    // leaves it as it is.
+    if (QWidget::styleSheet() != m_styleSheet)
+        QWidget::setStyleSheet(m_styleSheet);
     m_changed = false;
 }

@@ -319,6 +319,14 @@ void TestVireloFlatBoutonV1::visibleWritesRebuildOnceWhenDone()
     changes.count = 0;
     QCoreApplication::sendPostedEvents(&bouton, QEvent::MetaCall);
     QCOMPARE(changes.count, 0);
+    // A value written back as it was makes the same sheet: the button is not polished again.
+    bouton.setTextePaddingLeft(4);
+    bouton.setCouleurTexteNormale(QColor(Qt::red));
+    QCoreApplication::sendPostedEvents(&bouton, QEvent::MetaCall);
+    QCOMPARE(changes.count, 0);
+    bouton.setTextePaddingLeft(5);
+    QCoreApplication::sendPostedEvents(&bouton, QEvent::MetaCall);
+    QCOMPARE(changes.count, perSheet);
 }
 
 void TestVireloFlatBoutonV1::unknownPropertyLeavesSheet()
