@@ -124,6 +124,8 @@ int main(int argc, char **argv)
     return 2;
 #else
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    if (g_forme == "splash")
+        VireloSplashScreenV1::vroPreparePicture();
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
                             QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));

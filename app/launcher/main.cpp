@@ -49,6 +49,14 @@ void quitOnEndSignals(QCoreApplication *app)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // The splash picture decodes beside the application object's construction. The road is
+    // read from the raw arguments here: where they differ from the parsed ones (an option of
+    // Qt's own), the splash decodes its picture itself.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (!DunmarshLaunchOptions::asksForDirectRoad(rawArguments))
+        VireloSplashScreenV1::vroPreparePicture();
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION),
                             QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),

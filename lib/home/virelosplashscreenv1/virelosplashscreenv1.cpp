@@ -10,11 +10,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <cmath>
 
@@ -35,13 +39,87 @@ VireloIdentitesV1 *identite()
 {
     return VireloIdentitesV1::vroShared();
 }
+
+// The picture is a PNG: naming its format keeps the reader from asking every image plugin
+// whether it knows a file without suffix. The pixels are those of Qt's own PNG reader,
+// the one that recognised it by its contents.
+QImage lireImage()
+{
+    QImageReader lecteur(kImage, "png");
+    return lecteur.read();
+}
+
+// The picture decoded on a worker while the application object and the program's first
+// services are built: decoding it is the largest piece of work before the splash's first
+// frame. Only the image crosses threads (QImage is safe there, QPixmap is not); the splash
+// turns it into its pixmap on the program's thread. The worker starts once the application
+// object exists, when the image-format plugins and the library paths are in their final
+// state, and runs in the global thread pool, which the application object waits for when
+// it ends.
+class ImagePreparee
+{
+public:
+    static ImagePreparee &instance()
+    {
+        static ImagePreparee image;
+        return image;
+    }
+
+    static void lancer() { instance().demarrer(); }
+
+    void demarrer()
+    {
+        QMutexLocker verrou(&m_verrou);
+        if (m_etat != Aucune)
+            return;
+        m_etat = EnCours;
+        QThreadPool::globalInstance()->start([this] {
+            QImage image = lireImage();
+            // The pixmap holds premultiplied pixels: converted here, the program's thread only
+            // wraps them. The conversion of a pixmap made on the program's thread would spread
+            // over a dozen new threads of the pool; on a thread of the pool it runs in one.
+            if (image.format() == QImage::Format_ARGB32)
+                image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            QMutexLocker verrouTravail(&m_verrou);
+            m_image = std::move(image);
+            m_etat = Prete;
+            m_prete.wakeAll();
+        });
+    }
+
+    // The prepared picture (waiting for the worker when it is still decoding), or a null
+    // image when none was prepared; a second splash decodes its own.
+    QImage prendre()
+    {
+        QMutexLocker verrou(&m_verrou);
+        if (m_etat == Aucune || m_etat == Prise)
+            return QImage();
+        while (m_etat != Prete)
+            m_prete.wait(&m_verrou);
+        m_etat = Prise;
+        return std::move(m_image);
+    }
+
+private:
+    enum Etat { Aucune, EnCours, Prete, Prise };
+    QMutex m_verrou;
+    QWaitCondition m_prete;
+    Etat m_etat = Aucune;
+    QImage m_image;
+};
 } // namespace
+
+void VireloSplashScreenV1::vroPreparePicture()
+{
+    // Run by the application object's construction once its platform is up (at once when
+    // the object exists already).
+    qAddPreRoutine(&ImagePreparee::lancer);
+}
 
 VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification, Qt::WindowStates etat)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , btnAuthenticated(nullptr)
     , btnAnonymous(nullptr)
-    , m_pixmap(kImage)
     , m_avatar(new QLabel(this))
     , m_etatFenetre(etat)
     , m_alignement(0)
@@ -53,6 +131,10 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     , m_progression(0)
     , m_choixRelaye(false)
 {
+    QImage image = ImagePreparee::instance().prendre();
+    if (image.isNull())
+        image = lireImage();
+    m_pixmap = QPixmap::fromImage(std::move(image));
     m_avatar->hide();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);

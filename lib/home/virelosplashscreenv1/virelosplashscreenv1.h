@@ -28,6 +28,12 @@ public:
     VireloSplashScreenV1(QWidget *parent, bool identification, Qt::WindowStates etat);
     ~VireloSplashScreenV1() override;
 
+    // Has the splash picture decoded on a worker thread as soon as the application object
+    // exists (at once when it already does), so that the splash built next finds it ready.
+    // Call it before building the application object, and only when a splash will follow:
+    // a splash built without it decodes its picture itself, the same pixels either way.
+    static void vroPreparePicture();
+
     // The loading's duration: ends it after ms milliseconds and counts the bottom line up
     // every second. Call it once, right after showing the splash.
     void setDureeChargement(int ms);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QBitmap>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -34,6 +35,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void pictureAndWindow();
+    void preparedPictureHasTheSamePixels();
     void loadingMessageCountsUp();
     void loadingEndsAfterItsDuration();
     void loadingEndsAtTheLatestAfterTenSeconds();
@@ -66,6 +68,7 @@ private:
     static QString message(VireloSplashScreenV1 *splash) { return splash->m_message; }
     static QLabel *avatar(VireloSplashScreenV1 *splash) { return splash->m_avatar; }
     static QFont policeBoutons(VireloSplashScreenV1 *splash) { return splash->m_police; }
+    static QImage image(VireloSplashScreenV1 *splash) { return splash->m_pixmap.toImage(); }
     bool signIn(const QString &login);
 
     QList<QPointer<VireloSplashScreenV1>> m_splashes;
@@ -137,6 +140,29 @@ void TestVireloSplashScreenV1::pictureAndWindow()
         QCOMPARE(QPixmap(QStringLiteral(":/button/") + QLatin1String(nom)).size(), QSize(373, 60));
     QVERIFY(!bouton(splash, "btnAuthenticated"));
     QVERIFY(!avatar(splash)->isVisible());
+}
+
+void TestVireloSplashScreenV1::preparedPictureHasTheSamePixels()
+{
+    // The picture as any pixmap of the resource holds it, by the format guessed from its contents.
+    const QPixmap reference(QStringLiteral(":/virelosplashscreenv1/splashscreen"));
+    QCOMPARE(reference.size(), QSize(869, 530));
+    const QImage attendue = reference.toImage();
+    const QRegion masque(reference.mask());
+
+    VireloSplashScreenV1 *decodeeSurPlace = nouveau();
+    QCOMPARE(image(decodeeSurPlace), attendue);
+    QCOMPARE(decodeeSurPlace->mask(), masque);
+
+    // Decoded on a worker (at once, the application object being there), then taken by the
+    // next splash; the one after it decodes its own.
+    VireloSplashScreenV1::vroPreparePicture();
+    VireloSplashScreenV1 *preparee = nouveau();
+    QCOMPARE(image(preparee), attendue);
+    QCOMPARE(preparee->mask(), masque);
+    VireloSplashScreenV1 *suivante = nouveau();
+    QCOMPARE(image(suivante), attendue);
+    QCOMPARE(suivante->size(), QSize(869, 530));
 }
 
 void TestVireloSplashScreenV1::loadingMessageCountsUp()
