@@ -140,9 +140,7 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QTimer::singleShot(kLimiteChargement, this, &VireloSplashScreenV1::slotFinChargement);
-    if (VireloIdentitesV1 *id = identite())
-        connect(id, &VireloIdentitesV1::signalLoaded, this, &VireloSplashScreenV1::slotFinChargement,
-                Qt::UniqueConnection);
+    suivreIdentite();
 
     m_police = QFont(QApplication::font().family(), 22, QFont::DemiBold, false);
     m_police.setLetterSpacing(QFont::AbsoluteSpacing, -1);
@@ -160,8 +158,18 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
 
 VireloSplashScreenV1::~VireloSplashScreenV1() = default;
 
+void VireloSplashScreenV1::suivreIdentite()
+{
+    if (VireloIdentitesV1 *id = identite())
+        connect(id, &VireloIdentitesV1::signalLoaded, this, &VireloSplashScreenV1::slotFinChargement,
+                Qt::UniqueConnection);
+}
+
 void VireloSplashScreenV1::setDureeChargement(int ms)
 {
+    // A program whose network services come up once the splash is on the screen has its
+    // identities only now.
+    suivreIdentite();
     m_dureeChargement = ms;
     QTimer::singleShot(ms, this, &VireloSplashScreenV1::slotFinChargement);
     if (!m_timer) {

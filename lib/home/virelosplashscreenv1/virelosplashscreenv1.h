@@ -35,7 +35,9 @@ public:
     static void vroPreparePicture();
 
     // The loading's duration: ends it after ms milliseconds and counts the bottom line up
-    // every second. Call it once, right after showing the splash.
+    // every second; from now on the identity's arrival ends it too, should the identities
+    // not have existed when the splash was built. Call it once, right after showing the
+    // splash.
     void setDureeChargement(int ms);
     // Keeps the main window (a guarded pointer) and hands it the choice through its
     // slotSessionAuthenticated(bool).
@@ -80,6 +82,8 @@ private:
     friend class TestVireloSplashScreenV1;
 
     void offrirLeChoix();
+    // Ends the loading when the signed-in identity arrives (once the identities exist).
+    void suivreIdentite();
     void placerAvatar(int largeur, int x, int y);
     bool estAuthentifie() const;
 

@@ -40,6 +40,7 @@ private slots:
     void loadingEndsAfterItsDuration();
     void loadingEndsAtTheLatestAfterTenSeconds();
     void choiceOfferedOnce();
+    void identitiesBuiltAfterTheSplashEndTheLoading();
     void withoutIdentificationShowsTheWindow();
     void signOnEndsTheLoadingWithNameAndAvatar_data();
     void signOnEndsTheLoadingWithNameAndAvatar();
@@ -216,6 +217,21 @@ void TestVireloSplashScreenV1::choiceOfferedOnce()
     QCoreApplication::processEvents();
     QCOMPARE(lance.count(), 1);
     QCOMPARE(splash->findChildren<VireloFlatBoutonV1 *>().size(), 2);
+}
+
+void TestVireloSplashScreenV1::identitiesBuiltAfterTheSplashEndTheLoading()
+{
+    // The program's road: the splash is built and shown before the network services, and
+    // its loading starts once they are there.
+    VireloIdentitesV1 *identites = VireloIdentitesV1::vroShared();
+    VireloIdentitesV1::vroSetShared(nullptr);
+    VireloSplashScreenV1 *splash = nouveau();
+    VireloIdentitesV1::vroSetShared(identites);
+    QSignalSpy lance(splash, &VireloSplashScreenV1::signalVroSplashScreenLaunched);
+    splash->setDureeChargement(60000);
+    emit identites->signalLoaded();
+    QTRY_COMPARE(lance.count(), 1);
+    QVERIFY(bouton(splash, "btnAnonymous"));
 }
 
 void TestVireloSplashScreenV1::withoutIdentificationShowsTheWindow()
