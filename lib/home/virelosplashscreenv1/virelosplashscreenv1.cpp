@@ -131,10 +131,6 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     , m_progression(0)
     , m_choixRelaye(false)
 {
-    QImage image = ImagePreparee::instance().prendre();
-    if (image.isNull())
-        image = lireImage();
-    m_pixmap = QPixmap::fromImage(std::move(image));
     m_avatar->hide();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -146,6 +142,25 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     m_police.setLetterSpacing(QFont::AbsoluteSpacing, -1);
 
     setAttribute(Qt::WA_TranslucentBackground);
+
+    // The version's place and font, read once: the resource does not change.
+    QSettings reglages(kReglages, QSettings::IniFormat);
+    reglages.setIniCodec("UTF-8");
+    m_versionTaille = reglages.value(QStringLiteral("pointsize"), 20).toInt();
+    m_versionFamille = reglages.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString();
+    m_versionEspacement = reglages.value(QStringLiteral("percentagespacing"), 100).toDouble();
+    m_versionCouleur = QColor(reglages.value(QStringLiteral("color"), QStringLiteral("#000000")).toString());
+    m_versionPosition = QPoint(reglages.value(QStringLiteral("abscissa"), 100).toInt(),
+                               reglages.value(QStringLiteral("ordinate"), 50).toInt());
+    // The fonts of the first paint are looked up now, while the picture may still be
+    // decoding on its worker.
+    QFontMetrics(policeVersion()).height();
+    QFontMetrics(font()).height();
+
+    QImage image = ImagePreparee::instance().prendre();
+    if (image.isNull())
+        image = lireImage();
+    m_pixmap = QPixmap::fromImage(std::move(image));
     setFixedSize(m_pixmap.size());
     setMask(m_pixmap.mask());
     vroCenterWidgetOnScreen(this);
@@ -218,28 +233,29 @@ void VireloSplashScreenV1::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawPixmap(rect(), m_pixmap);
     if (!m_dispositionCentree) {
-        QSettings reglages(kReglages, QSettings::IniFormat);
-        reglages.setIniCodec("UTF-8");
         const QFont ancienne = painter.font();
-        QFont police(QApplication::font());
-        police.setPointSize(reglages.value(QStringLiteral("pointsize"), 20).toInt());
-        police.setWeight(QFont::Bold);
-        police.setFamily(reglages.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString());
-        police.setLetterSpacing(QFont::PercentageSpacing, reglages.value(QStringLiteral("percentagespacing"), 100).toDouble());
-        painter.setFont(police);
-        painter.setPen(QColor(reglages.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()));
+        painter.setFont(policeVersion());
+        painter.setPen(m_versionCouleur);
         QString version = QCoreApplication::applicationVersion();
         const int point = version.lastIndexOf(QLatin1Char('.'));
         if (point >= 0)
             version = version.left(point);
-        painter.drawText(QRect(reglages.value(QStringLiteral("abscissa"), 100).toInt(),
-                               reglages.value(QStringLiteral("ordinate"), 50).toInt(), 220, 80),
-                         version, QTextOption());
+        painter.drawText(QRect(m_versionPosition, QSize(220, 80)), version, QTextOption());
         painter.setFont(ancienne);
     }
     painter.setPen(m_couleurMessage);
     painter.setFont(font());
     painter.drawText(QRect(0, 5, width() - 10, height() - 10), m_alignement, m_message);
+}
+
+QFont VireloSplashScreenV1::policeVersion() const
+{
+    QFont police(QApplication::font());
+    police.setPointSize(m_versionTaille);
+    police.setWeight(QFont::Bold);
+    police.setFamily(m_versionFamille);
+    police.setLetterSpacing(QFont::PercentageSpacing, m_versionEspacement);
+    return police;
 }
 
 void VireloSplashScreenV1::closeEvent(QCloseEvent *event)

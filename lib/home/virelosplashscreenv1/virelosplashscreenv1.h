@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -84,6 +85,8 @@ private:
     void offrirLeChoix();
     // Ends the loading when the signed-in identity arrives (once the identities exist).
     void suivreIdentite();
+    // The font of the version drawn over the picture (the application font as configured).
+    QFont policeVersion() const;
     void placerAvatar(int largeur, int x, int y);
     bool estAuthentifie() const;
 
@@ -93,6 +96,12 @@ private:
     QString m_message;
     QColor m_couleurMessage;
     QFont m_police;
+    // The version's font and place over the picture, from the splash's configuration.
+    QString m_versionFamille;
+    int m_versionTaille = 20;
+    double m_versionEspacement = 100;
+    QColor m_versionCouleur;
+    QPoint m_versionPosition;
     QPointer<QWidget> m_mainWindow;
     // A session was chosen (or none was to be): closing the splash no longer ends the program.
     bool m_choixFait = false;
