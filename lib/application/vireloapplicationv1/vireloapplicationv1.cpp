@@ -159,6 +159,11 @@ public:
     CredentialsPrompt credentialsPrompt;
     UserNoticePresenter userNotices;
     bool networkServicesStarted = false;
+
+    // The network services in the constructor's order: built where the constructor builds
+    // them, then named, wired and asked for updates after the font and the translators.
+    void buildNetworkServices();
+    void startNetworkServices();
 };
 
 VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applicationName,
@@ -195,12 +200,12 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     // Qt's network access manager starts its bearer management when the first one is built
     // (plugins loaded, a thread of its own): a program whose first window needs no network
     // builds it once that window is on the screen.
-    if (s_deferNetworkServices) {
-        s_deferNetworkServices = false;
+    const bool deferred = s_deferNetworkServices;
+    s_deferNetworkServices = false;
+    if (deferred)
         VireloNetworkAccessManagerV1::vroSetSharedMaker([this] { vroStartNetworkServices(); });
-    } else {
-        vroStartNetworkServices();
-    }
+    else
+        d->buildNetworkServices();
     d->values.setHomePath(QDir::homePath());
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
@@ -212,6 +217,9 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     if (d->qtTranslator.load(QStringLiteral("qt_") + d->interfaceLanguage,
                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         installTranslator(&d->qtTranslator);
+
+    if (!deferred)
+        d->startNetworkServices();
 
     if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
         d->multiMediaSettings = QSharedPointer<VireloMultiMediaSettingsV1>(new VireloMultiMediaSettingsV1(nullptr),
@@ -231,22 +239,28 @@ void VireloApplicationV1::vroStartNetworkServices()
 {
     if (d->networkServicesStarted)
         return;
-    d->networkServicesStarted = true;
+    d->buildNetworkServices();
+    d->startNetworkServices();
+}
+
+void VireloApplicationV1::Private::buildNetworkServices()
+{
+    networkServicesStarted = true;
     VireloNetworkAccessManagerV1::vroSetSharedMaker(nullptr);
 
-    d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
+    networkAccessManager = new VireloNetworkAccessManagerV1(owner);
     // Shared before the identities exist: their network side takes the manager when built.
-    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
-    d->identities = new VireloIdentitesV1(this);
-    VireloIdentitesV1::vroSetShared(d->identities);
-    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
-            &VireloIdentitesV1::slotSetFromNetworkReply);
-    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
-            &VireloIdentitesV1::vroReset);
-    d->updateRequest = new VireloUpdateRequestV1(d->networkAccessManager, this);
+    VireloNetworkAccessManagerV1::vroSetShared(networkAccessManager);
+    identities = new VireloIdentitesV1(owner);
+    VireloIdentitesV1::vroSetShared(identities);
+    QObject::connect(networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, identities,
+                     &VireloIdentitesV1::slotSetFromNetworkReply);
+    QObject::connect(networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, identities,
+                     &VireloIdentitesV1::vroReset);
+    updateRequest = new VireloUpdateRequestV1(networkAccessManager, owner);
     // A process that ends on an uncaught exception (std::bad_alloc) runs no destructor:
     // the update guard's shared memory would stay in the temporary folder.
-    s_updateRequest = d->updateRequest;
+    s_updateRequest = updateRequest;
     static std::terminate_handler previous = nullptr;
     previous = std::set_terminate([] {
         if (s_updateRequest)
@@ -255,19 +269,22 @@ void VireloApplicationV1::vroStartNetworkServices()
             previous();
         std::abort();
     });
-    connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageStart, this,
-            &VireloApplicationV1::signalApplicationMessageStart);
-    connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, this,
-            &VireloApplicationV1::signalApplicationMessageEnd);
+    QObject::connect(updateRequest, &VireloUpdateRequestV1::signalApplicationMessageStart, owner,
+                     &VireloApplicationV1::signalApplicationMessageStart);
+    QObject::connect(updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, owner,
+                     &VireloApplicationV1::signalApplicationMessageEnd);
+}
 
-    d->identities->setObjectName(QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
-    connect(d->identities, &VireloIdentitesV1::signalLoaded, this, &VireloApplicationV1::slotIdentityLoaded,
-            Qt::UniqueConnection);
+void VireloApplicationV1::Private::startNetworkServices()
+{
+    identities->setObjectName(QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
+    QObject::connect(identities, &VireloIdentitesV1::signalLoaded, owner, &VireloApplicationV1::slotIdentityLoaded,
+                     Qt::UniqueConnection);
 
     if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
         // Only the first running instance asks for updates.
-        d->updateRequest->vroGuardAndSend();
-        d->updateRequest->vroTwoYearReminder();
+        updateRequest->vroGuardAndSend();
+        updateRequest->vroTwoYearReminder();
     }
 }
 
