@@ -124,6 +124,10 @@ int main(int argc, char **argv)
     return 2;
 #else
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    if (g_forme == "splash") {
+        VireloSplashScreenV1::vroPreparePicture();
+        VireloApplicationV1::vroDeferNetworkServices();
+    }
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
                             QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
@@ -131,6 +135,7 @@ int main(int argc, char **argv)
         auto *splash = new Splash;
         splash->show();
         QCoreApplication::processEvents();
+        app.vroStartNetworkServices();
         splash->setDureeChargement(4000);
         return app.exec();
     }

@@ -49,6 +49,18 @@ void quitOnEndSignals(QCoreApplication *app)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // On the splash's road the splash picture decodes beside the application object's
+    // construction, and the network services, which the splash's first frame does not need,
+    // come up once it is on the screen. The road is read from the raw arguments here: where
+    // they differ from the parsed ones (an option of Qt's own), the splash decodes its picture
+    // itself and the services come up before either road goes on.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (!DunmarshLaunchOptions::asksForDirectRoad(rawArguments)) {
+        VireloSplashScreenV1::vroPreparePicture();
+        VireloApplicationV1::vroDeferNetworkServices();
+    }
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION),
                             QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
@@ -74,14 +86,17 @@ int main(int argc, char *argv[])
         VireloSplashScreenV1 *splash = new VireloSplashScreenV1(nullptr, true, Qt::WindowMaximized);
         splash->show();
         QCoreApplication::processEvents();
+        app.vroStartNetworkServices();
         splash->setDureeChargement(4000);
         splash->setMainWindow(new DunmarshMainWindow(nullptr));
         // Closed before a session is chosen: nothing is on the screen any more, so the
         // program quits (and leaves the temporary folder as it found it).
         QObject::connect(splash, &VireloSplashScreenV1::signalVroSplashScreenClosedWithoutChoice, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
-    } else if (!DunmarshLauncher::launch(arguments, module)) {
-        return 0;
+    } else {
+        app.vroStartNetworkServices();
+        if (!DunmarshLauncher::launch(arguments, module))
+            return 0;
     }
     return app.exec();
 }

@@ -45,6 +45,8 @@
 namespace {
 // The update guard of the application alive, for the last-resort detach at termination.
 QPointer<VireloUpdateRequestV1> s_updateRequest;
+// Whether the next application object builds its network services on first use.
+bool s_deferNetworkServices = false;
 }
 
 namespace {
@@ -156,6 +158,12 @@ public:
     QSharedPointer<VireloMultiMediaSettingsV1> multiMediaSettings;
     CredentialsPrompt credentialsPrompt;
     UserNoticePresenter userNotices;
+    bool networkServicesStarted = false;
+
+    // The network services in the constructor's order: built where the constructor builds
+    // them, then named, wired and asked for updates after the font and the translators.
+    void buildNetworkServices();
+    void startNetworkServices();
 };
 
 VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applicationName,
@@ -182,11 +190,6 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     if (d->userName.isEmpty())
         d->userName = QString::fromLocal8Bit(qgetenv("USERNAME"));
 
-    d->networkAccessManager = new VireloNetworkAccessManagerV1(this);
-    // Shared before the identities exist: their network side takes the manager when built.
-    VireloNetworkAccessManagerV1::vroSetShared(d->networkAccessManager);
-    d->identities = new VireloIdentitesV1(this);
-    VireloIdentitesV1::vroSetShared(d->identities);
     // The manager knows neither windows nor identities: the application object gives it the
     // credential windows and hands its sign-on results to the identities.
     VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(&d->credentialsPrompt);
@@ -194,26 +197,15 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     // plays its sound through the multimedia player.
     VireloUserNotice::vroSetPresenter(&d->userNotices);
     VireloMessageBoxV1::vroSetSoundPlayerMaker(&VireloMultiMediaV1::vroMakeMessageBoxSoundPlayer);
-    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, d->identities,
-            &VireloIdentitesV1::slotSetFromNetworkReply);
-    connect(d->networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, d->identities,
-            &VireloIdentitesV1::vroReset);
-    d->updateRequest = new VireloUpdateRequestV1(d->networkAccessManager, this);
-    // A process that ends on an uncaught exception (std::bad_alloc) runs no destructor:
-    // the update guard's shared memory would stay in the temporary folder.
-    s_updateRequest = d->updateRequest;
-    static std::terminate_handler previous = nullptr;
-    previous = std::set_terminate([] {
-        if (s_updateRequest)
-            s_updateRequest->vroDetach();
-        if (previous)
-            previous();
-        std::abort();
-    });
-    connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageStart, this,
-            &VireloApplicationV1::signalApplicationMessageStart);
-    connect(d->updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, this,
-            &VireloApplicationV1::signalApplicationMessageEnd);
+    // Qt's network access manager starts its bearer management when the first one is built
+    // (plugins loaded, a thread of its own): a program whose first window needs no network
+    // builds it once that window is on the screen.
+    const bool deferred = s_deferNetworkServices;
+    s_deferNetworkServices = false;
+    if (deferred)
+        VireloNetworkAccessManagerV1::vroSetSharedMaker([this] { vroStartNetworkServices(); });
+    else
+        d->buildNetworkServices();
     d->values.setHomePath(QDir::homePath());
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
@@ -226,14 +218,10 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         installTranslator(&d->qtTranslator);
 
-    d->identities->setObjectName(QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
-    connect(d->identities, &VireloIdentitesV1::signalLoaded, this, &VireloApplicationV1::slotIdentityLoaded,
-            Qt::UniqueConnection);
+    if (!deferred)
+        d->startNetworkServices();
 
     if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
-        // Only the first running instance asks for updates.
-        d->updateRequest->vroGuardAndSend();
-        d->updateRequest->vroTwoYearReminder();
         d->multiMediaSettings = QSharedPointer<VireloMultiMediaSettingsV1>(new VireloMultiMediaSettingsV1(nullptr),
                                                                           &QObject::deleteLater);
         d->multiMediaSettings->setObjectName(QStringLiteral("vireloapplicationmultimediasettingsv1"));
@@ -242,9 +230,70 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     }
 }
 
+void VireloApplicationV1::vroDeferNetworkServices()
+{
+    s_deferNetworkServices = true;
+}
+
+void VireloApplicationV1::vroStartNetworkServices()
+{
+    if (d->networkServicesStarted)
+        return;
+    d->buildNetworkServices();
+    d->startNetworkServices();
+}
+
+void VireloApplicationV1::Private::buildNetworkServices()
+{
+    networkServicesStarted = true;
+    VireloNetworkAccessManagerV1::vroSetSharedMaker(nullptr);
+
+    networkAccessManager = new VireloNetworkAccessManagerV1(owner);
+    // Shared before the identities exist: their network side takes the manager when built.
+    VireloNetworkAccessManagerV1::vroSetShared(networkAccessManager);
+    identities = new VireloIdentitesV1(owner);
+    VireloIdentitesV1::vroSetShared(identities);
+    QObject::connect(networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOResponse, identities,
+                     &VireloIdentitesV1::slotSetFromNetworkReply);
+    QObject::connect(networkAccessManager, &VireloNetworkAccessManagerV1::signalSSOLoggedOut, identities,
+                     &VireloIdentitesV1::vroReset);
+    updateRequest = new VireloUpdateRequestV1(networkAccessManager, owner);
+    // A process that ends on an uncaught exception (std::bad_alloc) runs no destructor:
+    // the update guard's shared memory would stay in the temporary folder.
+    s_updateRequest = updateRequest;
+    static std::terminate_handler previous = nullptr;
+    previous = std::set_terminate([] {
+        if (s_updateRequest)
+            s_updateRequest->vroDetach();
+        if (previous)
+            previous();
+        std::abort();
+    });
+    QObject::connect(updateRequest, &VireloUpdateRequestV1::signalApplicationMessageStart, owner,
+                     &VireloApplicationV1::signalApplicationMessageStart);
+    QObject::connect(updateRequest, &VireloUpdateRequestV1::signalApplicationMessageEnd, owner,
+                     &VireloApplicationV1::signalApplicationMessageEnd);
+}
+
+void VireloApplicationV1::Private::startNetworkServices()
+{
+    identities->setObjectName(QStringLiteral("VireloApplicationV1/VireloIdentitesV1"));
+    QObject::connect(identities, &VireloIdentitesV1::signalLoaded, owner, &VireloApplicationV1::slotIdentityLoaded,
+                     Qt::UniqueConnection);
+
+    if (!QCoreApplication::applicationName().isEmpty() && !QCoreApplication::applicationVersion().isEmpty()) {
+        // Only the first running instance asks for updates.
+        updateRequest->vroGuardAndSend();
+        updateRequest->vroTwoYearReminder();
+    }
+}
+
 VireloApplicationV1::~VireloApplicationV1()
 {
-    d->updateRequest->vroDetach();
+    // Services never asked for are not built now.
+    VireloNetworkAccessManagerV1::vroSetSharedMaker(nullptr);
+    if (d->updateRequest)
+        d->updateRequest->vroDetach();
     s_updateRequest = nullptr;
     {
         // The key file outlives this detach only while another instance still holds the memory.
@@ -253,15 +302,18 @@ VireloApplicationV1::~VireloApplicationV1()
             VRO_TRACE << "update memory still held by another instance:" << probe.nativeKey();
     }
 
-    d->identities->deleteLater();
+    if (d->identities)
+        d->identities->deleteLater();
     VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(nullptr);
     VireloUserNotice::vroSetPresenter(nullptr);
     VireloMessageBoxV1::vroSetSoundPlayerMaker(nullptr);
     VireloNetworkAccessManagerV1::vroSetShared(nullptr);
-    d->networkAccessManager->deleteLater();
+    if (d->networkAccessManager)
+        d->networkAccessManager->deleteLater();
     delete d->commandLineParser;
     d->commandLineParser = nullptr;
-    d->updateRequest->deleteLater();
+    if (d->updateRequest)
+        d->updateRequest->deleteLater();
     d->multiMediaSettings.clear();
 
     // The event loop has ended: deliver the deletions scheduled above now, so the services are
@@ -278,8 +330,18 @@ VireloApplicationV1::~VireloApplicationV1()
     VireloLoggingV1::VireloLoggerV1::deleteInstance();
 }
 
-VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const { return d->networkAccessManager; }
-VireloIdentitesV1 *VireloApplicationV1::getIdentities() const { return d->identities; }
+VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const
+{
+    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
+    return d->networkAccessManager;
+}
+
+VireloIdentitesV1 *VireloApplicationV1::getIdentities() const
+{
+    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
+    return d->identities;
+}
+
 QString VireloApplicationV1::getHomePath() const { return d->values.homePath(); }
 QString VireloApplicationV1::getApplicationTitle() const { return d->values.applicationTitle(); }
 void VireloApplicationV1::setApplicationTitle(const QString &title) { d->values.setApplicationTitle(title); }
@@ -303,10 +365,29 @@ void vroRemoveStartupTranslators()
         app->removeStartupTranslators();
 }
 QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multiMediaSettings; }
-QString VireloApplicationV1::getPackageFormat() const { return d->updateRequest->getPackageFormat(); }
-QString VireloApplicationV1::getDistributionCodename() const { return d->updateRequest->getDistributionCodename(); }
-QString VireloApplicationV1::getSystemDescription() const { return d->updateRequest->getSystemDescription(); }
-QString VireloApplicationV1::getUpdateIdentifier() const { return d->updateRequest->getUpdateUid(); }
+QString VireloApplicationV1::getPackageFormat() const
+{
+    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
+    return d->updateRequest->getPackageFormat();
+}
+
+QString VireloApplicationV1::getDistributionCodename() const
+{
+    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
+    return d->updateRequest->getDistributionCodename();
+}
+
+QString VireloApplicationV1::getSystemDescription() const
+{
+    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
+    return d->updateRequest->getSystemDescription();
+}
+
+QString VireloApplicationV1::getUpdateIdentifier() const
+{
+    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
+    return d->updateRequest->getUpdateUid();
+}
 
 QCommandLineParser *VireloApplicationV1::getCommandLineParser()
 {
@@ -378,7 +459,8 @@ void VireloApplicationV1::slotAppliFinished(int, QProcess::ExitStatus) {}
 void VireloApplicationV1::slotOnlineUpdateRequest(QNetworkReply *reply)
 {
     // The update helper is connected to the manager itself; this slot only forwards.
-    d->updateRequest->slotOnlineUpdateRequest(reply);
+    if (d->updateRequest)
+        d->updateRequest->slotOnlineUpdateRequest(reply);
 }
 
 void VireloApplicationV1::slotReplyError(QNetworkReply::NetworkError)
@@ -524,6 +606,7 @@ void VireloApplicationV1::signInFromCommandLine(const QString &user, const QStri
     if (!userTest.exactMatch(user) || password.isEmpty())
         endProcess(getCommandLineParser()->helpText(), stdout, 0);
 
+    vroStartNetworkServices();
     d->networkAccessManager->setLoginPassword(user, password);
     maskPasswordArguments(d->argc, d->argv, password);
 

@@ -25,6 +25,19 @@ public:
                         bool gui = true);
     ~VireloApplicationV1() override;
 
+    // Has the next application object build its network services (the network access
+    // manager, the identities and the update request it sends) on their first use instead of
+    // in its constructor, for a program whose first window needs none of them: that window
+    // shows sooner. Call it before building the application object. The program then calls
+    // vroStartNetworkServices() once that window is on the screen, before any code that
+    // reaches the identities through VireloIdentitesV1::vroShared() (which cannot build
+    // them); getNetworkAccessManager(), getIdentities(), the update details and
+    // VireloNetworkAccessManagerV1::vroShared() build them on their first call.
+    static void vroDeferNetworkServices();
+    // Builds the network services now, as the constructor does unless they were deferred
+    // (nothing once they are built). The same objects, connections and settings either way.
+    void vroStartNetworkServices();
+
     // The network access manager of the process (child of the application object).
     VireloNetworkAccessManagerV1 *getNetworkAccessManager() const;
     // The signed-in user's identity object (child of the application object).

@@ -10,11 +10,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <cmath>
 
@@ -35,13 +39,87 @@ VireloIdentitesV1 *identite()
 {
     return VireloIdentitesV1::vroShared();
 }
+
+// The picture is a PNG: naming its format keeps the reader from asking every image plugin
+// whether it knows a file without suffix. The pixels are those of Qt's own PNG reader,
+// the one that recognised it by its contents.
+QImage lireImage()
+{
+    QImageReader lecteur(kImage, "png");
+    return lecteur.read();
+}
+
+// The picture decoded on a worker while the application object and the program's first
+// services are built: decoding it is the largest piece of work before the splash's first
+// frame. Only the image crosses threads (QImage is safe there, QPixmap is not); the splash
+// turns it into its pixmap on the program's thread. The worker starts once the application
+// object exists, when the image-format plugins and the library paths are in their final
+// state, and runs in the global thread pool, which the application object waits for when
+// it ends.
+class ImagePreparee
+{
+public:
+    static ImagePreparee &instance()
+    {
+        static ImagePreparee image;
+        return image;
+    }
+
+    static void lancer() { instance().demarrer(); }
+
+    void demarrer()
+    {
+        QMutexLocker verrou(&m_verrou);
+        if (m_etat != Aucune)
+            return;
+        m_etat = EnCours;
+        QThreadPool::globalInstance()->start([this] {
+            QImage image = lireImage();
+            // The pixmap holds premultiplied pixels: converted here, the program's thread only
+            // wraps them. The conversion of a pixmap made on the program's thread would spread
+            // over a dozen new threads of the pool; on a thread of the pool it runs in one.
+            if (image.format() == QImage::Format_ARGB32)
+                image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            QMutexLocker verrouTravail(&m_verrou);
+            m_image = std::move(image);
+            m_etat = Prete;
+            m_prete.wakeAll();
+        });
+    }
+
+    // The prepared picture (waiting for the worker when it is still decoding), or a null
+    // image when none was prepared; a second splash decodes its own.
+    QImage prendre()
+    {
+        QMutexLocker verrou(&m_verrou);
+        if (m_etat == Aucune || m_etat == Prise)
+            return QImage();
+        while (m_etat != Prete)
+            m_prete.wait(&m_verrou);
+        m_etat = Prise;
+        return std::move(m_image);
+    }
+
+private:
+    enum Etat { Aucune, EnCours, Prete, Prise };
+    QMutex m_verrou;
+    QWaitCondition m_prete;
+    Etat m_etat = Aucune;
+    QImage m_image;
+};
 } // namespace
+
+void VireloSplashScreenV1::vroPreparePicture()
+{
+    // Run by the application object's construction once its platform is up (at once when
+    // the object exists already).
+    qAddPreRoutine(&ImagePreparee::lancer);
+}
 
 VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification, Qt::WindowStates etat)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , btnAuthenticated(nullptr)
     , btnAnonymous(nullptr)
-    , m_pixmap(kImage)
     , m_avatar(new QLabel(this))
     , m_etatFenetre(etat)
     , m_alignement(0)
@@ -58,14 +136,31 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QTimer::singleShot(kLimiteChargement, this, &VireloSplashScreenV1::slotFinChargement);
-    if (VireloIdentitesV1 *id = identite())
-        connect(id, &VireloIdentitesV1::signalLoaded, this, &VireloSplashScreenV1::slotFinChargement,
-                Qt::UniqueConnection);
+    suivreIdentite();
 
     m_police = QFont(QApplication::font().family(), 22, QFont::DemiBold, false);
     m_police.setLetterSpacing(QFont::AbsoluteSpacing, -1);
 
     setAttribute(Qt::WA_TranslucentBackground);
+
+    // The version's place and font, read once: the resource does not change.
+    QSettings reglages(kReglages, QSettings::IniFormat);
+    reglages.setIniCodec("UTF-8");
+    m_versionTaille = reglages.value(QStringLiteral("pointsize"), 20).toInt();
+    m_versionFamille = reglages.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString();
+    m_versionEspacement = reglages.value(QStringLiteral("percentagespacing"), 100).toDouble();
+    m_versionCouleur = QColor(reglages.value(QStringLiteral("color"), QStringLiteral("#000000")).toString());
+    m_versionPosition = QPoint(reglages.value(QStringLiteral("abscissa"), 100).toInt(),
+                               reglages.value(QStringLiteral("ordinate"), 50).toInt());
+    // The fonts of the first paint are looked up now, while the picture may still be
+    // decoding on its worker.
+    QFontMetrics(policeVersion()).height();
+    QFontMetrics(font()).height();
+
+    QImage image = ImagePreparee::instance().prendre();
+    if (image.isNull())
+        image = lireImage();
+    m_pixmap = QPixmap::fromImage(std::move(image));
     setFixedSize(m_pixmap.size());
     setMask(m_pixmap.mask());
     vroCenterWidgetOnScreen(this);
@@ -78,8 +173,18 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
 
 VireloSplashScreenV1::~VireloSplashScreenV1() = default;
 
+void VireloSplashScreenV1::suivreIdentite()
+{
+    if (VireloIdentitesV1 *id = identite())
+        connect(id, &VireloIdentitesV1::signalLoaded, this, &VireloSplashScreenV1::slotFinChargement,
+                Qt::UniqueConnection);
+}
+
 void VireloSplashScreenV1::setDureeChargement(int ms)
 {
+    // A program whose network services come up once the splash is on the screen has its
+    // identities only now.
+    suivreIdentite();
     m_dureeChargement = ms;
     QTimer::singleShot(ms, this, &VireloSplashScreenV1::slotFinChargement);
     if (!m_timer) {
@@ -128,28 +233,29 @@ void VireloSplashScreenV1::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawPixmap(rect(), m_pixmap);
     if (!m_dispositionCentree) {
-        QSettings reglages(kReglages, QSettings::IniFormat);
-        reglages.setIniCodec("UTF-8");
         const QFont ancienne = painter.font();
-        QFont police(QApplication::font());
-        police.setPointSize(reglages.value(QStringLiteral("pointsize"), 20).toInt());
-        police.setWeight(QFont::Bold);
-        police.setFamily(reglages.value(QStringLiteral("family"), QStringLiteral("Liberation Sans")).toString());
-        police.setLetterSpacing(QFont::PercentageSpacing, reglages.value(QStringLiteral("percentagespacing"), 100).toDouble());
-        painter.setFont(police);
-        painter.setPen(QColor(reglages.value(QStringLiteral("color"), QStringLiteral("#000000")).toString()));
+        painter.setFont(policeVersion());
+        painter.setPen(m_versionCouleur);
         QString version = QCoreApplication::applicationVersion();
         const int point = version.lastIndexOf(QLatin1Char('.'));
         if (point >= 0)
             version = version.left(point);
-        painter.drawText(QRect(reglages.value(QStringLiteral("abscissa"), 100).toInt(),
-                               reglages.value(QStringLiteral("ordinate"), 50).toInt(), 220, 80),
-                         version, QTextOption());
+        painter.drawText(QRect(m_versionPosition, QSize(220, 80)), version, QTextOption());
         painter.setFont(ancienne);
     }
     painter.setPen(m_couleurMessage);
     painter.setFont(font());
     painter.drawText(QRect(0, 5, width() - 10, height() - 10), m_alignement, m_message);
+}
+
+QFont VireloSplashScreenV1::policeVersion() const
+{
+    QFont police(QApplication::font());
+    police.setPointSize(m_versionTaille);
+    police.setWeight(QFont::Bold);
+    police.setFamily(m_versionFamille);
+    police.setLetterSpacing(QFont::PercentageSpacing, m_versionEspacement);
+    return police;
 }
 
 void VireloSplashScreenV1::closeEvent(QCloseEvent *event)

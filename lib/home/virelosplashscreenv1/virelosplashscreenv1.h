@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -28,8 +29,16 @@ public:
     VireloSplashScreenV1(QWidget *parent, bool identification, Qt::WindowStates etat);
     ~VireloSplashScreenV1() override;
 
+    // Has the splash picture decoded on a worker thread as soon as the application object
+    // exists (at once when it already does), so that the splash built next finds it ready.
+    // Call it before building the application object, and only when a splash will follow:
+    // a splash built without it decodes its picture itself, the same pixels either way.
+    static void vroPreparePicture();
+
     // The loading's duration: ends it after ms milliseconds and counts the bottom line up
-    // every second. Call it once, right after showing the splash.
+    // every second; from now on the identity's arrival ends it too, should the identities
+    // not have existed when the splash was built. Call it once, right after showing the
+    // splash.
     void setDureeChargement(int ms);
     // Keeps the main window (a guarded pointer) and hands it the choice through its
     // slotSessionAuthenticated(bool).
@@ -74,6 +83,10 @@ private:
     friend class TestVireloSplashScreenV1;
 
     void offrirLeChoix();
+    // Ends the loading when the signed-in identity arrives (once the identities exist).
+    void suivreIdentite();
+    // The font of the version drawn over the picture (the application font as configured).
+    QFont policeVersion() const;
     void placerAvatar(int largeur, int x, int y);
     bool estAuthentifie() const;
 
@@ -83,6 +96,12 @@ private:
     QString m_message;
     QColor m_couleurMessage;
     QFont m_police;
+    // The version's font and place over the picture, from the splash's configuration.
+    QString m_versionFamille;
+    int m_versionTaille = 20;
+    double m_versionEspacement = 100;
+    QColor m_versionCouleur;
+    QPoint m_versionPosition;
     QPointer<QWidget> m_mainWindow;
     // A session was chosen (or none was to be): closing the splash no longer ends the program.
     bool m_choixFait = false;

@@ -195,6 +195,12 @@ QPointer<VireloNetworkAccessManagerV1> &sharedManager()
     static QPointer<VireloNetworkAccessManagerV1> manager;
     return manager;
 }
+
+std::function<void()> &sharedMaker()
+{
+    static std::function<void()> maker;
+    return maker;
+}
 } // namespace
 
 void VireloNetworkAccessManagerV1::vroSSOLogin()
@@ -237,7 +243,14 @@ void VireloNetworkAccessManagerV1::vroSetCredentialsPrompt(VireloCredentialsProm
 
 VireloNetworkAccessManagerV1 *VireloNetworkAccessManagerV1::vroShared()
 {
+    if (!sharedManager() && sharedMaker())
+        sharedMaker()();
     return sharedManager().data();
+}
+
+void VireloNetworkAccessManagerV1::vroSetSharedMaker(std::function<void()> maker)
+{
+    sharedMaker() = std::move(maker);
 }
 
 void VireloNetworkAccessManagerV1::vroSetShared(VireloNetworkAccessManagerV1 *manager)

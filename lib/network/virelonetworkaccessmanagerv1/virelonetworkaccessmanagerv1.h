@@ -2,6 +2,7 @@
 #define VIRELONETWORKACCESSMANAGERV1_H
 
 #include <QAuthenticator>
+#include <functional>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -72,6 +73,10 @@ public:
     // object reach it here.
     static VireloNetworkAccessManagerV1 *vroShared();
     static void vroSetShared(VireloNetworkAccessManagerV1 *manager);
+    // Called by vroShared() while no manager is shared, to build the process's manager on
+    // this first ask (the application object that builds its services on first use sets
+    // it); null (the default) builds nothing.
+    static void vroSetSharedMaker(std::function<void()> maker);
 
     // Applies a proxy mode (enumVireloNetworkAccessManagerProxySettings) and stores it.
     void vroApplyProxyMode(int mode);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QBitmap>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -34,10 +35,12 @@ private slots:
     void initTestCase();
     void cleanup();
     void pictureAndWindow();
+    void preparedPictureHasTheSamePixels();
     void loadingMessageCountsUp();
     void loadingEndsAfterItsDuration();
     void loadingEndsAtTheLatestAfterTenSeconds();
     void choiceOfferedOnce();
+    void identitiesBuiltAfterTheSplashEndTheLoading();
     void withoutIdentificationShowsTheWindow();
     void signOnEndsTheLoadingWithNameAndAvatar_data();
     void signOnEndsTheLoadingWithNameAndAvatar();
@@ -66,6 +69,7 @@ private:
     static QString message(VireloSplashScreenV1 *splash) { return splash->m_message; }
     static QLabel *avatar(VireloSplashScreenV1 *splash) { return splash->m_avatar; }
     static QFont policeBoutons(VireloSplashScreenV1 *splash) { return splash->m_police; }
+    static QImage image(VireloSplashScreenV1 *splash) { return splash->m_pixmap.toImage(); }
     bool signIn(const QString &login);
 
     QList<QPointer<VireloSplashScreenV1>> m_splashes;
@@ -139,6 +143,29 @@ void TestVireloSplashScreenV1::pictureAndWindow()
     QVERIFY(!avatar(splash)->isVisible());
 }
 
+void TestVireloSplashScreenV1::preparedPictureHasTheSamePixels()
+{
+    // The picture as any pixmap of the resource holds it, by the format guessed from its contents.
+    const QPixmap reference(QStringLiteral(":/virelosplashscreenv1/splashscreen"));
+    QCOMPARE(reference.size(), QSize(869, 530));
+    const QImage attendue = reference.toImage();
+    const QRegion masque(reference.mask());
+
+    VireloSplashScreenV1 *decodeeSurPlace = nouveau();
+    QCOMPARE(image(decodeeSurPlace), attendue);
+    QCOMPARE(decodeeSurPlace->mask(), masque);
+
+    // Decoded on a worker (at once, the application object being there), then taken by the
+    // next splash; the one after it decodes its own.
+    VireloSplashScreenV1::vroPreparePicture();
+    VireloSplashScreenV1 *preparee = nouveau();
+    QCOMPARE(image(preparee), attendue);
+    QCOMPARE(preparee->mask(), masque);
+    VireloSplashScreenV1 *suivante = nouveau();
+    QCOMPARE(image(suivante), attendue);
+    QCOMPARE(suivante->size(), QSize(869, 530));
+}
+
 void TestVireloSplashScreenV1::loadingMessageCountsUp()
 {
     VireloSplashScreenV1 *splash = nouveau();
@@ -190,6 +217,21 @@ void TestVireloSplashScreenV1::choiceOfferedOnce()
     QCoreApplication::processEvents();
     QCOMPARE(lance.count(), 1);
     QCOMPARE(splash->findChildren<VireloFlatBoutonV1 *>().size(), 2);
+}
+
+void TestVireloSplashScreenV1::identitiesBuiltAfterTheSplashEndTheLoading()
+{
+    // The program's road: the splash is built and shown before the network services, and
+    // its loading starts once they are there.
+    VireloIdentitesV1 *identites = VireloIdentitesV1::vroShared();
+    VireloIdentitesV1::vroSetShared(nullptr);
+    VireloSplashScreenV1 *splash = nouveau();
+    VireloIdentitesV1::vroSetShared(identites);
+    QSignalSpy lance(splash, &VireloSplashScreenV1::signalVroSplashScreenLaunched);
+    splash->setDureeChargement(60000);
+    emit identites->signalLoaded();
+    QTRY_COMPARE(lance.count(), 1);
+    QVERIFY(bouton(splash, "btnAnonymous"));
 }
 
 void TestVireloSplashScreenV1::withoutIdentificationShowsTheWindow()
