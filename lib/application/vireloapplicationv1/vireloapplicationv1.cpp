@@ -164,6 +164,15 @@ public:
     // them, then named, wired and asked for updates after the font and the translators.
     void buildNetworkServices();
     void startNetworkServices();
+    // The network services, built and started on this first ask when they were deferred.
+    Private *withNetworkServices()
+    {
+        if (!networkServicesStarted) {
+            buildNetworkServices();
+            startNetworkServices();
+        }
+        return this;
+    }
 };
 
 VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applicationName,
@@ -237,10 +246,7 @@ void VireloApplicationV1::vroDeferNetworkServices()
 
 void VireloApplicationV1::vroStartNetworkServices()
 {
-    if (d->networkServicesStarted)
-        return;
-    d->buildNetworkServices();
-    d->startNetworkServices();
+    d->withNetworkServices();
 }
 
 void VireloApplicationV1::Private::buildNetworkServices()
@@ -330,17 +336,8 @@ VireloApplicationV1::~VireloApplicationV1()
     VireloLoggingV1::VireloLoggerV1::deleteInstance();
 }
 
-VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const
-{
-    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
-    return d->networkAccessManager;
-}
-
-VireloIdentitesV1 *VireloApplicationV1::getIdentities() const
-{
-    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
-    return d->identities;
-}
+VireloNetworkAccessManagerV1 *VireloApplicationV1::getNetworkAccessManager() const { return d->withNetworkServices()->networkAccessManager; }
+VireloIdentitesV1 *VireloApplicationV1::getIdentities() const { return d->withNetworkServices()->identities; }
 
 QString VireloApplicationV1::getHomePath() const { return d->values.homePath(); }
 QString VireloApplicationV1::getApplicationTitle() const { return d->values.applicationTitle(); }
@@ -365,29 +362,10 @@ void vroRemoveStartupTranslators()
         app->removeStartupTranslators();
 }
 QSharedPointer<VireloMultiMediaSettingsV1> VireloApplicationV1::getMultiMediaSettings() const { return d->multiMediaSettings; }
-QString VireloApplicationV1::getPackageFormat() const
-{
-    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
-    return d->updateRequest->getPackageFormat();
-}
-
-QString VireloApplicationV1::getDistributionCodename() const
-{
-    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
-    return d->updateRequest->getDistributionCodename();
-}
-
-QString VireloApplicationV1::getSystemDescription() const
-{
-    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
-    return d->updateRequest->getSystemDescription();
-}
-
-QString VireloApplicationV1::getUpdateIdentifier() const
-{
-    const_cast<VireloApplicationV1 *>(this)->vroStartNetworkServices();
-    return d->updateRequest->getUpdateUid();
-}
+QString VireloApplicationV1::getPackageFormat() const { return d->withNetworkServices()->updateRequest->getPackageFormat(); }
+QString VireloApplicationV1::getDistributionCodename() const { return d->withNetworkServices()->updateRequest->getDistributionCodename(); }
+QString VireloApplicationV1::getSystemDescription() const { return d->withNetworkServices()->updateRequest->getSystemDescription(); }
+QString VireloApplicationV1::getUpdateIdentifier() const { return d->withNetworkServices()->updateRequest->getUpdateUid(); }
 
 QCommandLineParser *VireloApplicationV1::getCommandLineParser()
 {
