@@ -37,6 +37,7 @@ ActivityFilter::ActivityFilter(QObject *parent)
     , m_timer(new QTimer(this))
     , m_interval(3000)
     , m_restarts(true)
+    , m_held(false)
 {
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->start(m_interval);
@@ -50,8 +51,10 @@ bool ActivityFilter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseMove)
         emit userActive();
-    if (m_restarts && isUserInput(type))
+    if (m_restarts && isUserInput(type)) {
+        m_held = false;
         m_timer->start(m_interval);
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -73,12 +76,27 @@ bool ActivityFilter::isRunning() const
 void ActivityFilter::setRunning(bool running)
 {
     m_restarts = running;
-    if (!running)
+    if (!running) {
+        m_held = false;
         m_timer->stop();
+    }
+}
+
+void ActivityFilter::holdFor(int msec)
+{
+    if (!m_timer->isActive() || m_timer->remainingTime() >= msec)
+        return;
+    m_held = true;
+    m_timer->start(msec);
 }
 
 void ActivityFilter::timeout()
 {
+    // The held period is over: from now on, the interval again.
+    if (m_held) {
+        m_held = false;
+        m_timer->start(m_interval);
+    }
     if (m_timer->isActive())
         emit userInactive();
 }

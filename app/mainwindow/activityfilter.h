@@ -28,6 +28,10 @@ public:
     void setInterval(int interval);
     bool isRunning() const;
     void setRunning(bool running);
+    // Holds back the next userInactive() until msec milliseconds from now when it would come
+    // sooner, then goes on at the interval; user input ends the hold as any restart does.
+    // For a caller to which the signals in between would mean nothing.
+    void holdFor(int msec);
 
 signals:
     void userInactive();
@@ -40,6 +44,7 @@ private:
     QTimer *m_timer;
     int m_interval;
     bool m_restarts;
+    bool m_held;
 };
 
 #endif // ACTIVITYFILTER_H

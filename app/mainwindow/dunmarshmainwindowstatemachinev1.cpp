@@ -38,6 +38,8 @@
 
 namespace {
 const int kHintDuration = 6000;
+// How much of a hint may be left when an idle tick ends it.
+const int kHintEndSlack = 20;
 
 // A signal transition taken only while its guard agrees.
 class GuardedSignalTransition : public QSignalTransition
@@ -599,6 +601,13 @@ QRect DunmarshMainWindowStateMachineV1::hintPlace(const QSize &size) const
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
 {
+    // The idle tick that falls on a hint's last moment ends it at once, where the hint's own
+    // timer would wake the program again a few milliseconds later.
+    if (m_hintTimer->isActive() && m_hintTimer->remainingTime() <= kHintEndSlack
+        && sender() == m_activityFilter) {
+        slotVroDMMWSMendDemo();
+        return;
+    }
     if (!m_demoAvailable || ui->swMainWindow->currentWidget() != ui->pageHome
         || m_hintTimer->isActive())
         return;
@@ -627,6 +636,9 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
         if (outline)
             zone->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
     }
+    // The idle ticks during the hint would find it shown and do nothing: the next one comes
+    // when it ends, just before its own timer, and ends it.
+    m_activityFilter->holdFor(kHintDuration);
     m_hintTimer->start();
 }
 

@@ -17,6 +17,7 @@ private slots:
     void onlyUserInputPostpones();
     void onlyMouseMovesCountAsActivity();
     void runningProperty();
+    void holdDelaysOnlyTheNextTick();
 };
 
 void TestActivityFilter::inactiveAfterTheIntervalAndAgain()
@@ -106,6 +107,37 @@ void TestActivityFilter::runningProperty()
     filter.eventFilter(&target, &event);
     QVERIFY(filter.isRunning());
     QVERIFY(inactive.wait(2000));
+}
+
+void TestActivityFilter::holdDelaysOnlyTheNextTick()
+{
+    ActivityFilter filter;
+    filter.setInterval(100);
+    QObject target;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    filter.eventFilter(&target, &key);
+    QTimer *timer = filter.findChild<QTimer *>();
+    // A hold shorter than what is left changes nothing.
+    filter.holdFor(10);
+    QCOMPARE(timer->interval(), 100);
+    filter.holdFor(60000);
+    QVERIFY(timer->remainingTime() > 1000);
+    // User input ends the hold: the interval again from then on.
+    filter.eventFilter(&target, &key);
+    QVERIFY(timer->remainingTime() <= 100);
+    QSignalSpy inactive(&filter, &ActivityFilter::userInactive);
+    QVERIFY(inactive.wait(2000));
+    // The held tick comes, then the ticks go on at the interval.
+    filter.holdFor(300);
+    QCOMPARE(timer->interval(), 300);
+    QVERIFY(inactive.wait(2000));
+    QCOMPARE(timer->interval(), 100);
+    QVERIFY(timer->isActive());
+    QVERIFY(inactive.wait(2000));
+    // Stopped, a hold does not start it.
+    filter.setRunning(false);
+    filter.holdFor(300);
+    QVERIFY(!filter.isRunning());
 }
 
 VIRELO_TEST_MAIN(TestActivityFilter)

@@ -841,6 +841,9 @@ void TestDunmarshMainWindow::idleHintWithoutModuleOutlinesEveryZoneUntilTheMouse
     VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
     // 3 s without an event.
     QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 15000);
+    // The idle ticks that would fall during it are held back until its end.
+    QTimer *idle = qApp->findChild<ActivityFilter *>(QStringLiteral("demoActivityFilter"))->findChild<QTimer *>();
+    QVERIFY2(idle->remainingTime() > 3000, qPrintable(QString::number(idle->remainingTime())));
     const float r = VireloProgramValuesV1::vroDisplayRatio();
     // At the display ratio, never smaller than its text needs.
     QCOMPARE(hint->pos(), QPoint(int(10 * r), int(630 * r)));
