@@ -99,7 +99,8 @@ VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
 }
 
 // The rules' output part reads only the outputs and their default, the input part only the
-// inputs and theirs: each side is chosen with the other side's lists left empty.
+// inputs and theirs: each side is chosen with the other side's lists left empty. Each side
+// lists inside a listing scope: ALSA surveys its devices once for the whole listing.
 void VireloMultiMediaSettingsV1::chooseOutputsNow() const
 {
     m_outputsChosen = true;
