@@ -1,5 +1,7 @@
 #include "virelomultimediasettingsv1.h"
 
+#include "virelosounddevicelistingv1.h"
+
 namespace {
 
 // Access to a device's name, so that the rules run alike on real devices and on names.
@@ -97,10 +99,12 @@ VireloMultiMediaSettingsV1::VireloMultiMediaSettingsV1(QObject *parent)
 }
 
 // The rules' output part reads only the outputs and their default, the input part only the
-// inputs and theirs: each side is chosen with the other side's lists left empty.
+// inputs and theirs: each side is chosen with the other side's lists left empty. Each side
+// lists inside a listing scope: ALSA surveys its devices once for the whole listing.
 void VireloMultiMediaSettingsV1::chooseOutputsNow() const
 {
     m_outputsChosen = true;
+    const VireloSoundDeviceListingV1 listing;
     const Choice<QAudioDeviceInfo> c = chooseDevices<QAudioDeviceInfo>(
         QAudioDeviceInfo::defaultOutputDevice(), QAudioDeviceInfo::availableDevices(QAudio::AudioOutput),
         QAudioDeviceInfo(), QList<QAudioDeviceInfo>());
@@ -112,6 +116,7 @@ void VireloMultiMediaSettingsV1::chooseOutputsNow() const
 void VireloMultiMediaSettingsV1::chooseInputNow() const
 {
     m_inputChosen = true;
+    const VireloSoundDeviceListingV1 listing;
     const Choice<QAudioDeviceInfo> c = chooseDevices<QAudioDeviceInfo>(
         QAudioDeviceInfo(), QList<QAudioDeviceInfo>(), QAudioDeviceInfo::defaultInputDevice(),
         QAudioDeviceInfo::availableDevices(QAudio::AudioInput));

@@ -1,0 +1,31 @@
+#ifndef VIRELOSOUNDDEVICELISTINGV1_H
+#define VIRELOSOUNDDEVICELISTINGV1_H
+
+// Listing the sound devices through Qt costs ALSA's whole device survey many times over:
+// Qt's ALSA back end asks ALSA for its list of PCM devices (snd_device_name_hint, which
+// reads and evaluates ALSA's configuration files) once for the list, then once more for
+// each device it builds (its surround check), a dozen surveys for one answer on a common
+// machine. While a listing scope lives on a thread, that thread's surveys of the PCM
+// devices are all answered from one survey taken at the scope's start; other threads, and
+// the thread outside the scope, reach ALSA untouched.
+class VireloSoundDeviceListingV1
+{
+public:
+    // Begins the scope on the calling thread (a scope begun inside another answers from the
+    // outer one's survey).
+    VireloSoundDeviceListingV1();
+    ~VireloSoundDeviceListingV1();
+    VireloSoundDeviceListingV1(const VireloSoundDeviceListingV1 &) = delete;
+    VireloSoundDeviceListingV1 &operator=(const VireloSoundDeviceListingV1 &) = delete;
+
+    // Whether ALSA could be loaded, and the number of surveys the scopes answered from a
+    // survey taken once (for the tests).
+    static bool vroAlsaAvailable();
+    static int vroAnsweredSurveys();
+
+    // The library holding ALSA (for the tests: a name that cannot be loaded stands for a
+    // machine without it). Read the first time ALSA is needed.
+    static void vroSetLibraryName(const char *name);
+};
+
+#endif // VIRELOSOUNDDEVICELISTINGV1_H
