@@ -11,6 +11,7 @@
 
 #include <future>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,9 +41,11 @@ void startBatch(const QStringList &paths, bool premultiply)
                         QMap<QString, QImage> images;
                         for (const QString &path : paths) {
                             QImage image = QImageReader(path).read();
+                            // In place: converting a copy would hold the picture twice
+                            // for a moment, a few megabytes of fresh memory to touch.
                             if (premultiply && image.format() == QImage::Format_ARGB32)
-                                image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                            images.insert(path, image);
+                                image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                            images.insert(path, std::move(image));
                         }
                         return images;
                     }).share();
