@@ -144,6 +144,17 @@ QStringList vroRemoteControlPictures()
     return paths;
 }
 
+QStringList vroMessagePlayerPictures()
+{
+    QStringList paths;
+    for (const char *name : { "pause", "play", "stop", "hp" }) {
+        const QString picture = QStringLiteral(":/controlaudio/") + QLatin1String(name);
+        paths << picture + QLatin1String(".png") << picture + QLatin1String("_hover.png")
+              << picture + QLatin1String("_gris.png");
+    }
+    return paths;
+}
+
 void vroPrepare()
 {
     static bool started = false;
@@ -162,7 +173,8 @@ void vroPrepare()
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
     startBatch(vroRemoteControlPictures(), premultiply);
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") }, premultiply);
+    startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
+               premultiply);
 }
 
 QString vroCacheKey(const QString &path)

@@ -29,6 +29,10 @@ void vroPlaceInCache(const QStringList &paths);
 // The remote control's button pictures (each button's picture, hovered and disabled).
 QStringList vroRemoteControlPictures();
 
+// The pictures of the buttons that the message's player shows (pause, play, stop and the
+// output toggle: each picture, hovered and disabled), which their style sheets load.
+QStringList vroMessagePlayerPictures();
+
 // The key under which QPixmap(path) keeps and finds the picture in the pixmap cache.
 QString vroCacheKey(const QString &path);
 
