@@ -33,6 +33,8 @@ struct Scaled {
 struct Prepared {
     QImage image;
     QVector<Scaled> scaled;
+    // Its key in the pixmap cache, looked up with the decode (the file's date and size).
+    QString cacheKey;
 };
 
 // One worker's pictures, decoded in order; the GUI thread waits for the whole batch.
@@ -70,6 +72,7 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
                         for (const QString &path : paths) {
                             Prepared prepared;
                             prepared.image = QImageReader(path).read();
+                            prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
                             // In place: converting a copy would hold the picture twice
                             // for a moment, a few megabytes of fresh memory to touch.
                             if (premultiply && prepared.image.format() == QImage::Format_ARGB32)
@@ -93,8 +96,9 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
         pending().insert(path, batch);
 }
 
-// The prepared picture of the path, taken out of the waiting ones (null when none).
-bool takePrepared(const QString &path, QPixmap *pixmap)
+// The prepared picture of the path, taken out of the waiting ones (false when none), and
+// its key in the pixmap cache.
+bool takePrepared(const QString &path, QPixmap *pixmap, QString *cacheKey)
 {
     const auto it = pending().find(path);
     if (it == pending().end())
@@ -108,6 +112,7 @@ bool takePrepared(const QString &path, QPixmap *pixmap)
     *pixmap = QPixmap::fromImage(prepared.image);
     if (pixmap->isNull())
         return false;
+    *cacheKey = prepared.cacheKey;
     // The copies scaled ahead stand for the pixmap's own scaling only when the pixmap holds
     // the very pixels they were scaled from (no conversion on the way).
     if (!prepared.scaled.isEmpty() && pixmap->toImage().cacheKey() == prepared.image.cacheKey())
@@ -189,9 +194,10 @@ QString vroCacheKey(const QString &path)
 QPixmap vroPixmap(const QString &path)
 {
     QPixmap pixmap;
-    if (!takePrepared(path, &pixmap))
+    QString key;
+    if (!takePrepared(path, &pixmap, &key))
         return QPixmap(path);
-    QPixmapCache::insert(vroCacheKey(path), pixmap);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -199,8 +205,9 @@ void vroPlaceInCache(const QStringList &paths)
 {
     for (const QString &path : paths) {
         QPixmap pixmap;
-        if (takePrepared(path, &pixmap))
-            QPixmapCache::insert(vroCacheKey(path), pixmap);
+        QString key;
+        if (takePrepared(path, &pixmap, &key))
+            QPixmapCache::insert(key, pixmap);
     }
 }
 

@@ -33,7 +33,8 @@ QStringList vroRemoteControlPictures();
 // output toggle: each picture, hovered and disabled), which their style sheets load.
 QStringList vroMessagePlayerPictures();
 
-// The key under which QPixmap(path) keeps and finds the picture in the pixmap cache.
+// The key under which QPixmap(path) keeps and finds the picture in the pixmap cache
+// (reentrant: the workers look it up with their decodes).
 QString vroCacheKey(const QString &path);
 
 // The copy of a prepared picture that its worker scaled ahead to this size (`kind`: the
