@@ -1,6 +1,8 @@
 #include "vireloexercicepicturesv1.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDesktopWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,18 +10,37 @@
 #include <QMap>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QVector>
 
 #include <future>
 #include <memory>
+#include <utility>
 
 namespace {
 
 const char kBoutons[] = ":/vireloexercicev1/boutons/";
 
+// An ask for a picture already scaled, as the frame makes it: by a size (and aspect mode),
+// or by a width alone (kind kParLargeur).
+const int kParLargeur = Qt::KeepAspectRatioByExpanding + 1;
+
+// A decoded picture and its copies scaled ahead.
+struct Scaled {
+    QSize size;
+    int kind = 0;
+    QImage image;
+};
+struct Prepared {
+    QImage image;
+    QVector<Scaled> scaled;
+    // Its key in the pixmap cache, looked up with the decode (the file's date and size).
+    QString cacheKey;
+};
+
 // One worker's pictures, decoded in order; the GUI thread waits for the whole batch.
 struct Batch {
     QStringList paths;
-    std::shared_future<QMap<QString, QImage>> images;
+    std::shared_future<QMap<QString, Prepared>> images;
 };
 
 // Pictures prepared and not handed out yet, by path (GUI thread only).
@@ -29,20 +50,45 @@ QMap<QString, std::shared_ptr<Batch>> &pending()
     return batches;
 }
 
-void startBatch(const QStringList &paths, bool premultiply)
+// Copies scaled ahead, by the cache key of the pixmap made from their source (GUI thread
+// only); the first ask for a source takes them all.
+QMap<qint64, QVector<Scaled>> &scaledAhead()
+{
+    static QMap<qint64, QVector<Scaled>> scaled;
+    return scaled;
+}
+
+// `ratio` > 0: each picture is also scaled smoothly to its own size times the ratio,
+// keeping its proportions, as the frame shows its backgrounds.
+void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
 {
     auto batch = std::make_shared<Batch>();
     batch->paths = paths;
     // Plain images only on the worker: a pixmap is made on the GUI thread. A picture with
     // transparency is premultiplied there too, as making the pixmap would do it on a screen
     // of 24 bits or more: the pixmap then takes the image as it is.
-    batch->images = std::async(std::launch::async, [paths, premultiply] {
-                        QMap<QString, QImage> images;
+    batch->images = std::async(std::launch::async, [paths, premultiply, ratio] {
+                        QMap<QString, Prepared> images;
                         for (const QString &path : paths) {
-                            QImage image = QImageReader(path).read();
-                            if (premultiply && image.format() == QImage::Format_ARGB32)
-                                image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                            images.insert(path, image);
+                            Prepared prepared;
+                            prepared.image = QImageReader(path).read();
+                            prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
+                            // In place: converting a copy would hold the picture twice
+                            // for a moment, a few megabytes of fresh memory to touch.
+                            if (premultiply && prepared.image.format() == QImage::Format_ARGB32)
+                                prepared.image = std::move(prepared.image)
+                                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                            if (ratio > 0 && !prepared.image.isNull()) {
+                                // The very sums the frame's widgets make (a float ratio).
+                                const float r = ratio;
+                                Scaled scaled;
+                                scaled.size = QSize(qRound(prepared.image.width() * r), qRound(prepared.image.height() * r));
+                                scaled.kind = Qt::KeepAspectRatio;
+                                scaled.image = prepared.image.scaled(scaled.size, Qt::KeepAspectRatio,
+                                                                     Qt::SmoothTransformation);
+                                prepared.scaled.append(scaled);
+                            }
+                            images.insert(path, std::move(prepared));
                         }
                         return images;
                     }).share();
@@ -50,20 +96,28 @@ void startBatch(const QStringList &paths, bool premultiply)
         pending().insert(path, batch);
 }
 
-// The prepared picture of the path, taken out of the waiting ones (null when none).
-bool takePrepared(const QString &path, QPixmap *pixmap)
+// The prepared picture of the path, taken out of the waiting ones (false when none), and
+// its key in the pixmap cache.
+bool takePrepared(const QString &path, QPixmap *pixmap, QString *cacheKey)
 {
     const auto it = pending().find(path);
     if (it == pending().end())
         return false;
     const std::shared_ptr<Batch> batch = it.value();
     pending().erase(it);
-    const QImage image = batch->images.get().value(path);
-    if (image.isNull())
+    const Prepared prepared = batch->images.get().value(path);
+    if (prepared.image.isNull())
         return false;
     // What QPixmap::load does with the image its reader read.
-    *pixmap = QPixmap::fromImage(image);
-    return !pixmap->isNull();
+    *pixmap = QPixmap::fromImage(prepared.image);
+    if (pixmap->isNull())
+        return false;
+    *cacheKey = prepared.cacheKey;
+    // The copies scaled ahead stand for the pixmap's own scaling only when the pixmap holds
+    // the very pixels they were scaled from (no conversion on the way).
+    if (!prepared.scaled.isEmpty() && pixmap->toImage().cacheKey() == prepared.image.cacheKey())
+        scaledAhead().insert(pixmap->cacheKey(), prepared.scaled);
+    return true;
 }
 
 // Written as QPixmap::load writes the numbers of its key: each byte, low digit first.
@@ -95,6 +149,17 @@ QStringList vroRemoteControlPictures()
     return paths;
 }
 
+QStringList vroMessagePlayerPictures()
+{
+    QStringList paths;
+    for (const char *name : { "pause", "play", "stop", "hp" }) {
+        const QString picture = QStringLiteral(":/controlaudio/") + QLatin1String(name);
+        paths << picture + QLatin1String(".png") << picture + QLatin1String("_hover.png")
+              << picture + QLatin1String("_gris.png");
+    }
+    return paths;
+}
+
 void vroPrepare()
 {
     static bool started = false;
@@ -105,10 +170,16 @@ void vroPrepare()
     // order, the work area's (the longest to decode) first.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool premultiply = screen && screen->depth() >= 24;
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply);
+    // The direct launch fits the exercises' design surface (2048 x 1100) to the desktop:
+    // the work area and the remote control show their backgrounds scaled to that ratio,
+    // which the workers make too. An ask at any other size scales as usual.
+    const QRect desktop = QApplication::desktop()->geometry();
+    const float ratio = float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
     startBatch(vroRemoteControlPictures(), premultiply);
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply);
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") }, premultiply);
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
+    startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
+               premultiply);
 }
 
 QString vroCacheKey(const QString &path)
@@ -123,9 +194,10 @@ QString vroCacheKey(const QString &path)
 QPixmap vroPixmap(const QString &path)
 {
     QPixmap pixmap;
-    if (!takePrepared(path, &pixmap))
+    QString key;
+    if (!takePrepared(path, &pixmap, &key))
         return QPixmap(path);
-    QPixmapCache::insert(vroCacheKey(path), pixmap);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -133,9 +205,28 @@ void vroPlaceInCache(const QStringList &paths)
 {
     for (const QString &path : paths) {
         QPixmap pixmap;
-        if (takePrepared(path, &pixmap))
-            QPixmapCache::insert(vroCacheKey(path), pixmap);
+        QString key;
+        if (takePrepared(path, &pixmap, &key))
+            QPixmapCache::insert(key, pixmap);
     }
+}
+
+bool vroTakeScaled(const QPixmap &source, const QSize &size, int kind, QPixmap *scaled)
+{
+    if (source.isNull())
+        return false;
+    const auto it = scaledAhead().find(source.cacheKey());
+    if (it == scaledAhead().end())
+        return false;
+    const QVector<Scaled> copies = it.value();
+    scaledAhead().erase(it);
+    for (const Scaled &copy : copies) {
+        if (copy.size == size && copy.kind == kind && !copy.image.isNull()) {
+            *scaled = QPixmap::fromImage(copy.image);
+            return !scaled->isNull();
+        }
+    }
+    return false;
 }
 
 } // namespace VireloExercicePicturesV1
@@ -143,7 +234,8 @@ void vroPlaceInCache(const QStringList &paths)
 QPixmap VireloScaledPictureV1::scaled(const QPixmap &source, const QSize &size, Qt::AspectRatioMode mode)
 {
     if (source.isNull() || source.cacheKey() != m_sourceKey || size != m_size || int(mode) != m_mode) {
-        m_scaled = source.scaled(size, mode, Qt::SmoothTransformation);
+        if (!VireloExercicePicturesV1::vroTakeScaled(source, size, int(mode), &m_scaled))
+            m_scaled = source.scaled(size, mode, Qt::SmoothTransformation);
         m_sourceKey = source.cacheKey();
         m_size = size;
         m_mode = int(mode);
@@ -154,7 +246,7 @@ QPixmap VireloScaledPictureV1::scaled(const QPixmap &source, const QSize &size, 
 QPixmap VireloScaledPictureV1::scaledToWidth(const QPixmap &source, int width)
 {
     // Its own kind of ask: a width alone, kept apart from the aspect modes.
-    const int kind = Qt::KeepAspectRatioByExpanding + 1;
+    const int kind = kParLargeur;
     if (source.isNull() || source.cacheKey() != m_sourceKey || QSize(width, -1) != m_size || m_mode != kind) {
         m_scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
         m_sourceKey = source.cacheKey();

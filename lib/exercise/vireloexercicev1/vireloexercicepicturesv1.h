@@ -12,7 +12,9 @@
 // prepared, or already handed out, is loaded as usual.
 namespace VireloExercicePicturesV1 {
 
-// Starts decoding the frame's pictures (once per run; later calls do nothing).
+// Starts decoding the frame's pictures, and scaling the work area's and the remote
+// control's backgrounds to the ratio that fits the design surface to the desktop (once per
+// run; later calls do nothing).
 void vroPrepare();
 
 // The picture of the path as QPixmap(path) gives it, the prepared decode when there is one
@@ -27,8 +29,20 @@ void vroPlaceInCache(const QStringList &paths);
 // The remote control's button pictures (each button's picture, hovered and disabled).
 QStringList vroRemoteControlPictures();
 
-// The key under which QPixmap(path) keeps and finds the picture in the pixmap cache.
+// The pictures of the buttons that the message's player shows (pause, play, stop and the
+// output toggle: each picture, hovered and disabled), which their style sheets load.
+QStringList vroMessagePlayerPictures();
+
+// The key under which QPixmap(path) keeps and finds the picture in the pixmap cache
+// (reentrant: the workers look it up with their decodes).
 QString vroCacheKey(const QString &path);
+
+// The copy of a prepared picture that its worker scaled ahead to this size (`kind`: the
+// aspect mode, or a width alone as VireloScaledPictureV1 asks), pixel for pixel what the
+// pixmap's own smooth scaling gives; false when none was made for that size, or the pixmap
+// is not the one handed out for that picture. The first ask for a pixmap takes all its
+// copies.
+bool vroTakeScaled(const QPixmap &source, const QSize &size, int kind, QPixmap *scaled);
 
 } // namespace VireloExercicePicturesV1
 

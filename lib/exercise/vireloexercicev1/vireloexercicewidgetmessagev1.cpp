@@ -168,6 +168,9 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
     m_lecteur->getControlAudio()->vroControlAudioSetType(VireloControlAudioV1::PlayerType);
     m_lecteur->vroMultiMediaSetButtonVisible(VireloMultiMediaV1::flagControlButtons(240), false);
 
+    // Embedding the content shows it: the player's buttons then load their pictures through
+    // their style sheets, decoded ahead.
+    VireloExercicePicturesV1::vroPlaceInCache(VireloExercicePicturesV1::vroMessagePlayerPictures());
     m_scene->addWidget(m_frPrincipale);
 
     QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);

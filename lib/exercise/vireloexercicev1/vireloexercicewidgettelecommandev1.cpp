@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QPair>
+#include <QVector>
 #include <QtMath>
 
 #include <cmath>
@@ -89,13 +91,70 @@ QString styleAvecPolice(QString style, double hauteur)
     return style;
 }
 
-void applyProperties(QSettings &settings, const QString &group, QObject *target)
+// The properties a group of the configuration gives an object, in the group's order.
+using Proprietes = QVector<QPair<QByteArray, QVariant>>;
+
+Proprietes readProprietes(QSettings &settings, const QString &group)
 {
+    Proprietes proprietes;
     settings.beginGroup(group);
     const QStringList keys = settings.childKeys();
     for (const QString &key : keys)
-        target->setProperty(key.toLatin1().constData(), settings.value(key));
+        proprietes.append(qMakePair(key.toLatin1(), settings.value(key)));
     settings.endGroup();
+    return proprietes;
+}
+
+void applyProperties(const Proprietes &proprietes, QObject *target)
+{
+    for (const auto &propriete : proprietes)
+        target->setProperty(propriete.first.constData(), propriete.second);
+}
+
+// The control's embedded configuration, read once: it is part of the program and never
+// changes during a run, and the control lays itself out again at every change of state,
+// level and evaluation.
+struct Configuration {
+    QString couleurNormale;
+    QString couleurSurvol;
+    QString couleurPressed;
+    int generalGap = 0;
+    float resizeHeightFactor = 0;
+    QVector<Entree> colonne;
+    int gapPopup = 0;
+    Proprietes retourMenuPrincipal;
+    Proprietes annuler;
+};
+
+Configuration readConfiguration()
+{
+    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    Configuration c;
+    c.couleurNormale = settings.value(QStringLiteral("CouleurTexteNormale")).toString();
+    c.couleurSurvol = settings.value(QStringLiteral("CouleurTexteSurvol")).toString();
+    c.couleurPressed = settings.value(QStringLiteral("CouleurTextePressed")).toString();
+    c.generalGap = settings.value(QStringLiteral("generalGap"), 0).toInt();
+    c.resizeHeightFactor = settings.value(QStringLiteral("resizeHeightFactor"), 0).toFloat();
+    const int n = settings.beginReadArray(QStringLiteral("telecommande"));
+    for (int i = 0; i < n; ++i) {
+        settings.setArrayIndex(i);
+        c.colonne.append(readEntree(settings));
+    }
+    settings.endArray();
+    settings.beginGroup(QStringLiteral("popupQuitter"));
+    c.gapPopup = settings.value(QStringLiteral("gap"), 0).toInt();
+    c.retourMenuPrincipal = readProprietes(settings, QStringLiteral("btnQuitterRetourMenuPrincipal"));
+    c.annuler = readProprietes(settings, QStringLiteral("btnQuitterAnnuler"));
+    settings.endGroup();
+    return c;
+}
+
+// GUI thread only, as every widget of the control.
+const Configuration &configuration()
+{
+    static const Configuration c = readConfiguration();
+    return c;
 }
 
 } // namespace
@@ -115,9 +174,10 @@ VireloExerciceWidgetTelecommandeV1::VireloExerciceWidgetTelecommandeV1(QWidget *
     setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);"));
     // The buttons' pictures, read by their style sheets and by the layout, decoded ahead.
     VireloExercicePicturesV1::vroPlaceInCache(VireloExercicePicturesV1::vroRemoteControlPictures());
-    setPixmapFond(QStringLiteral(":/vireloexercicev1/fonds/telecommande"));
-    // Only the column's buttons are still descendants here: the layout has already moved
-    // the quit pop-up (whose buttons show captions only) beside the control.
+    // The background without a layout: the control is laid out once, below, with its
+    // buttons ready.
+    m_pixmapFond = VireloExercicePicturesV1::vroPixmap(QStringLiteral(":/vireloexercicev1/fonds/telecommande"));
+    // The quit pop-up's buttons show captions only: the column's buttons alone get pictures.
     const QList<VireloFlatBoutonV1 *> boutons = findChildren<VireloFlatBoutonV1 *>();
     for (VireloFlatBoutonV1 *bouton : boutons) {
         if (m_popupQuitter && m_popupQuitter->isAncestorOf(bouton))
@@ -240,11 +300,10 @@ void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
     ui->lbImageFond->setPixmap(fond);
     ui->lbImageFond->setFixedSize(fond.size());
 
-    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    const float facteur = settings.value(QStringLiteral("resizeHeightFactor"), 0).toFloat();
+    const Configuration &conf = configuration();
+    const float facteur = conf.resizeHeightFactor;
     const float hf = facteur > 0 ? facteur * r : r;
-    const int generalGap = settings.value(QStringLiteral("generalGap"), 0).toInt();
+    const int generalGap = conf.generalGap;
 
     ui->lblImageTop->move(generalGap, 0);
     const QPixmap top = m_hautAuRatio.scaledToWidth(QPixmap(QLatin1String(kBoutons) + QLatin1String("top")),
@@ -265,17 +324,13 @@ void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
 // below the last one.
 int VireloExerciceWidgetTelecommandeV1::layoutColumn(float r, float hf, int y)
 {
-    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    const QString normale = settings.value(QStringLiteral("CouleurTexteNormale")).toString();
-    const QString survol = settings.value(QStringLiteral("CouleurTexteSurvol")).toString();
-    const QString pressed = settings.value(QStringLiteral("CouleurTextePressed")).toString();
-    const int generalGap = settings.value(QStringLiteral("generalGap"), 0).toInt();
+    const Configuration &conf = configuration();
+    const QString &normale = conf.couleurNormale;
+    const QString &survol = conf.couleurSurvol;
+    const QString &pressed = conf.couleurPressed;
+    const int generalGap = conf.generalGap;
 
-    const int n = settings.beginReadArray(QStringLiteral("telecommande"));
-    for (int i = 0; i < n; ++i) {
-        settings.setArrayIndex(i);
-        const Entree e = readEntree(settings);
+    for (const Entree &e : conf.colonne) {
         if (e.name.isEmpty())
             continue;
         if (VireloFlatBoutonV1 *bouton = findChild<VireloFlatBoutonV1 *>(e.name)) {
@@ -347,7 +402,6 @@ int VireloExerciceWidgetTelecommandeV1::layoutColumn(float r, float hf, int y)
             y = int(roundf(5 * r) + float(ligne->height()) + float(y));
         }
     }
-    settings.endArray();
     return y;
 }
 
@@ -358,13 +412,10 @@ void VireloExerciceWidgetTelecommandeV1::layoutQuitPopup(float r)
 {
     if (!m_popupQuitter)
         return;
-    QSettings settings(QLatin1String(kConfiguration), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.beginGroup(QStringLiteral("popupQuitter"));
-    const int gap = settings.value(QStringLiteral("gap"), 0).toInt();
-    applyProperties(settings, QStringLiteral("btnQuitterRetourMenuPrincipal"), ui->btnQuitterRetourMenuPrincipal);
-    applyProperties(settings, QStringLiteral("btnQuitterAnnuler"), ui->btnQuitterAnnuler);
-    settings.endGroup();
+    const Configuration &conf = configuration();
+    const int gap = conf.gapPopup;
+    applyProperties(conf.retourMenuPrincipal, ui->btnQuitterRetourMenuPrincipal);
+    applyProperties(conf.annuler, ui->btnQuitterAnnuler);
 
     QWidget *host = parentWidget();
     if (!host)

@@ -99,10 +99,15 @@ void VireloGraphicsEtiquetteV1::vroGraphicsEtiquetteSetTaille(QSize taille)
     ETIQUETTE_TRACE();
     prepareGeometryChange();
     m_taille = taille;
-    if (m_pixmapFond.isNull() || taille.isEmpty())
+    if (m_pixmapFond.isNull() || taille.isEmpty()) {
         setPixmap(QPixmap());
-    else
+    } else if (m_pixmapFond.cacheKey() != m_fondSource || taille != m_fondTaille || pixmap().isNull()
+               || pixmap().cacheKey() != m_fondAffiche) {
         setPixmap(m_pixmapFond.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_fondSource = m_pixmapFond.cacheKey();
+        m_fondTaille = taille;
+        m_fondAffiche = pixmap().cacheKey();
+    }
     update();
 }
 

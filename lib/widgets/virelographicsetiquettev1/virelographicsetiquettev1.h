@@ -140,6 +140,12 @@ private:
     QString m_cheminFond;
     QString m_cheminImage;
     QPixmap m_pixmapFond;
+    // What the label's picture was last scaled from (the background's cache key, the size)
+    // and the key of that scaled picture: asked again alike while the label still shows it,
+    // the background is not scaled again (the constructor asks twice).
+    qint64 m_fondSource = 0;
+    QSize m_fondTaille;
+    qint64 m_fondAffiche = 0;
     QPixmap m_pixmapImage;
     QSizeF m_tailleImage = QSizeF(-1, -1);
     QPointF m_positionImage;

@@ -1,11 +1,15 @@
 #include <QtTest>
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include "testsupport.h"
 #include <QPainter>
 #include "vireloexercicev1/vireloexercicepicturesv1.h"
+#include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 
@@ -22,6 +26,7 @@ private slots:
     void cacheKeyIsTheOneALoadUses();
     void placedPicturesServeLaterLoads();
     void remoteControlListHoldsEveryButtonPicture();
+    void messagePlayerListHoldsEveryShownButtonPicture();
     void scaledPictureIsTheScaledOne_data();
     void scaledPictureIsTheScaledOne();
 
@@ -140,6 +145,37 @@ void TestVireloExercicePicturesV1::remoteControlListHoldsEveryButtonPicture()
     }
     // The six buttons of the column, each with its picture, hovered and disabled.
     QCOMPARE(withPictures, 6 * 3);
+}
+
+void TestVireloExercicePicturesV1::messagePlayerListHoldsEveryShownButtonPicture()
+{
+    QWidget host;
+    host.resize(2048, 1100);
+    VireloExerciceWidgetMessageV1 message(&host);
+    const QStringList prepared = VireloExercicePicturesV1::vroMessagePlayerPictures();
+    // The content stands in the pop-up's scene, embedded.
+    auto *view = message.findChild<QGraphicsView *>();
+    QVERIFY(view && view->scene());
+    QList<VireloFlatBoutonV1 *> buttons;
+    for (QGraphicsItem *item : view->scene()->items())
+        if (auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+            if (QWidget *content = proxy->widget())
+                for (VireloFlatBoutonV1 *button : content->findChildren<VireloFlatBoutonV1 *>())
+                    if (button->isVisibleTo(content))
+                        buttons << button;
+    int shown = 0;
+    for (VireloFlatBoutonV1 *button : qAsConst(buttons)) {
+        ++shown;
+        for (const char *property : { "IconeNormale", "IconeSurvol", "IconePressed", "IconeDisabled" }) {
+            const QString picture = button->property(property).toString();
+            if (!picture.isEmpty())
+                QVERIFY2(prepared.contains(picture), qPrintable(button->objectName() + QLatin1Char(' ') + picture));
+        }
+    }
+    QVERIFY(shown > 0);
+    // Each prepared picture is one of the program's own, and is decoded as a load decodes it.
+    for (const QString &path : prepared)
+        QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
 }
 
 VIRELO_TEST_MAIN(TestVireloExercicePicturesV1)

@@ -25,6 +25,7 @@ private slots:
     void itsOwnPicturesAreEmbedded_data();
     void itsOwnPicturesAreEmbedded();
     void newLabelShowsDefaultsAndARedPicture();
+    void theCardFollowsItsBackgroundAndSize();
     void aMoveUnderTenUnitsKeepsItInPlaceAndTheLongClickComes();
     void aMoveOfTenUnitsDragsAndStopsTheLongClick();
     void holdingYieldsALongClickEveryTwoSeconds();
@@ -161,6 +162,44 @@ void TestVireloGraphicsEtiquetteV1::newLabelShowsDefaultsAndARedPicture()
     label->setPosition(QPointF(12, 34));
     QCOMPARE(label->pos(), QPointF(12, 34));
     QCOMPARE(label->boundingRect(), QRectF(12, 34, 100, 51));
+}
+
+// The card is scaled once for a background and a size, and again whenever either changes,
+// or when something else was put on the card in between.
+void TestVireloGraphicsEtiquetteV1::theCardFollowsItsBackgroundAndSize()
+{
+    const QString bleu = TestSupport::makePicture(m_dir.filePath(QStringLiteral("bleu.png")), Qt::blue);
+    const QString vert = TestSupport::makePicture(m_dir.filePath(QStringLiteral("vert.png")), Qt::green);
+    auto *label = new VireloGraphicsEtiquetteV1(bleu, QString(), QString(), m_scene, nullptr, 80, 40);
+    m_scene->addItem(label);
+    const auto colourOfCard = [label]() { return label->pixmap().toImage().pixelColor(40, 20); };
+    QCOMPARE(label->pixmap().size(), QSize(80, 40));
+    QCOMPARE(colourOfCard(), QColor(Qt::blue));
+    // The same size again: the very picture kept.
+    const qint64 card = label->pixmap().cacheKey();
+    label->vroGraphicsEtiquetteSetTaille(QSize(80, 40));
+    QCOMPARE(label->pixmap().cacheKey(), card);
+    // Another background at the same size: the card changes.
+    QVERIFY(label->vroGraphicsEtiquetteSetImageFond(vert));
+    QCOMPARE(label->pixmap().size(), QSize(80, 40));
+    QCOMPARE(colourOfCard(), QColor(Qt::green));
+    // Another size, then back: scaled each time.
+    label->vroGraphicsEtiquetteSetTaille(QSize(60, 30));
+    QCOMPARE(label->pixmap().size(), QSize(60, 30));
+    label->vroGraphicsEtiquetteSetTaille(QSize(80, 40));
+    QCOMPARE(label->pixmap().size(), QSize(80, 40));
+    QCOMPARE(colourOfCard(), QColor(Qt::green));
+    // A picture put on the card from outside gives way to the background at the next sizing.
+    QPixmap rouge(80, 40);
+    rouge.fill(Qt::red);
+    label->setPixmap(rouge);
+    label->vroGraphicsEtiquetteSetTaille(QSize(80, 40));
+    QCOMPARE(colourOfCard(), QColor(Qt::green));
+    // An empty size leaves no card; the size given again brings it back.
+    label->vroGraphicsEtiquetteSetTaille(QSize(0, 0));
+    QVERIFY(label->pixmap().isNull());
+    label->vroGraphicsEtiquetteSetTaille(QSize(80, 40));
+    QCOMPARE(colourOfCard(), QColor(Qt::green));
 }
 
 void TestVireloGraphicsEtiquetteV1::aMoveUnderTenUnitsKeepsItInPlaceAndTheLongClickComes()
