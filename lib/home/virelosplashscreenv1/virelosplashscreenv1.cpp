@@ -30,6 +30,8 @@ const int kLimiteChargement = 10000;
 const int kIntervalleMessage = 1000;
 const int kLargeurTexteBouton = 299;
 const QString kRevision = QStringLiteral("~revno297");
+// How long the picture's worker waits for the application object before giving up.
+const unsigned long kAttenteDepart = 30000;
 
 VireloNetworkAccessManagerV1 *reseau()
 {
@@ -120,25 +122,37 @@ public:
 
     static void lancer() { instance().demarrer(); }
 
-    void demarrer()
+    // Starts the worker's thread now, before the application object exists: the thread waits
+    // for demarrer() and decodes then, its start-up already done. Starting a thread takes about
+    // as long as the last steps of the application object's construction; the picture, not
+    // the program's thread, is what the splash then waits for.
+    void preparer()
     {
         QMutexLocker verrou(&m_verrou);
         if (m_etat != Aucune)
             return;
-        m_etat = EnCours;
+        m_etat = Attendue;
         QThreadPool::globalInstance()->start([this] {
-            Image image { lireImage(), QRegion() };
-            // The pixmap holds premultiplied pixels: converted here, the program's thread only
-            // wraps them. The conversion of a pixmap made on the program's thread would spread
-            // over a dozen new threads of the pool; on a thread of the pool it runs in one.
-            if (image.pixels.format() == QImage::Format_ARGB32)
-                image.pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-            image.forme = formeDe(image.pixels);
-            QMutexLocker verrouTravail(&m_verrou);
-            m_image = std::move(image);
-            m_etat = Prete;
-            m_prete.wakeAll();
+            QMutexLocker verrouDepart(&m_verrou);
+            // Never started (no application object came): the thread gives up rather than keep
+            // the pool, which the program waits for at its end, from ending.
+            while (m_etat == Attendue)
+                if (!m_depart.wait(&m_verrou, kAttenteDepart)) {
+                    m_etat = Aucune;
+                    return;
+                }
+            verrouDepart.unlock();
+            decoder();
         });
+    }
+
+    void demarrer()
+    {
+        QMutexLocker verrou(&m_verrou);
+        if (m_etat == Attendue) {
+            m_etat = EnCours;
+            m_depart.wakeAll();
+        }
     }
 
     // The prepared picture and its shape (waiting for the worker when it is still decoding),
@@ -148,6 +162,10 @@ public:
         QMutexLocker verrou(&m_verrou);
         if (m_etat == Aucune || m_etat == Prise)
             return Image();
+        if (m_etat == Attendue) {
+            m_etat = EnCours;
+            m_depart.wakeAll();
+        }
         while (m_etat != Prete)
             m_prete.wait(&m_verrou);
         m_etat = Prise;
@@ -155,8 +173,24 @@ public:
     }
 
 private:
-    enum Etat { Aucune, EnCours, Prete, Prise };
+    void decoder()
+    {
+        Image image { lireImage(), QRegion() };
+        // The pixmap holds premultiplied pixels: converted here, the program's thread only
+        // wraps them. The conversion of a pixmap made on the program's thread would spread
+        // over a dozen new threads of the pool; on a thread of the pool it runs in one.
+        if (image.pixels.format() == QImage::Format_ARGB32)
+            image.pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image.forme = formeDe(image.pixels);
+        QMutexLocker verrou(&m_verrou);
+        m_image = std::move(image);
+        m_etat = Prete;
+        m_prete.wakeAll();
+    }
+
+    enum Etat { Aucune, Attendue, EnCours, Prete, Prise };
     QMutex m_verrou;
+    QWaitCondition m_depart;
     QWaitCondition m_prete;
     Etat m_etat = Aucune;
     Image m_image;
@@ -165,8 +199,9 @@ private:
 
 void VireloSplashScreenV1::vroPreparePicture()
 {
-    // Run by the application object's construction once its platform is up (at once when
-    // the object exists already).
+    // Decoding starts with the application object's construction once its platform is up
+    // (at once when the object exists already).
+    ImagePreparee::instance().preparer();
     qAddPreRoutine(&ImagePreparee::lancer);
 }
 
