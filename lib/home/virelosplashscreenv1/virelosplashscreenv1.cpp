@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QKeySequence>
@@ -133,16 +134,16 @@ public:
             return;
         m_etat = Attendue;
         QThreadPool::globalInstance()->start([this] {
-            QMutexLocker verrouDepart(&m_verrou);
-            // Never started (no application object came): the thread gives up rather than keep
-            // the pool, which the program waits for at its end, from ending.
-            while (m_etat == Attendue)
-                if (!m_depart.wait(&m_verrou, kAttenteDepart)) {
-                    m_etat = Aucune;
-                    return;
-                }
-            verrouDepart.unlock();
-            decoder();
+            if (attendreDepart(true))
+                decoder();
+        });
+        // The font database, which the first text fills (fontconfig reads its configuration
+        // and lists every font of the system), is filled beside the rest of the application
+        // object's construction. The database guards itself: whoever asks first fills it, and
+        // the others wait for it.
+        QThreadPool::globalInstance()->start([this] {
+            if (attendreDepart(false))
+                QFontDatabase().families();
         });
     }
 
@@ -173,6 +174,21 @@ public:
     }
 
 private:
+    // Waits for demarrer(). Never started (no application object came), the threads give up
+    // rather than keep the pool, which the program waits for at its end, from ending; the
+    // picture's thread then leaves the decoding to the splash.
+    bool attendreDepart(bool image)
+    {
+        QMutexLocker verrou(&m_verrou);
+        while (m_etat == Attendue)
+            if (!m_depart.wait(&m_verrou, kAttenteDepart)) {
+                if (image)
+                    m_etat = Aucune;
+                return false;
+            }
+        return image || m_etat != Aucune;
+    }
+
     void decoder()
     {
         Image image { lireImage(), QRegion() };
