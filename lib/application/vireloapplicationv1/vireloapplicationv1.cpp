@@ -133,6 +133,23 @@ public:
 
 } // namespace
 
+namespace {
+// Whether the font family "Andika" can be drawn: the system's own copy (the package the
+// program installs, the very file the program embeds), else the embedded face, registered
+// now. Registering the embedded face where the system has it already would make fontconfig
+// read and scan the whole face at every start, and once more when Qt rebuilds its font
+// database after the registration; listing the families costs nothing extra, the database
+// being filled before the first text anyway.
+bool andikaAvailable()
+{
+    const QString andika = QStringLiteral("Andika");
+    if (QFontDatabase().families().contains(andika))
+        return true;
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
+    return fontId >= 0 && QFontDatabase::applicationFontFamilies(fontId).contains(andika);
+}
+} // namespace
+
 class VireloApplicationV1::Private
 {
 public:
@@ -217,8 +234,7 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
         d->buildNetworkServices();
     d->values.setHomePath(QDir::homePath());
 
-    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/vireloapplicationv1/fonts/andika"));
-    if (fontId >= 0 && QFontDatabase::applicationFontFamilies(fontId).contains(QStringLiteral("Andika")))
+    if (andikaAvailable())
         setFont(QFont(QStringLiteral("Andika")));
 
     if (d->appTranslator.load(applicationName + QLatin1Char('_') + d->interfaceLanguage, QStringLiteral("./lang")))

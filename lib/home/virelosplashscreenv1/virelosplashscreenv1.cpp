@@ -6,9 +6,10 @@
 #include "vireloscreenv1/vireloscreenv1.h"
 
 #include <QApplication>
-#include <QBitmap>
+#include <QRegion>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <cmath>
@@ -29,6 +31,8 @@ const int kLimiteChargement = 10000;
 const int kIntervalleMessage = 1000;
 const int kLargeurTexteBouton = 299;
 const QString kRevision = QStringLiteral("~revno297");
+// How long the picture's worker waits for the application object before giving up.
+const unsigned long kAttenteDepart = 30000;
 
 VireloNetworkAccessManagerV1 *reseau()
 {
@@ -40,14 +44,66 @@ VireloIdentitesV1 *identite()
     return VireloIdentitesV1::vroShared();
 }
 
-// The picture is a PNG: naming its format keeps the reader from asking every image plugin
-// whether it knows a file without suffix. The pixels are those of Qt's own PNG reader,
-// the one that recognised it by its contents.
+// The picture is a PNG: naming its format, and not asking for its contents to be recognised,
+// keeps the reader from loading every image plugin to ask whether one of them reads it
+// instead. The pixels are those of Qt's own PNG reader, the one that recognised it by its
+// contents.
 QImage lireImage()
 {
     QImageReader lecteur(kImage, "png");
+    lecteur.setAutoDetectImageFormat(false);
     return lecteur.read();
 }
+
+// The window's shape: every pixel of the picture that is not wholly transparent, the region
+// the pixmap's own mask gives, built from the image (a worker can build it) band by band:
+// each band a run of rows with the same spans, in the form the region keeps it.
+QRegion formeDe(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return QRegion();
+    const QImage pixels = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVector<QRect> rectangles;
+    QVector<QPair<int, int>> bande;
+    QVector<QPair<int, int>> ligne;
+    int debutBande = 0;
+    const auto fermerBande = [&](int fin) {
+        for (const QPair<int, int> &span : qAsConst(bande))
+            rectangles.append(QRect(QPoint(span.first, debutBande), QPoint(span.second, fin - 1)));
+    };
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb *point = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        ligne.clear();
+        for (int x = 0; x < pixels.width();) {
+            if (qAlpha(point[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int debut = x;
+            while (x < pixels.width() && qAlpha(point[x]) != 0)
+                ++x;
+            ligne.append(qMakePair(debut, x - 1));
+        }
+        if (y > 0 && ligne == bande)
+            continue;
+        fermerBande(y);
+        bande = ligne;
+        debutBande = y;
+    }
+    fermerBande(pixels.height());
+    QRegion forme;
+    forme.setRects(rectangles.constData(), rectangles.size());
+    return forme;
+}
+
+// The picture ready for the window: its pixels and the shape they give.
+struct Image
+{
+    QImage pixels;
+    QRegion forme;
+};
 
 // The picture decoded on a worker while the application object and the program's first
 // services are built: decoding it is the largest piece of work before the splash's first
@@ -67,33 +123,50 @@ public:
 
     static void lancer() { instance().demarrer(); }
 
-    void demarrer()
+    // Starts the worker's thread now, before the application object exists: the thread waits
+    // for demarrer() and decodes then, its start-up already done. Starting a thread takes about
+    // as long as the last steps of the application object's construction; the picture, not
+    // the program's thread, is what the splash then waits for.
+    void preparer()
     {
         QMutexLocker verrou(&m_verrou);
         if (m_etat != Aucune)
             return;
-        m_etat = EnCours;
+        m_etat = Attendue;
         QThreadPool::globalInstance()->start([this] {
-            QImage image = lireImage();
-            // The pixmap holds premultiplied pixels: converted here, the program's thread only
-            // wraps them. The conversion of a pixmap made on the program's thread would spread
-            // over a dozen new threads of the pool; on a thread of the pool it runs in one.
-            if (image.format() == QImage::Format_ARGB32)
-                image.convertTo(QImage::Format_ARGB32_Premultiplied);
-            QMutexLocker verrouTravail(&m_verrou);
-            m_image = std::move(image);
-            m_etat = Prete;
-            m_prete.wakeAll();
+            if (attendreDepart(true))
+                decoder();
+        });
+        // The font database, which the first text fills (fontconfig reads its configuration
+        // and lists every font of the system), is filled beside the rest of the application
+        // object's construction. The database guards itself: whoever asks first fills it, and
+        // the others wait for it.
+        QThreadPool::globalInstance()->start([this] {
+            if (attendreDepart(false))
+                QFontDatabase().families();
         });
     }
 
-    // The prepared picture (waiting for the worker when it is still decoding), or a null
-    // image when none was prepared; a second splash decodes its own.
-    QImage prendre()
+    void demarrer()
+    {
+        QMutexLocker verrou(&m_verrou);
+        if (m_etat == Attendue) {
+            m_etat = EnCours;
+            m_depart.wakeAll();
+        }
+    }
+
+    // The prepared picture and its shape (waiting for the worker when it is still decoding),
+    // or a null image when none was prepared; a second splash decodes its own.
+    Image prendre()
     {
         QMutexLocker verrou(&m_verrou);
         if (m_etat == Aucune || m_etat == Prise)
-            return QImage();
+            return Image();
+        if (m_etat == Attendue) {
+            m_etat = EnCours;
+            m_depart.wakeAll();
+        }
         while (m_etat != Prete)
             m_prete.wait(&m_verrou);
         m_etat = Prise;
@@ -101,18 +174,50 @@ public:
     }
 
 private:
-    enum Etat { Aucune, EnCours, Prete, Prise };
+    // Waits for demarrer(). Never started (no application object came), the threads give up
+    // rather than keep the pool, which the program waits for at its end, from ending; the
+    // picture's thread then leaves the decoding to the splash.
+    bool attendreDepart(bool image)
+    {
+        QMutexLocker verrou(&m_verrou);
+        while (m_etat == Attendue)
+            if (!m_depart.wait(&m_verrou, kAttenteDepart)) {
+                if (image)
+                    m_etat = Aucune;
+                return false;
+            }
+        return image || m_etat != Aucune;
+    }
+
+    void decoder()
+    {
+        Image image { lireImage(), QRegion() };
+        // The pixmap holds premultiplied pixels: converted here, the program's thread only
+        // wraps them. The conversion of a pixmap made on the program's thread would spread
+        // over a dozen new threads of the pool; on a thread of the pool it runs in one.
+        if (image.pixels.format() == QImage::Format_ARGB32)
+            image.pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image.forme = formeDe(image.pixels);
+        QMutexLocker verrou(&m_verrou);
+        m_image = std::move(image);
+        m_etat = Prete;
+        m_prete.wakeAll();
+    }
+
+    enum Etat { Aucune, Attendue, EnCours, Prete, Prise };
     QMutex m_verrou;
+    QWaitCondition m_depart;
     QWaitCondition m_prete;
     Etat m_etat = Aucune;
-    QImage m_image;
+    Image m_image;
 };
 } // namespace
 
 void VireloSplashScreenV1::vroPreparePicture()
 {
-    // Run by the application object's construction once its platform is up (at once when
-    // the object exists already).
+    // Decoding starts with the application object's construction once its platform is up
+    // (at once when the object exists already).
+    ImagePreparee::instance().preparer();
     qAddPreRoutine(&ImagePreparee::lancer);
 }
 
@@ -157,12 +262,14 @@ VireloSplashScreenV1::VireloSplashScreenV1(QWidget *parent, bool identification,
     QFontMetrics(policeVersion()).height();
     QFontMetrics(font()).height();
 
-    QImage image = ImagePreparee::instance().prendre();
-    if (image.isNull())
-        image = lireImage();
-    m_pixmap = QPixmap::fromImage(std::move(image));
+    Image image = ImagePreparee::instance().prendre();
+    if (image.pixels.isNull()) {
+        image.pixels = lireImage();
+        image.forme = formeDe(image.pixels);
+    }
+    m_pixmap = QPixmap::fromImage(std::move(image.pixels));
     setFixedSize(m_pixmap.size());
-    setMask(m_pixmap.mask());
+    setMask(image.forme);
     vroCenterWidgetOnScreen(this);
 
     setStyleSheet(QStringLiteral("QPushButton{border-radius:10px;}"));

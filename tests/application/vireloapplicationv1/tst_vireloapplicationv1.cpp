@@ -11,6 +11,8 @@
 #include "virelologgerv1/virelologgerv1.h"
 
 #include <QDomDocument>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -36,6 +38,9 @@ private slots:
     void shutDownLosesNothing();
     // Run by shutDownLosesNothing in a child process, whose application object then ends.
     void childLogsAndLeavesAModule();
+    void andikaWithAndWithoutTheSystemsCopy();
+    // Run by andikaWithAndWithoutTheSystemsCopy in a child process whose fontconfig knows no Andika.
+    void childDrawsTheEmbeddedAndika();
 
 private:
     // Released with the test object, after the test run, as main releases its module object.
@@ -275,6 +280,57 @@ void TestVireloApplicationV1::shutDownLosesNothing()
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().startsWith("[T] ") && lines.last().endsWith(" ~QtSingleApplication "),
              lines.last().constData());
+}
+
+void TestVireloApplicationV1::andikaWithAndWithoutTheSystemsCopy()
+{
+    // The system's copy (fonts-sil-andika): the application font resolves to it as it is.
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Andika"));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Andika"));
+    QVERIFY(QFontInfo(QApplication::font()).exactMatch());
+
+    // A machine without the package: a fontconfig of the child's own lists one folder of other
+    // fonts, and the embedded face stands in.
+    QTemporaryDir fonts;
+    QVERIFY(fonts.isValid());
+    const QString configuration = fonts.filePath(QStringLiteral("fonts.conf"));
+    QFile file(configuration);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                              "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>%1</cachedir></fontconfig>\n")
+                       .arg(fonts.filePath(QStringLiteral("cache")))
+                       .toUtf8());
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+
+    // fontconfig itself, under that configuration, knows no Andika.
+    QProcess list;
+    list.setProcessEnvironment(env);
+    list.start(QStringLiteral("fc-list"), { QStringLiteral(":"), QStringLiteral("family") });
+    QVERIFY(list.waitForFinished(60000));
+    const QByteArray families = list.readAllStandardOutput();
+    QVERIFY2(families.contains("DejaVu") && !families.contains("Andika"), families.constData());
+
+    env.insert(QStringLiteral("VIRELO_APPLICATION_FONT_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("childDrawsTheEmbeddedAndika") });
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.right(2000).constData());
+    QVERIFY2(out.contains("PASS   : TestVireloApplicationV1::childDrawsTheEmbeddedAndika()"), out.constData());
+}
+
+void TestVireloApplicationV1::childDrawsTheEmbeddedAndika()
+{
+    if (qEnvironmentVariableIsEmpty("VIRELO_APPLICATION_FONT_CHILD"))
+        QSKIP("run by andikaWithAndWithoutTheSystemsCopy in a child process");
+    // The one application font registered is the embedded Andika, and the default font draws it.
+    QCOMPARE(QFontDatabase::applicationFontFamilies(0), QStringList { QStringLiteral("Andika") });
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Andika"));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Andika"));
+    QVERIFY(QFontInfo(QApplication::font()).exactMatch());
 }
 
 VIRELO_TEST_MAIN(TestVireloApplicationV1)
