@@ -21,6 +21,7 @@
 #include "dunmarshmainwindow.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
 #endif
@@ -128,6 +129,10 @@ int main(int argc, char **argv)
         VireloSplashScreenV1::vroPreparePicture();
         VireloApplicationV1::vroDeferNetworkServices();
     }
+    if (g_forme == "exercice") {
+        VireloExercicePicturesV1::vroPrepareAtStart();
+        VireloApplicationV1::vroDeferNetworkServices();
+    }
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION), QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
                             QStringLiteral(DUNMARSH_ORGANISATION_NAME), QStringLiteral(DUNMARSH_UNIT_VERSION));
@@ -152,6 +157,7 @@ int main(int argc, char **argv)
                                         QStringLiteral("--module=") + QString::fromLocal8Bit(argv[3]) };
         if (!DunmarshLauncher::launch(arguments, module))
             return 1;
+        QTimer::singleShot(0, &app, [&app] { app.vroStartNetworkServices(); });
         return app.exec();
     }
     if (g_forme == "fenetre") {

@@ -3,12 +3,14 @@
 #include "dunmarshlaunchoptions.h"
 #include "dunmarshmainwindow.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
 
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -49,18 +51,22 @@ void quitOnEndSignals(QCoreApplication *app)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    // On the splash's road the splash picture decodes beside the application object's
-    // construction, and the network services, which the splash's first frame does not need,
-    // come up once it is on the screen. The road is read from the raw arguments here: where
-    // they differ from the parsed ones (an option of Qt's own), the splash decodes its picture
-    // itself and the services come up before either road goes on.
+    // Each road prepares its first frame's pictures beside the application object's
+    // construction: the splash's picture, or the exercise frame's. The network services, which
+    // neither first frame needs, come up once that frame is on its way. The road is read from
+    // the raw arguments here: where they differ from the parsed ones (an option of Qt's own),
+    // the pictures decode when they are first needed and the services still come up after.
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
     if (!DunmarshLaunchOptions::asksForDirectRoad(rawArguments)) {
         VireloSplashScreenV1::vroPreparePicture();
-        VireloApplicationV1::vroDeferNetworkServices();
+    } else {
+        // Straight to an exercise, its frame's pictures are the longest work before its first
+        // frame: they decode from the moment the platform is up.
+        VireloExercicePicturesV1::vroPrepareAtStart();
     }
+    VireloApplicationV1::vroDeferNetworkServices();
     VireloApplicationV1 app(argc, argv, QStringLiteral(DUNMARSH_APPLICATION_NAME),
                             QStringLiteral(DUNMARSH_APPLICATION_VERSION),
                             QStringLiteral(DUNMARSH_ORGANISATION_DOMAIN),
@@ -94,9 +100,11 @@ int main(int argc, char *argv[])
         QObject::connect(splash, &VireloSplashScreenV1::signalVroSplashScreenClosedWithoutChoice, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
     } else {
-        app.vroStartNetworkServices();
         if (!DunmarshLauncher::launch(arguments, module))
             return 0;
+        // Nothing of the exercise's first frame needs them; what asks for them sooner has
+        // them built then.
+        QTimer::singleShot(0, &app, [&app] { app.vroStartNetworkServices(); });
     }
     return app.exec();
 }

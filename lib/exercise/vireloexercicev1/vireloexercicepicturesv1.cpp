@@ -1,8 +1,6 @@
 #include "vireloexercicepicturesv1.h"
 
-#include <QApplication>
 #include <QDateTime>
-#include <QDesktopWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -173,13 +171,20 @@ void vroPrepare()
     // The direct launch fits the exercises' design surface (2048 x 1100) to the desktop:
     // the work area and the remote control show their backgrounds scaled to that ratio,
     // which the workers make too. An ask at any other size scales as usual.
-    const QRect desktop = QApplication::desktop()->geometry();
+    // The screens' area, which the desktop widget covers: read from the screen, because the
+    // widgets may not be ready yet when this runs at start.
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
     const float ratio = float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
     startBatch(vroRemoteControlPictures(), premultiply);
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
     startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
                premultiply);
+}
+
+void vroPrepareAtStart()
+{
+    qAddPreRoutine(&vroPrepare);
 }
 
 QString vroCacheKey(const QString &path)

@@ -17,6 +17,11 @@ namespace VireloExercicePicturesV1 {
 // run; later calls do nothing).
 void vroPrepare();
 
+// Starts the same decoding as soon as the application object's platform is up, before the
+// rest of its construction (at once when the application object exists already): for a
+// program that goes straight to an exercise, which needs the pictures before anything else.
+void vroPrepareAtStart();
+
 // The picture of the path as QPixmap(path) gives it, the prepared decode when there is one
 // (waiting for it if it is not done yet); like a load, it leaves the picture in the pixmap
 // cache.

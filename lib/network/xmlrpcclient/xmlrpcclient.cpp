@@ -68,14 +68,24 @@ void XmlRpcClient::init()
 {
     showProgressBar = false;
     uploadProgress = false;
-    manager = VireloNetworkAccessManagerV1::vroShared();
     baseUserAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion()
         + QStringLiteral(" vroxmlrpc/0.2dovrik1");
     setUserAgent(QString());
     // Redirections are handed over as they are: their body is no XML-RPC answer.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (manager)
-        connect(manager.data(), &QNetworkAccessManager::finished, this, &XmlRpcClient::replyFinished);
+}
+
+VireloNetworkAccessManagerV1 *XmlRpcClient::networkManager()
+{
+    // Taken at the first call, not when the client is made: an exercise makes its logs'
+    // client with its first frame, where the network services need not be up yet.
+    if (!managerTaken) {
+        managerTaken = true;
+        manager = VireloNetworkAccessManagerV1::vroShared();
+        if (manager)
+            connect(manager.data(), &QNetworkAccessManager::finished, this, &XmlRpcClient::replyFinished);
+    }
+    return manager.data();
 }
 
 void XmlRpcClient::setUrl(const QUrl &url)
@@ -116,7 +126,7 @@ QNetworkReply *XmlRpcClient::call(const QString &method, const QVariantList &arg
     connect(rpc, SIGNAL(aresponse(QVariant &, QNetworkReply *)), responseObject, responseSlot);
     connect(rpc, SIGNAL(fault(int, const QString &, QNetworkReply *)), faultObject, faultSlot);
 
-    if (!manager) {
+    if (!networkManager()) {
         // Without the network access manager nothing can be posted: the caller still gets
         // its transport fault, from the event loop as a network answer would come.
         const QString text = tr("Pas de gestionnaire réseau");

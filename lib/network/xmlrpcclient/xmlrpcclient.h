@@ -59,8 +59,11 @@ public slots:
 
 private:
     void init();
+    // The program's shared network access manager, taken at the first call.
+    VireloNetworkAccessManagerV1 *networkManager();
 
     QPointer<VireloNetworkAccessManagerV1> manager;
+    bool managerTaken = false;
     QNetworkRequest request;
     QMap<QNetworkReply *, XmlRpcObject *> pendingCalls;
     QString baseUserAgent;

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTcpServer>
 
 class Receiver : public QObject
@@ -85,6 +86,7 @@ private slots:
     void twoClientsKeepTheirReplies();
     void userAgentAndEndpoint();
     void credentialsTravelOnlyWhileSignedInAndAreMasked();
+    void managerTakenAtTheFirstCall();
 
 private:
     QUrl peer(const QString &path) const
@@ -386,6 +388,34 @@ void TestXmlRpcClient::credentialsTravelOnlyWhileSignedInAndAreMasked()
     QCOMPARE(after.code, -32300);
     QCOMPARE(client.property("dummy"), QVariant());
     qunsetenv("VIRELO_NETWORK_WEBADMINXML");
+}
+
+void TestXmlRpcClient::managerTakenAtTheFirstCall()
+{
+    // A program whose network services come up after its first frame (straight to an
+    // exercise) makes clients before them: making one does not bring them up, its first
+    // call does.
+    const QPointer<VireloNetworkAccessManagerV1> shared = VireloNetworkAccessManagerV1::vroShared();
+    QVERIFY(shared);
+    VireloNetworkAccessManagerV1::vroSetShared(nullptr);
+    int made = 0;
+    VireloNetworkAccessManagerV1::vroSetSharedMaker([&] {
+        ++made;
+        VireloNetworkAccessManagerV1::vroSetShared(shared.data());
+    });
+    const auto restore = qScopeGuard([&] {
+        VireloNetworkAccessManagerV1::vroSetSharedMaker(nullptr);
+        VireloNetworkAccessManagerV1::vroSetShared(shared.data());
+    });
+    XmlRpcClient client(peer(QStringLiteral("/RPC2")));
+    QCOMPARE(made, 0);
+    Receiver receiver;
+    callAndWait(client, receiver, QStringLiteral("sample"), { QStringLiteral("int") });
+    QCOMPARE(made, 1);
+    QCOMPARE(receiver.value, QVariant(42));
+    Receiver again;
+    callAndWait(client, again, QStringLiteral("sample"), { QStringLiteral("int") });
+    QCOMPARE(made, 1);
 }
 
 VIRELO_TEST_MAIN(TestXmlRpcClient)
