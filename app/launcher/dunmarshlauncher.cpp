@@ -165,7 +165,7 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // No home page fits the exercises to this view: fit their design surface (2048 x 1100)
     // to the desktop here, so that the work area and the remote control are both on screen.
-    VireloProgramValuesV1::vroSetDisplayRatio(float(qMin(view->width() / 2048.0, view->height() / 1100.0)));
+    VireloProgramValuesV1::vroSetDisplayRatio(VireloExercicePicturesV1::vroDirectLaunchRatio(view->size()));
     if (!options.background().isEmpty()) {
         const QPixmap background(options.background());
         if (!background.isNull())

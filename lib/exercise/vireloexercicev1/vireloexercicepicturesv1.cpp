@@ -168,18 +168,21 @@ void vroPrepare()
     // order, the work area's (the longest to decode) first.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool premultiply = screen && screen->depth() >= 24;
-    // The direct launch fits the exercises' design surface (2048 x 1100) to the desktop:
-    // the work area and the remote control show their backgrounds scaled to that ratio,
-    // which the workers make too. An ask at any other size scales as usual.
-    // The screens' area, which the desktop widget covers: read from the screen, because the
-    // widgets may not be ready yet when this runs at start.
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
-    const float ratio = float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
+    // The work area and the remote control show their backgrounds scaled to the direct
+    // launch's ratio, which the workers make too; an ask at any other size scales as usual.
+    // The desktop's size is the screens' area, read from the screen: the widgets may not be
+    // ready yet when this runs at start.
+    const float ratio = vroDirectLaunchRatio(screen ? screen->virtualGeometry().size() : QSize());
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
     startBatch(vroRemoteControlPictures(), premultiply);
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
     startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
                premultiply);
+}
+
+float vroDirectLaunchRatio(const QSize &desktop)
+{
+    return float(qMin(desktop.width() / 2048.0, desktop.height() / 1100.0));
 }
 
 void vroPrepareAtStart()

@@ -2,6 +2,7 @@
 #define VIRELOEXERCICEPICTURESV1_H
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,10 @@ namespace VireloExercicePicturesV1 {
 // control's backgrounds to the ratio that fits the design surface to the desktop (once per
 // run; later calls do nothing).
 void vroPrepare();
+
+// The display ratio of the direct launch: the exercises' design surface (2048 x 1100) fitted
+// to the desktop's size.
+float vroDirectLaunchRatio(const QSize &desktop);
 
 // Starts the same decoding as soon as the application object's platform is up, before the
 // rest of its construction (at once when the application object exists already): for a
