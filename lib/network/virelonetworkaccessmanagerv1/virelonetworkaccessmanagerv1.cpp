@@ -13,6 +13,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 const char *const ssoLoginName = "ssoLogin";
@@ -26,10 +28,27 @@ int defaultPort(const QUrl &url)
     return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
 }
 
+// Qt's manager keeps its bearer plugins asking whether the machine is online: the generic
+// one lists every network interface again every 10 s, for the whole life of the process,
+// and wakes the program's thread with the answer. Nothing reads that answer: Qt 5.15's
+// manager sends a request whatever it says, and whether the platform answers is the
+// reachability test's own question. The poll is read once, when Qt's first manager is built,
+// so it is put off for good before that; a value the user set stays.
+QObject *withoutBearerPolling(QObject *parent)
+{
+    static const bool done = [] {
+        if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+            qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
+        return true;
+    }();
+    Q_UNUSED(done)
+    return parent;
+}
+
 } // namespace
 
 VireloNetworkAccessManagerV1::VireloNetworkAccessManagerV1(QObject *parent)
-    : QNetworkAccessManager(parent)
+    : QNetworkAccessManager(withoutBearerPolling(parent))
 {
     resetSSOState();
     setUpReachabilityTest();

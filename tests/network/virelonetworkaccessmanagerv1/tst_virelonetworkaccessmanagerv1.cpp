@@ -11,6 +11,8 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 
+#include <limits>
+
 namespace {
 const QString login = QStringLiteral("eleve.martin@ecole.example");
 const QString password = QStringLiteral("Motde:passe/1");
@@ -61,6 +63,7 @@ private:
 
     TestSupport::LocalPlatform m_platform;
     TestSupport::LocalPlatform m_school;
+    bool m_bearerPollSet = qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT");
 };
 
 void TestVireloNetworkAccessManagerV1::initTestCase()
@@ -92,6 +95,9 @@ void TestVireloNetworkAccessManagerV1::construction()
     QVERIFY(fresh.vroGetPassword().isEmpty());
     QCOMPARE(fresh.objectName(), QStringLiteral("vroNetworkAccessManager"));
     QCOMPARE(fresh.transferTimeout(), 30000);
+    // Qt's bearer polling, which nothing reads, is put off for good (unless the run set it).
+    if (!m_bearerPollSet)
+        QCOMPARE(qgetenv("QT_BEARER_POLL_TIMEOUT"), QByteArray::number(std::numeric_limits<int>::max()));
 
     // Replies of other senders are left alone by the router.
     QSignalSpy status(&fresh, &VireloNetworkAccessManagerV1::ssoAuthStatus);
