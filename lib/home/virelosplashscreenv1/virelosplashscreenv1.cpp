@@ -23,6 +23,7 @@
 #include <QWaitCondition>
 
 #include <cmath>
+#include <dlfcn.h>
 
 namespace {
 const QString kImage = QStringLiteral(":/virelosplashscreenv1/splashscreen");
@@ -98,6 +99,23 @@ QRegion formeDe(const QImage &image)
     return forme;
 }
 
+// Fontconfig's own set-up, most of the time Qt takes to fill its font database (the
+// configuration files parsed, the cache of every font folder opened), needs no display: done
+// at once, beside the application object's connection to the display, it is over when Qt fills
+// its database. The library is the one Qt's platform plugin loads anyway, reached by its name so
+// that the program links nothing more; where it is missing nothing is done here. Fontconfig
+// guards its set-up itself: a later caller finds it done (two at once each build one, and one is kept).
+void preparerFontconfig()
+{
+    void *bibliotheque = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!bibliotheque)
+        return;
+    using Initialisation = int (*)();
+    if (auto initialiser = reinterpret_cast<Initialisation>(dlsym(bibliotheque, "FcInit")))
+        initialiser();
+    // The handle stays open: the platform plugin uses the library for the rest of the run.
+}
+
 // The picture ready for the window: its pixels and the shape they give.
 struct Image
 {
@@ -139,9 +157,11 @@ public:
         });
         // The font database, which the first text fills (fontconfig reads its configuration
         // and lists every font of the system), is filled beside the rest of the application
-        // object's construction. The database guards itself: whoever asks first fills it, and
-        // the others wait for it.
+        // object's construction: fontconfig's own set-up at once, Qt's database once the
+        // platform is up. The database guards itself: whoever asks first fills it, and the
+        // others wait for it.
         QThreadPool::globalInstance()->start([this] {
+            preparerFontconfig();
             if (attendreDepart(false))
                 QFontDatabase().families();
         });
