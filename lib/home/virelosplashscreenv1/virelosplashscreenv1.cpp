@@ -9,9 +9,11 @@
 #include <QRegion>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
@@ -340,10 +342,17 @@ public:
         // object's construction: fontconfig's own set-up at once, Qt's database once the
         // platform is up. The database guards itself: whoever asks first fills it, and the
         // others wait for it.
+        // Then the session bus: Qt's X11 platform reaches it when the first window shows (its
+        // accessibility bridge asks for it, and the window's show waits for the connection, or
+        // for the bus's start on demand where the session has none). Connected here, the splash's
+        // show finds it made. The bus is the process's one session connection either way.
         QThreadPool::globalInstance()->start([this] {
             preparerFontconfig();
-            if (attendreDepart(false))
-                QFontDatabase().families();
+            if (!attendreDepart(false))
+                return;
+            QFontDatabase().families();
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                QDBusConnection::sessionBus();
         });
     }
 
