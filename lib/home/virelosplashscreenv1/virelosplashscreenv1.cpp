@@ -127,7 +127,8 @@ private:
                 if (contenu[8] != 8 || contenu[9] != 6 || contenu[10] != 0 || contenu[11] != 0 || contenu[12] != 0)
                     return false;
             } else if (nom == "pHYs") {
-                if (longueur != 9)
+                // Before the pixels' data, where Qt's reader takes it.
+                if (longueur != 9 || !m_donnees.isEmpty())
                     return false;
                 // In dots per metre, as Qt keeps them; another unit gives none.
                 if (contenu[8] == 1) {
@@ -269,7 +270,8 @@ QRegion formeDe(const QImage &image)
 // at once, beside the application object's connection to the display, it is over when Qt fills
 // its database. The library is the one Qt's platform plugin loads anyway, reached by its name so
 // that the program links nothing more; where it is missing nothing is done here. Fontconfig
-// guards its set-up itself: a later caller finds it done (two at once each build one, and one is kept).
+// guards its set-up itself: a later caller finds it done (two at once each build one, and one
+// is kept).
 void preparerFontconfig()
 {
     void *bibliotheque = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
