@@ -29,11 +29,11 @@ public:
     VireloSplashScreenV1(QWidget *parent, bool identification, Qt::WindowStates etat);
     ~VireloSplashScreenV1() override;
 
-    // Has the splash picture decoded, and the font database filled, on worker threads as soon
-    // as the application object's platform is up (at once when the object already exists), so
-    // that the splash built next finds them ready. Call it before building the application
-    // object, and only when a splash will follow: a splash built without it decodes its
-    // picture itself, the same pixels either way.
+    // Has the splash picture decoded from now on, and the font database filled as soon as the
+    // application object's platform is up (at once when the object already exists), on worker
+    // threads, so that the splash built next finds them ready. Call it before building the
+    // application object, and only when a splash will follow: a splash built without it
+    // decodes its picture itself, the same pixels either way.
     static void vroPreparePicture();
 
     // The loading's duration: ends it after ms milliseconds and counts the bottom line up
