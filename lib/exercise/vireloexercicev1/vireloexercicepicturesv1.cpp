@@ -214,6 +214,16 @@ QPixmap vroPixmap(const QString &path)
     return pixmap;
 }
 
+QPixmap vroPixmapOutOfCache(const QString &path)
+{
+    QPixmap pixmap;
+    QString key;
+    // Never prepared: loaded as usual (the frame's other pictures then load after it).
+    if (!takePrepared(path, &pixmap, &key))
+        return QPixmap(path);
+    return pixmap;
+}
+
 void vroPlaceInCache(const QStringList &paths)
 {
     for (const QString &path : paths) {
