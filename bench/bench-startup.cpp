@@ -21,6 +21,7 @@
 #include "dunmarshmainwindow.h"
 #include "virelofilev1/virelofilev1.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloexercicev1/vireloafterfirstframev1.h"
 #include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
@@ -155,9 +156,10 @@ int main(int argc, char **argv)
         const QStringList arguments = { QString::fromLocal8Bit(argv[0]),
                                         QStringLiteral("--exercice=") + QString::fromLocal8Bit(argv[2]),
                                         QStringLiteral("--module=") + QString::fromLocal8Bit(argv[3]) };
-        if (!DunmarshLauncher::launch(arguments, module))
+        QWidget *view = DunmarshLauncher::launch(arguments, module);
+        if (!view)
             return 1;
-        QTimer::singleShot(0, &app, [&app] { app.vroStartNetworkServices(); });
+        VireloAfterFirstFrameV1::vroRun(view, &app, [&app] { app.vroStartNetworkServices(); });
         return app.exec();
     }
     if (g_forme == "fenetre") {

@@ -3,6 +3,7 @@
 #include "exercicemodule.h"
 #include "graphicswidgetattente.h"
 #include "orderjudge.h"
+#include "vireloexercicev1/vireloafterfirstframev1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -260,13 +261,34 @@ void ExerciceImagesEnOrdre::slotSequenceEntered()
     setVroExerciceName(tr("Images en ordre") + QLatin1Char(' ') + m_settings->titre);
     setVroLevel(m_settings->niveauDifficulteTexte);
 
+    // One asked for by an earlier start of the sequence is made as it stood.
+    attente();
     if (m_montrerImagesEnOrdre) {
-        m_attente = new GraphicsWidgetAttente(QSize(m_vue->width() - 10, int(50 * ratioAffichage())), m_dureeMontre);
+        // Hidden until the pupil goes on to the exercises: made just after the first frame,
+        // or sooner where something asks for it before.
+        m_tailleAttente = QSize(m_vue->width() - 10, int(50 * ratioAffichage()));
+        m_dureeAttente = m_dureeMontre;
+        m_attenteAFaire = true;
+        VireloAfterFirstFrameV1::vroRun(m_hote, this, [this] { attente(); });
+    }
+}
+
+GraphicsWidgetAttente *ExerciceImagesEnOrdre::attente()
+{
+    if (m_attenteAFaire) {
+        m_attenteAFaire = false;
+        m_attente = new GraphicsWidgetAttente(m_tailleAttente, m_dureeAttente);
         placeAttenteDansScene();
         m_attente->hide();
         connect(m_attente, &GraphicsWidgetAttente::animationStopped, this,
                 &ExerciceImagesEnOrdre::moveEtiquetteToRandomPlace, Qt::UniqueConnection);
     }
+    return m_attente;
+}
+
+GraphicsWidgetAttente *ExerciceImagesEnOrdre::getAttente() const
+{
+    return const_cast<ExerciceImagesEnOrdre *>(this)->attente();
 }
 
 void ExerciceImagesEnOrdre::metTitreFenetre(const QString &titre)
@@ -412,7 +434,7 @@ bool ExerciceImagesEnOrdre::createImages(QSize tailleEtiquette)
 void ExerciceImagesEnOrdre::clearScene()
 {
     QGraphicsScene *travail = sceneTravail();
-    if (m_montrerImagesEnOrdre && m_attente && travail && m_attente->scene() == travail) {
+    if (m_montrerImagesEnOrdre && attente() && travail && m_attente->scene() == travail) {
         travail->removeItem(m_attente);
         travail->update();
     }
@@ -424,7 +446,7 @@ void ExerciceImagesEnOrdre::clearScene()
     m_vue->setSceneRect(0, 0, m_vue->width(), m_vue->height());
     if (m_surbrillance)
         scene->addItem(m_surbrillance);
-    if (m_montrerImagesEnOrdre && m_attente)
+    if (m_montrerImagesEnOrdre && attente())
         placeAttenteDansScene();
 }
 
@@ -494,7 +516,7 @@ QList<VireloGraphicsEtiquetteV1 *> ExerciceImagesEnOrdre::getListeEtiquettes()
 void ExerciceImagesEnOrdre::slotQuestionEntered()
 {
     VireloCommonStatesV1::slotQuestionEntered();
-    if (m_montrerImagesEnOrdre && m_attente)
+    if (m_montrerImagesEnOrdre && attente())
         showImagesEnOrdre();
     else
         setImagesRandomPos(true);
@@ -515,7 +537,7 @@ void ExerciceImagesEnOrdre::showImagesEnOrdre()
         label->setFlag(QGraphicsItem::ItemIsMovable, false);
     if (m_tetes)
         m_tetes->hide();
-    if (m_attente) {
+    if (attente()) {
         m_attente->show();
         m_attente->vroWidgetAttenteStart();
     }
@@ -525,7 +547,7 @@ void ExerciceImagesEnOrdre::showImagesEnOrdre()
 void ExerciceImagesEnOrdre::moveEtiquetteToRandomPlace()
 {
     m_telecommande->setEnabled(true);
-    if (m_attente) {
+    if (attente()) {
         m_attente->hide();
         if (QGraphicsScene *scene = sceneTravail())
             scene->update();
@@ -566,6 +588,7 @@ void ExerciceImagesEnOrdre::stateAnimationHasChanged(QAbstractAnimation::State n
 
 void ExerciceImagesEnOrdre::removeAttente()
 {
+    m_attenteAFaire = false;
     if (m_attente)
         m_attente->deleteLater();
     m_attente = nullptr;

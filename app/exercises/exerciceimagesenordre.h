@@ -70,7 +70,8 @@ public:
     QSizeF getZoneSize() const { return m_tailleZone; }
     QList<int> getZonesOccupees() const { return m_zonesOccupees; }
     QList<QPair<int, int>> getResultats() const { return m_resultats; }
-    GraphicsWidgetAttente *getAttente() const { return m_attente; }
+    // The waiting run of "montrer les images en ordre" (made when first asked for).
+    GraphicsWidgetAttente *getAttente() const;
     QGraphicsPixmapItem *getSurbrillance() const { return m_surbrillance; }
     QStateMachine *getMachine() const { return m_machine; }
     QString getAideText() const { return m_aideText; }
@@ -125,6 +126,8 @@ private:
     QGraphicsScene *sceneEtiquettes() const;
     QPointF placeAttente() const;
     void placeAttenteDansScene();
+    // The waiting run, made at its first use when the sequence asked for one.
+    GraphicsWidgetAttente *attente();
     int zoneContenant(const QPoint &point) const;
     // Zone of each label for a deal (label number -> zone).
     QList<int> distribue() const;
@@ -155,6 +158,10 @@ private:
     bool m_afficherBienPlacees = false;
     QGraphicsPixmapItem *m_surbrillance = nullptr;
     QPointer<GraphicsWidgetAttente> m_attente;
+    // A waiting run the sequence asked for and not made yet, with its size and duration.
+    bool m_attenteAFaire = false;
+    QSize m_tailleAttente;
+    int m_dureeAttente = 0;
     QPointer<QSequentialAnimationGroup> m_dernierGroupe;
     bool m_curseurCache = false;
     bool m_debug = false;

@@ -148,6 +148,9 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         showFrenchHelp();
         return nullptr;
     }
+    // The module unpacks on a worker while the output devices are chosen and the view is built.
+    if (!options.module().isEmpty())
+        VireloFileV1::vroFilePrepareOpen(options.module());
     // The exercise's frame pictures decode on worker threads while the module opens and while
     // the output devices are chosen: every exercise's player asks for them as it is built (its
     // output toggle), so they are asked for first here, the pictures decoding meanwhile.

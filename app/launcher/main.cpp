@@ -3,6 +3,7 @@
 #include "dunmarshlaunchoptions.h"
 #include "dunmarshmainwindow.h"
 #include "vireloapplicationv1/vireloapplicationv1.h"
+#include "vireloexercicev1/vireloafterfirstframev1.h"
 #include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelosplashscreenv1/virelosplashscreenv1.h"
@@ -100,11 +101,12 @@ int main(int argc, char *argv[])
         QObject::connect(splash, &VireloSplashScreenV1::signalVroSplashScreenClosedWithoutChoice, &app,
                          &QCoreApplication::quit, Qt::QueuedConnection);
     } else {
-        if (!DunmarshLauncher::launch(arguments, module))
+        QWidget *view = DunmarshLauncher::launch(arguments, module);
+        if (!view)
             return 0;
-        // Nothing of the exercise's first frame needs them; what asks for them sooner has
-        // them built then.
-        QTimer::singleShot(0, &app, [&app] { app.vroStartNetworkServices(); });
+        // Nothing of the exercise's first frame needs them: they come up once it is painted;
+        // what asks for them sooner has them built then.
+        VireloAfterFirstFrameV1::vroRun(view, &app, [&app] { app.vroStartNetworkServices(); });
     }
     return app.exec();
 }

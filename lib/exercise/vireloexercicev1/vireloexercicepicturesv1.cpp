@@ -164,7 +164,7 @@ void vroPrepare()
     if (started)
         return;
     started = true;
-    // One worker per large background, one for the buttons: the frame takes them in this
+    // One worker per large background, four for the buttons: the frame takes them in this
     // order, the work area's (the longest to decode) first.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool premultiply = screen && screen->depth() >= 24;
@@ -174,7 +174,12 @@ void vroPrepare()
     // ready yet when this runs at start.
     const float ratio = vroDirectLaunchRatio(screen ? screen->virtualGeometry().size() : QSize());
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
-    startBatch(vroRemoteControlPictures(), premultiply);
+    // The remote control takes its twenty pictures at once, as it is made: four workers
+    // share them, or the control would wait for one worker to decode them all in a row.
+    const QStringList remote = vroRemoteControlPictures();
+    const int share = (remote.size() + 3) / 4;
+    for (int first = 0; first < remote.size(); first += share)
+        startBatch(remote.mid(first, share), premultiply);
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
     startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
                premultiply);
@@ -206,6 +211,16 @@ QPixmap vroPixmap(const QString &path)
     if (!takePrepared(path, &pixmap, &key))
         return QPixmap(path);
     QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap vroPixmapOutOfCache(const QString &path)
+{
+    QPixmap pixmap;
+    QString key;
+    // Never prepared: loaded as usual (the frame's other pictures then load after it).
+    if (!takePrepared(path, &pixmap, &key))
+        return QPixmap(path);
     return pixmap;
 }
 

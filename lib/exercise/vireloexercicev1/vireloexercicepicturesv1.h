@@ -32,6 +32,12 @@ void vroPrepareAtStart();
 // cache.
 QPixmap vroPixmap(const QString &path);
 
+// The same picture, left out of the pixmap cache: for a large picture that one widget alone
+// keeps (the work area's background, 1550 x 1100), which would push the frame's smaller
+// pictures out of the cache, to be decoded again when their style sheets ask for them. A
+// picture never prepared is loaded as QPixmap(path) loads it.
+QPixmap vroPixmapOutOfCache(const QString &path);
+
 // Hands the prepared pictures of these paths to the pixmap cache, so that every later
 // QPixmap(path) of them (the buttons' style sheets included) finds them there.
 void vroPlaceInCache(const QStringList &paths);

@@ -1,5 +1,6 @@
 #include "vireloexercicev1.h"
 
+#include "vireloexercicepicturesv1.h"
 #include "vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicewidgetmessagev1.h"
 #include "vireloexercicewidgettelecommandev1.h"
@@ -45,9 +46,14 @@ VireloExerciceV1::VireloExerciceV1(QWidget *parent)
     setProperty("VireloType", QStringLiteral("VireloExerciceV1"));
     m_niveauStyle = QStringLiteral("chiffres");
 
-    m_aireDeTravail = new VireloExerciceWidgetAireDeTravailV1(parent);
+    // The work area's large background is the longest of the frame's pictures to decode: the
+    // remote control and the message pop-up, whose pictures are ready sooner, are made before
+    // the work area takes it.
+    m_aireDeTravail = new VireloExerciceWidgetAireDeTravailV1(parent, true);
     m_telecommande = new VireloExerciceWidgetTelecommandeV1(parent);
     m_message = new VireloExerciceWidgetMessageV1(parent);
+    m_aireDeTravail->setImageFond(
+            VireloExercicePicturesV1::vroPixmapOutOfCache(VireloExerciceWidgetAireDeTravailV1::vroDefaultBackground()));
     m_langue = QStringLiteral("fre");
 
     m_aireDeTravail->hide();

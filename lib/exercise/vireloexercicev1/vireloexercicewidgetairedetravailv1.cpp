@@ -10,6 +10,16 @@
 #include <QGraphicsScene>
 
 VireloExerciceWidgetAireDeTravailV1::VireloExerciceWidgetAireDeTravailV1(QWidget *parent)
+    : VireloExerciceWidgetAireDeTravailV1(parent, false)
+{
+}
+
+QString VireloExerciceWidgetAireDeTravailV1::vroDefaultBackground()
+{
+    return QStringLiteral(":/vireloexercicev1/fonds/airedetravail");
+}
+
+VireloExerciceWidgetAireDeTravailV1::VireloExerciceWidgetAireDeTravailV1(QWidget *parent, bool later)
     : QWidget(parent)
     , ui(new Ui_VireloExerciceWidgetAireDeTravailV1)
     , m_scene(nullptr)
@@ -26,7 +36,8 @@ VireloExerciceWidgetAireDeTravailV1::VireloExerciceWidgetAireDeTravailV1(QWidget
     m_itemFond = new QGraphicsPixmapItem;
     m_scene->addItem(m_itemFond);
     m_itemFond->setZValue(-10);
-    setImageFond(QStringLiteral(":/vireloexercicev1/fonds/airedetravail"));
+    if (!later)
+        setImageFond(vroDefaultBackground());
 }
 
 VireloExerciceWidgetAireDeTravailV1::~VireloExerciceWidgetAireDeTravailV1()

@@ -23,6 +23,11 @@ class VireloExerciceWidgetAireDeTravailV1 : public QWidget
     Q_OBJECT
 public:
     explicit VireloExerciceWidgetAireDeTravailV1(QWidget *parent = nullptr);
+    // Without its background (`later`): the caller gives it with setImageFond() once the
+    // frame's other widgets are made, while the background may still be decoding.
+    VireloExerciceWidgetAireDeTravailV1(QWidget *parent, bool later);
+    // The background every work area is made with.
+    static QString vroDefaultBackground();
     ~VireloExerciceWidgetAireDeTravailV1() override;
 
     // Loads the background picture from a path and lays out again.

@@ -11,14 +11,19 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMutex>
+#include <QPair>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUuid>
+#include <QVector>
 #include <QtDebug>
 
 #include <exception>
+#include <future>
+#include <utility>
 
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelolomv1/virelolomv1.h"
@@ -215,6 +220,44 @@ public:
         files.clear();
     }
 };
+
+namespace {
+
+// A package unpacked ahead on a worker thread (vroFilePrepareOpen): what the reader told,
+// and each reserved entry it met, for the program's thread to read in the archive's order.
+struct EarlyUnpackResult
+{
+    bool ok = false;
+    QStringList files;
+    QString lastError;
+    bool reservedSeen = false;
+    QVector<QPair<QString, QString>> reserved;
+};
+
+// The one package being unpacked ahead. Only the program's thread starts, takes or drops it.
+struct EarlyUnpack
+{
+    QString name;
+    QString path;
+    QStringList reservedNames;
+    std::future<EarlyUnpackResult> result;
+
+    bool pending() const { return result.valid(); }
+};
+
+EarlyUnpack &earlyUnpack()
+{
+    static EarlyUnpack early;
+    return early;
+}
+
+bool onProgramThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
 
 VireloFileV1::VireloFileV1(QObject *parent)
     : QObject(parent), ownsDirectory(false), writeLom(true), svgRenderer(nullptr), d(new Private)
@@ -512,6 +555,46 @@ QByteArray VireloFileV1::vroFileManifestRdf()
 // ---------------------------------------------------------------------------------------
 // Opening
 
+void VireloFileV1::vroFilePrepareOpen(const QString &name)
+{
+    EarlyUnpack &early = earlyUnpack();
+    if (!onProgramThread() || early.pending() || name.isEmpty())
+        return;
+    // Made here, as vroFileOpen() would make it: a directory that cannot be made leaves the
+    // package to vroFileOpen(), which tells why.
+    const QString path = Private::createPrivateDirectory();
+    if (path.isEmpty())
+        return;
+    early.name = name;
+    early.path = path;
+    early.reservedNames = VireloPackageManifest::reservedNames();
+    const QStringList reservedNames = early.reservedNames;
+    early.result = std::async(std::launch::async, [name, path, reservedNames] {
+        EarlyUnpackResult result;
+        VireloPackageReader reader;
+        result.ok = reader.unpack(name, path, reservedNames, [&result](const QString &entry, const QString &at) {
+            result.reserved.append(qMakePair(entry, at));
+        });
+        result.files = reader.files();
+        result.lastError = reader.lastError();
+        result.reservedSeen = reader.reservedSeen();
+        return result;
+    });
+    // Never taken over: the worker is waited for and its directory removed.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+            EarlyUnpack &left = earlyUnpack();
+            if (!left.pending())
+                return;
+            left.result.wait();
+            left.result = std::future<EarlyUnpackResult>();
+            Private::removeTree(left.path);
+        });
+    }
+}
+
 bool VireloFileV1::vroFileOpen(QString name, QString ext)
 {
     VRO_TRACE << "vroFileOpen" << name << ext;
@@ -519,6 +602,30 @@ bool VireloFileV1::vroFileOpen(QString name, QString ext)
     d->removeOwned();
     d->pendingName.clear();
     d->lastError.clear();
+    EarlyUnpack &early = earlyUnpack();
+    if (early.pending() && onProgramThread()) {
+        if (ext == QLatin1String("zip") && early.name == name && early.reservedNames == reservedNames) {
+            const QString path = early.path;
+            d->own(path);
+            EarlyUnpackResult result = early.result.get();
+            formatVersion = QStringLiteral("1.0");
+            fileName = name;
+            directory.setPath(path);
+            // The reserved entries are read as the unpacking met them.
+            for (const QPair<QString, QString> &entry : qAsConst(result.reserved))
+                vroFileReadReservedEntry(entry.first, entry.second);
+            files = result.files;
+            ownsDirectory = true;
+            if (!result.ok) {
+                d->lastError = result.lastError;
+                d->discardUnpacked(files);
+                return false;
+            }
+            if (result.reservedSeen && lom->vroLOMgetTechnicalSize().isEmpty())
+                lom->vroLOMsetTechnicalSize(packageSizeText(QFileInfo(name).size()));
+            return true;
+        }
+    }
     if (ext != QLatin1String("zip"))
         return vroFileExtractAll(name, QDir(vroFileTemporaryDirectoryName()), ext);
     const QString fresh = Private::createPrivateDirectory();

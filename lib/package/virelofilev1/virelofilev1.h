@@ -78,7 +78,13 @@ public:
 
     // --- Opening ---
     // Removes the previous unpack directory and unpacks the package into a fresh private one.
+    // Takes over the unpacking vroFilePrepareOpen() started for that very package.
     bool vroFileOpen(QString fileName, QString ext);
+    // Starts unpacking the package fileName into a fresh private directory on a worker
+    // thread, for the next vroFileOpen(fileName, "zip") on the program's thread to take over
+    // (with the same result, refusals and messages as unpacking it there). A package
+    // prepared but never opened is removed when the application quits.
+    static void vroFilePrepareOpen(const QString &fileName);
     // Unpacks the package into destDir; false on any damaged, oversized or unwritable entry.
     bool vroFileExtractAll(QString fileName, QDir destDir, QString ext);
     // Reads one unpacked reserved entry into the object's fields or record.

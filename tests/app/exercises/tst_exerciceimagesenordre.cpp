@@ -7,6 +7,7 @@
 
 #include "exerciceimagesenordre.h"
 #include "graphicswidgetattente.h"
+#include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
@@ -61,8 +62,11 @@ private slots:
     void anUnplayableModuleSaysSoAndEnds_data();
     void anUnplayableModuleSaysSoAndEnds();
     void aHostileModuleCostsLittleAndShowsItsTextsAsTyped();
+    void theWaitingRunIsMadeOnceAfterTheFirstFrame();
+    void theWaitingRunAskedSoonerIsMadeThenAndOnce();
 
 private:
+    int waitingRunsInTheWorkScene() const;
     struct Module {
         QList<int> pictures = { 4 };           // pictures per exercise
         QStringList alternatives = { QString() };
@@ -95,6 +99,16 @@ private:
     QTemporaryDir *m_dir = nullptr;
     QSharedPointer<VireloFileV1> m_shipped;
 };
+
+// The waiting runs standing in the work area's scene, counted without asking the exercise.
+int TestExerciceImagesEnOrdre::waitingRunsInTheWorkScene() const
+{
+    int count = 0;
+    for (QGraphicsItem *item : m_exercise->getVroExerciceAireDeTravail()->vroView()->scene()->items())
+        if (dynamic_cast<GraphicsWidgetAttente *>(item))
+            ++count;
+    return count;
+}
 
 // The platform's services, before any exercise reads where they are.
 void TestExerciceImagesEnOrdre::initTestCase()
@@ -872,6 +886,53 @@ void TestExerciceImagesEnOrdre::anUnplayableModuleSaysSoAndEnds()
     QMetaObject::invokeMethod(boxes.first(), "signalVroMessageBoxCloseOrHide");
     QTRY_VERIFY(m_exercise.isNull());
     QCOMPARE(exited.count(), 1);
+}
+
+// Hidden until the pupil goes on to the exercises, the run of the pictures in order is made
+// just after the first frame, once, hidden where it always stood.
+void TestExerciceImagesEnOrdre::theWaitingRunIsMadeOnceAfterTheFirstFrame()
+{
+    const QString dir = shippedModule();
+    QVERIFY(!dir.isEmpty());
+    start(dir);
+    QVERIFY(reach("presentationSequence"));
+    QTRY_COMPARE(waitingRunsInTheWorkScene(), 1);
+    GraphicsWidgetAttente *attente = m_exercise->getAttente();
+    QVERIFY(attente);
+    QVERIFY(!attente->isVisible());
+    QCOMPARE(m_exercise->getAttente(), attente);
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("Question"));
+    QCOMPARE(m_exercise->getAttente(), attente);
+    QTRY_VERIFY(attente->isVisible());
+    QCOMPARE(waitingRunsInTheWorkScene(), 1);
+}
+
+// Asked for as the sequence starts, before the first frame, it is made at once, and the
+// making left for after the frame makes no second one.
+void TestExerciceImagesEnOrdre::theWaitingRunAskedSoonerIsMadeThenAndOnce()
+{
+    const QString dir = shippedModule();
+    QVERIFY(!dir.isEmpty());
+    start(dir);
+    auto *sequence = m_exercise->getMachine()->findChild<QAbstractState *>(QStringLiteral("sequence"));
+    QVERIFY(sequence);
+    QPointer<GraphicsWidgetAttente> early;
+    int before = -1;
+    connect(sequence, &QAbstractState::entered, this, [&] {
+        before = waitingRunsInTheWorkScene();
+        early = m_exercise->getAttente();
+    });
+    QVERIFY(reach("presentationSequence"));
+    QCOMPARE(before, 0);
+    QVERIFY(early);
+    QCOMPARE(waitingRunsInTheWorkScene(), 1);
+    // The turns of the event loop after the first frame make nothing more.
+    QVERIFY(click("btnSuivant"));
+    QVERIFY(reach("Question"));
+    QTRY_VERIFY(early && early->isVisible());
+    QCOMPARE(m_exercise->getAttente(), early.data());
+    QCOMPARE(waitingRunsInTheWorkScene(), 1);
 }
 
 VIRELO_TEST_MAIN(TestExerciceImagesEnOrdre)

@@ -452,6 +452,85 @@ private slots:
         QVERIFY(!f.vroFileExtractEntry(fixture(QStringLiteral("bad-crc.vro")), QStringLiteral("data/texte.txt"), bad));
         QVERIFY(!QFileInfo::exists(bad));
     }
+
+    // A package unpacked ahead on a worker and taken over by the open gives what a plain
+    // open gives: the same answer, refusal, files, record and fields, and after a refusal
+    // nothing of the package on the disk.
+    void preparedOpenIsThePlainOne_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("shipped module") << TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro")) << false;
+        QTest::newRow("bad crc") << fixture(QStringLiteral("bad-crc.vro")) << true;
+        QTest::newRow("truncated") << fixture(QStringLiteral("truncated.vro")) << true;
+        QTest::newRow("declared 4 GiB") << fixture(QStringLiteral("huge-declared-size.vro")) << true;
+        QTest::newRow("missing") << m_work.filePath(QStringLiteral("absent.vro")) << true;
+    }
+    void preparedOpenIsThePlainOne()
+    {
+        QFETCH(QString, package);
+        QFETCH(bool, refused);
+        // Each refusal is told once by either open.
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^vroFileExtractAll:")));
+        VireloFileV1 plain;
+        const bool plainOpened = plain.vroFileOpen(package, QStringLiteral("zip"));
+        QCOMPARE(plainOpened, !refused);
+
+        PrivateTemporaryDirectory tmp;
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^vroFileExtractAll:")));
+        VireloFileV1::vroFilePrepareOpen(package);
+        QCOMPARE(unpackFolders().size(), 1);
+        const QString ahead = QDir(QDir::tempPath()).absoluteFilePath(unpackFolders().value(0));
+        QScopedPointer<VireloFileV1> prepared(new VireloFileV1);
+        QCOMPARE(prepared->vroFileOpen(package, QStringLiteral("zip")), plainOpened);
+        // The folder unpacked ahead is the object's own, and the only one made.
+        QCOMPARE(prepared->directory.absolutePath(), ahead);
+        QCOMPARE(unpackFolders().size(), 1);
+        QCOMPARE(prepared->vroFileGetLastError(), plain.vroFileGetLastError());
+        QCOMPARE(relativeFiles(*prepared), relativeFiles(plain));
+        QCOMPARE(prepared->fileName, plain.fileName);
+        QCOMPARE(prepared->formatVersion, plain.formatVersion);
+        QCOMPARE(prepared->producer, plain.producer);
+        QCOMPARE(prepared->title, plain.title);
+        QCOMPARE(prepared->creator, plain.creator);
+        QCOMPARE(prepared->language, plain.language);
+        QCOMPARE(prepared->date, plain.date);
+        QCOMPARE(prepared->lom->vroLOMgetTechnicalSize(), plain.lom->vroLOMgetTechnicalSize());
+        QCOMPARE(entriesBelow(prepared->directory.absolutePath()), entriesBelow(plain.directory.absolutePath()));
+        if (!plainOpened)
+            QCOMPARE(entriesBelow(ahead), 0);
+        prepared.reset();
+        QVERIFY(!QFileInfo::exists(ahead));
+        QVERIFY(unpackFolders().isEmpty());
+    }
+
+    // Prepared once, taken once: an open of another package meanwhile unpacks that one as
+    // usual, and a second open of the prepared package unpacks it afresh.
+    void preparedOpenIsTakenByItsOwnPackageOnce()
+    {
+        const QString zip = m_work.filePath(QStringLiteral("autre.vro"));
+        QVERIFY(makeZip(zip, { QStringLiteral("mimetype=application/virelo"), QStringLiteral("data/a.txt=a") }));
+        const QString shipped = TestSupport::sourcePath(QStringLiteral("data/le-petit-chat.vro"));
+        PrivateTemporaryDirectory tmp;
+        VireloFileV1::vroFilePrepareOpen(shipped);
+        const QString ahead = QDir(QDir::tempPath()).absoluteFilePath(unpackFolders().value(0));
+
+        VireloFileV1 other;
+        QVERIFY(other.vroFileOpen(zip, QStringLiteral("zip")));
+        QVERIFY(other.directory.absolutePath() != ahead);
+        QCOMPARE(relativeFiles(other), QStringList({ QStringLiteral("mimetype"), QStringLiteral("data/a.txt") }));
+
+        VireloFileV1 first;
+        QVERIFY(first.vroFileOpen(shipped, QStringLiteral("zip")));
+        QCOMPARE(first.directory.absolutePath(), ahead);
+        QCOMPARE(first.title, QStringLiteral("Le petit chat"));
+        VireloFileV1 second;
+        QVERIFY(second.vroFileOpen(shipped, QStringLiteral("zip")));
+        QVERIFY(second.directory.absolutePath() != ahead);
+        QCOMPARE(relativeFiles(second), relativeFiles(first));
+    }
 };
 
 VIRELO_TEST_MAIN(TestVireloFileV1Open)
