@@ -127,6 +127,13 @@ VireloExerciceV1::VireloExerciceV1(QWidget *parent)
         m_telecommande = prepared.telecommande;
         m_message = prepared.message;
         prepared = PreparedFrame();
+        // Listed after the exercise among the host's children, as when the exercise builds
+        // them: a host deletes its children in that order, the exercise (which deletes them
+        // itself, and whose kinds still reach them as they go) before its widgets. Raised in
+        // their own order, they stack as they were built.
+        m_aireDeTravail->raise();
+        m_telecommande->raise();
+        m_message->raise();
     } else {
         const Frame frame = makeFrame(parent);
         m_aireDeTravail = frame.aireDeTravail;
