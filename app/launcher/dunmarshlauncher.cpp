@@ -7,10 +7,12 @@
 #include "exerciceimagesenordre.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
 #include "vireloexercicev1/vireloexercicepicturesv1.h"
+#include "vireloexercicev1/vireloexercicev1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "virelomultimediav1/virelosounddevicelistingv1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+
+#include <optional>
 
 void DunmarshLauncher::showFrenchHelp()
 {
@@ -148,19 +152,23 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         showFrenchHelp();
         return nullptr;
     }
-    // The module unpacks on a worker while the output devices are chosen and the view is built.
-    if (!options.module().isEmpty())
-        VireloFileV1::vroFilePrepareOpen(options.module());
-    // The exercise's frame pictures decode on worker threads while the module opens and while
-    // the output devices are chosen: every exercise's player asks for them as it is built (its
-    // output toggle), so they are asked for first here, the pictures decoding meanwhile.
-    VireloExercicePicturesV1::vroPrepare();
+    // Made at start where the program prepared the direct road; here at the latest.
+    VireloExerciceV1::vroPrepareSessionBus();
     const QStringList exercises = { QStringLiteral("ExerciceAssocieTexte"), QStringLiteral("ExerciceEcouteHistoire"),
                                     QStringLiteral("ExerciceEnregistre"), QStringLiteral("ExerciceImagesEnOrdre") };
-    if (exercises.contains(options.exercise(), Qt::CaseInsensitive)) {
-        if (const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared())
-            settings->currentOutputDevice();
-    }
+    const bool knownExercise = exercises.contains(options.exercise(), Qt::CaseInsensitive);
+    // The first screen shows the instruction player's output toggle, whose state the output
+    // devices give: ALSA's survey of its devices, the dearest part of choosing them, starts
+    // on a worker now and is ready, or nearly, when Qt's sound back end asks for it below.
+    const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
+    std::optional<VireloSoundDeviceListingV1> deviceListing;
+    if (knownExercise && settings && !settings->outputDevicesChosen())
+        deviceListing.emplace(VireloSoundDeviceListingV1::SurveyAhead);
+    // The module unpacks on a worker while the view and the exercise's frame are built.
+    if (!options.module().isEmpty())
+        VireloFileV1::vroFilePrepareOpen(options.module());
+    // The exercise's frame pictures decode on worker threads meanwhile.
+    VireloExercicePicturesV1::vroPrepare();
 
     VireloEtiquettesV1 *view = new VireloEtiquettesV1(QPointF(), nullptr);
     view->setAttribute(Qt::WA_DeleteOnClose);
@@ -174,6 +182,17 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
         if (!background.isNull())
             view->setBackgroundBrush(background.scaledToWidth(view->width(), Qt::FastTransformation));
     }
+
+    // The exercise's frame (work area, remote control, message pop-up) needs no module: it is
+    // built while the module unpacks, and the exercise takes it. Its instruction player
+    // chooses the output devices as it is built.
+    if (knownExercise) {
+        VireloExerciceV1::vroPrepareFrame(view);
+        if (settings)
+            settings->currentOutputDevice();
+    }
+    // Later listings survey ALSA afresh.
+    deviceListing.reset();
 
     // Lives for the rest of the run; the record exercise shares it.
     module = QSharedPointer<VireloFileV1>(new VireloFileV1(nullptr), &QObject::deleteLater);

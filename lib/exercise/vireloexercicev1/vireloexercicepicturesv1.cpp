@@ -1,5 +1,7 @@
 #include "vireloexercicepicturesv1.h"
 
+#include "vireloexercicev1.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -192,7 +194,12 @@ float vroDirectLaunchRatio(const QSize &desktop)
 
 void vroPrepareAtStart()
 {
-    qAddPreRoutine(&vroPrepare);
+    // The session bus too, which the first caption waits for (see VireloExerciceV1): the
+    // platform is up, and the frame's building comes soon after.
+    qAddPreRoutine([] {
+        VireloExerciceV1::vroPrepareSessionBus();
+        vroPrepare();
+    });
 }
 
 QString vroCacheKey(const QString &path)

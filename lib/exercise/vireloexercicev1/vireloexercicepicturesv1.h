@@ -25,6 +25,7 @@ float vroDirectLaunchRatio(const QSize &desktop);
 // Starts the same decoding as soon as the application object's platform is up, before the
 // rest of its construction (at once when the application object exists already): for a
 // program that goes straight to an exercise, which needs the pictures before anything else.
+// The process's session bus is connected beside them (VireloExerciceV1::vroPrepareSessionBus).
 void vroPrepareAtStart();
 
 // The picture of the path as QPixmap(path) gives it, the prepared decode when there is one

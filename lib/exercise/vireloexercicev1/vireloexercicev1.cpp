@@ -8,11 +8,15 @@
 #include "virelomessageboxv1/virelomessageboxv1.h"
 
 #include <QAbstractButton>
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QDebug>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
+#include <QThreadPool>
 #include <QtGlobal>
 
 namespace {
@@ -37,6 +41,76 @@ void VireloExerciceV1::vroSeedRandom()
     vroRandom().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xffff));
 }
 
+struct VireloExerciceV1::Frame {
+    VireloExerciceWidgetAireDeTravailV1 *aireDeTravail = nullptr;
+    VireloExerciceWidgetTelecommandeV1 *telecommande = nullptr;
+    VireloExerciceWidgetMessageV1 *message = nullptr;
+};
+
+namespace {
+
+// The frame built ahead in a host and not taken yet (GUI thread only).
+struct PreparedFrame {
+    QPointer<QWidget> host;
+    QPointer<VireloExerciceWidgetAireDeTravailV1> aireDeTravail;
+    QPointer<VireloExerciceWidgetTelecommandeV1> telecommande;
+    QPointer<VireloExerciceWidgetMessageV1> message;
+};
+
+PreparedFrame &preparedFrame()
+{
+    static PreparedFrame frame;
+    return frame;
+}
+
+} // namespace
+
+VireloExerciceV1::Frame VireloExerciceV1::makeFrame(QWidget *parent)
+{
+    Frame frame;
+    // The work area's large background is the longest of the frame's pictures to decode: the
+    // remote control and the message pop-up, whose pictures are ready sooner, are made before
+    // the work area takes it.
+    frame.aireDeTravail = new VireloExerciceWidgetAireDeTravailV1(parent, true);
+    frame.telecommande = new VireloExerciceWidgetTelecommandeV1(parent);
+    frame.message = new VireloExerciceWidgetMessageV1(parent);
+    frame.aireDeTravail->setImageFond(
+            VireloExercicePicturesV1::vroPixmapOutOfCache(VireloExerciceWidgetAireDeTravailV1::vroDefaultBackground()));
+
+    frame.aireDeTravail->hide();
+    frame.telecommande->hide();
+    frame.message->hide();
+
+    if (auto *view = frame.aireDeTravail->findChild<QGraphicsView *>(QStringLiteral("gvPrincipale"))) {
+        view->setCacheMode(QGraphicsView::CacheBackground);
+        view->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing, true);
+    }
+    return frame;
+}
+
+void VireloExerciceV1::vroPrepareFrame(QWidget *parent)
+{
+    PreparedFrame &prepared = preparedFrame();
+    if (!parent || (prepared.host && prepared.aireDeTravail && prepared.telecommande && prepared.message))
+        return;
+    const Frame frame = makeFrame(parent);
+    prepared.host = parent;
+    prepared.aireDeTravail = frame.aireDeTravail;
+    prepared.telecommande = frame.telecommande;
+    prepared.message = frame.message;
+}
+
+void VireloExerciceV1::vroPrepareSessionBus()
+{
+    static bool started = false;
+    if (started || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    started = true;
+    // The connection is the process's one session connection, whoever asks first; a thread
+    // asking while it is being made waits for it.
+    QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+}
+
 VireloExerciceV1::VireloExerciceV1(QWidget *parent)
     : QObject(parent)
     , VireloExerciceCommonV1(this)
@@ -46,24 +120,27 @@ VireloExerciceV1::VireloExerciceV1(QWidget *parent)
     setProperty("VireloType", QStringLiteral("VireloExerciceV1"));
     m_niveauStyle = QStringLiteral("chiffres");
 
-    // The work area's large background is the longest of the frame's pictures to decode: the
-    // remote control and the message pop-up, whose pictures are ready sooner, are made before
-    // the work area takes it.
-    m_aireDeTravail = new VireloExerciceWidgetAireDeTravailV1(parent, true);
-    m_telecommande = new VireloExerciceWidgetTelecommandeV1(parent);
-    m_message = new VireloExerciceWidgetMessageV1(parent);
-    m_aireDeTravail->setImageFond(
-            VireloExercicePicturesV1::vroPixmapOutOfCache(VireloExerciceWidgetAireDeTravailV1::vroDefaultBackground()));
-    m_langue = QStringLiteral("fre");
-
-    m_aireDeTravail->hide();
-    m_telecommande->hide();
-    m_message->hide();
-
-    if (auto *view = m_aireDeTravail->findChild<QGraphicsView *>(QStringLiteral("gvPrincipale"))) {
-        view->setCacheMode(QGraphicsView::CacheBackground);
-        view->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing, true);
+    // Built ahead in this very host, whole: taken as they are.
+    PreparedFrame &prepared = preparedFrame();
+    if (parent && prepared.host == parent && prepared.aireDeTravail && prepared.telecommande && prepared.message) {
+        m_aireDeTravail = prepared.aireDeTravail;
+        m_telecommande = prepared.telecommande;
+        m_message = prepared.message;
+        prepared = PreparedFrame();
+        // Listed after the exercise among the host's children, as when the exercise builds
+        // them: a host deletes its children in that order, the exercise (which deletes them
+        // itself, and whose kinds still reach them as they go) before its widgets. Raised in
+        // their own order, they stack as they were built.
+        m_aireDeTravail->raise();
+        m_telecommande->raise();
+        m_message->raise();
+    } else {
+        const Frame frame = makeFrame(parent);
+        m_aireDeTravail = frame.aireDeTravail;
+        m_telecommande = frame.telecommande;
+        m_message = frame.message;
     }
+    m_langue = QStringLiteral("fre");
 }
 
 VireloExerciceV1::~VireloExerciceV1()

@@ -22,6 +22,17 @@ public:
     // Builds the three widgets hidden in the host widget and seeds the pseudo-random
     // generator the exercises deal and shuffle with.
     explicit VireloExerciceV1(QWidget *parent);
+    // Builds those three widgets, hidden, in the host ahead of the exercise, which needs its
+    // module first: the next exercise made in that host takes them as they are instead of
+    // building its own (the direct launch builds them while its module unpacks). Once per
+    // host: a second call before an exercise took the first widgets does nothing.
+    static void vroPrepareFrame(QWidget *parent);
+    // Connects the process's session bus on a worker, once: Qt's X11 platform asks for it
+    // the first time a widget's text changes (its accessibility bridge), and waits for the
+    // connection, or for the bus's start on demand where the session has none. Made
+    // beforehand, the frame's first caption finds it made. Nothing on other platforms, which
+    // never ask for it.
+    static void vroPrepareSessionBus();
     // The pseudo-random generator the exercises deal and shuffle with, one for the process.
     static QRandomGenerator &vroRandom();
     // Seeds it from the clock (the low 16 bits of the milliseconds since the epoch), as
@@ -61,6 +72,10 @@ protected:
     VireloExerciceWidgetAireDeTravailV1 *m_aireDeTravail = nullptr;
     VireloExerciceWidgetTelecommandeV1 *m_telecommande = nullptr;
     VireloExerciceWidgetMessageV1 *m_message = nullptr;
+
+private:
+    struct Frame;
+    static Frame makeFrame(QWidget *parent);
 
 private:
     QString m_langue;

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <dlfcn.h>
@@ -85,11 +87,13 @@ int copyOut(const Survey &survey, void ***hints)
     return 0;
 }
 
-// The scope of this thread: its survey, taken when first asked for.
+// The scope of this thread: its survey, taken when first asked for, or being taken on a
+// worker since the scope began.
 struct Scope {
     int depth = 0;
     bool taken = false;
     Survey survey;
+    std::future<Survey> ahead;
 };
 thread_local Scope t_scope;
 
@@ -108,7 +112,7 @@ extern "C" __attribute__((visibility("default"))) int snd_device_name_hint(int c
     if (scope.depth == 0 || card != -1 || !iface || std::strcmp(iface, "pcm") != 0 || !hints)
         return functions.nameHint(card, iface, hints);
     if (!scope.taken) {
-        scope.survey = takeSurvey();
+        scope.survey = scope.ahead.valid() ? scope.ahead.get() : takeSurvey();
         scope.taken = true;
     } else {
         s_answered.fetch_add(1);
@@ -116,14 +120,25 @@ extern "C" __attribute__((visibility("default"))) int snd_device_name_hint(int c
     return copyOut(scope.survey, hints);
 }
 
-VireloSoundDeviceListingV1::VireloSoundDeviceListingV1()
+VireloSoundDeviceListingV1::VireloSoundDeviceListingV1(enumSurvey survey)
 {
-    ++t_scope.depth;
+    if (t_scope.depth++ == 0 && survey == SurveyAhead) {
+        // The worker loads ALSA too, the first time it is needed.
+        try {
+            t_scope.ahead = std::async(std::launch::async, takeSurvey);
+        } catch (const std::system_error &) {
+            // No thread to be had: the survey is taken when first asked for, as by default.
+        }
+    }
 }
 
 VireloSoundDeviceListingV1::~VireloSoundDeviceListingV1()
 {
     if (--t_scope.depth == 0) {
+        // A survey taken ahead and never asked for ends with its scope.
+        if (t_scope.ahead.valid())
+            t_scope.ahead.wait();
+        t_scope.ahead = std::future<Survey>();
         t_scope.taken = false;
         t_scope.survey = Survey();
     }

@@ -11,9 +11,14 @@
 class VireloSoundDeviceListingV1
 {
 public:
+    // How an outermost scope takes its survey: on the calling thread when first asked for, or
+    // on a worker thread from the scope's start, while the thread goes on with other work
+    // (ALSA alone is reached there, none of Qt's sound objects). Either way the survey is
+    // taken within the scope, and the scope's answers are the same.
+    enum enumSurvey { SurveyWhenAsked, SurveyAhead };
     // Begins the scope on the calling thread (a scope begun inside another answers from the
     // outer one's survey).
-    VireloSoundDeviceListingV1();
+    explicit VireloSoundDeviceListingV1(enumSurvey survey = SurveyWhenAsked);
     ~VireloSoundDeviceListingV1();
     VireloSoundDeviceListingV1(const VireloSoundDeviceListingV1 &) = delete;
     VireloSoundDeviceListingV1 &operator=(const VireloSoundDeviceListingV1 &) = delete;

@@ -11,6 +11,9 @@
 #include "vireloetiquettesv1/virelosceneetiquettesv1.h"
 #include "virelofilev1/virelofilev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "virelomultimediav1/virelomultimediasettingsv1.h"
+#include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
+#include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QAbstractButton>
@@ -23,6 +26,7 @@ class TestDunmarshLauncher : public QObject
 {
     Q_OBJECT
 private slots:
+    void launchChoosesTheDevicesAndTheExerciseTakesItsFrame();
     void missingModuleShowsTheProblemAndClosingItEnds();
     void unknownExerciseShowsTheProblemAndClosingItEnds();
     void exerciseOnTheShippedModuleEndsWithTheView_data();
@@ -52,6 +56,59 @@ static QStringList labelTexts(QWidget *widget)
     for (QLabel *label : widget->findChildren<QLabel *>())
         texts << label->text();
     return texts;
+}
+
+static QStringList deviceNames(const QList<QAudioDeviceInfo> &devices)
+{
+    QStringList names;
+    for (const QAudioDeviceInfo &device : devices)
+        names << device.deviceName();
+    return names;
+}
+
+void TestDunmarshLauncher::launchChoosesTheDevicesAndTheExerciseTakesItsFrame()
+{
+    const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
+    QVERIFY(settings);
+    // The first launch of the process: nothing chose the devices yet.
+    QVERIFY(!settings->outputDevicesChosen());
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+            { "prog", "--exercice=ExerciceEcouteHistoire", "--module=" + shippedModule() }, module);
+    QVERIFY(view);
+    QVERIFY(settings->outputDevicesChosen());
+    // The devices the rules choose from Qt's own lists, listed outside any scope.
+    const VireloMultiMediaSettingsV1::DeviceNames names = VireloMultiMediaSettingsV1::vroChooseDeviceNames(
+            QAudioDeviceInfo::defaultOutputDevice().deviceName(),
+            deviceNames(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput)), QString(), QStringList());
+    QCOMPARE(settings->currentOutputDevice().deviceName(), names.currentOutput);
+    QCOMPARE(settings->headphonesDevice().deviceName(), names.headphones);
+    QCOMPARE(settings->loudspeakersDevice().deviceName(), names.loudspeakers);
+
+    // One frame in the view, the exercise's: the one built while the module unpacked.
+    auto *exercise = qobject_cast<VireloExerciceV1 *>(exerciseIn(view));
+    QVERIFY(exercise);
+    const QList<VireloExerciceWidgetTelecommandeV1 *> remotes =
+            view->findChildren<VireloExerciceWidgetTelecommandeV1 *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(remotes.size(), 1);
+    QCOMPARE(remotes.first(), exercise->getVroExerciceTelecommande());
+    QCOMPARE(view->findChildren<VireloExerciceWidgetMessageV1 *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(view->findChildren<VireloExerciceWidgetAireDeTravailV1 *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             1);
+    // The players' output toggles (the instruction's one on the first screen) tell the choice.
+    int toggles = 0;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->objectName() != QLatin1String("btnVireloControlAudioToggleOutput"))
+            continue;
+        ++toggles;
+        QCOMPARE(qobject_cast<QAbstractButton *>(widget)->isChecked(),
+                 settings->currentOutputDevice() == settings->headphonesDevice());
+    }
+    QVERIFY(toggles > 0);
+
+    module.clear();
+    exercise->deleteLater();
+    QTRY_VERIFY(view.isNull());
 }
 
 void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()

@@ -25,6 +25,7 @@ private slots:
     void buttonPicturesStayInTheCache();
     void workAreaIsTheUsualOne();
     void widgetsStandInTheirUsualOrder();
+    void frameBuiltAheadIsTakenOnceInItsHost();
 
 private:
     QPointer<QWidget> m_host;
@@ -87,6 +88,64 @@ void TestVireloExerciceFrameStartV1::widgetsStandInTheirUsualOrder()
     QVERIFY(area >= 0);
     QVERIFY(area < remote);
     QVERIFY(remote < message);
+}
+
+void TestVireloExerciceFrameStartV1::frameBuiltAheadIsTakenOnceInItsHost()
+{
+    QWidget host;
+    host.resize(2048, 1100);
+    QWidget other;
+    other.resize(2048, 1100);
+    VireloExerciceV1::vroPrepareFrame(&host);
+    // Built hidden in the host, in the usual order.
+    const QList<VireloExerciceWidgetAireDeTravailV1 *> areas =
+            host.findChildren<VireloExerciceWidgetAireDeTravailV1 *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(areas.size(), 1);
+    QPointer<VireloExerciceWidgetAireDeTravailV1> area = areas.first();
+    QPointer<VireloExerciceWidgetTelecommandeV1> remote = host.findChild<VireloExerciceWidgetTelecommandeV1 *>();
+    QPointer<VireloExerciceWidgetMessageV1> message = host.findChild<VireloExerciceWidgetMessageV1 *>();
+    QVERIFY(remote && message);
+    QVERIFY(area->isHidden() && remote->isHidden() && message->isHidden());
+    // A second preparation in the same host before any exercise took the first does nothing.
+    VireloExerciceV1::vroPrepareFrame(&host);
+    QCOMPARE(host.findChildren<VireloExerciceWidgetTelecommandeV1 *>().size(), 1);
+
+    // An exercise in another host builds its own and leaves the prepared frame alone.
+    {
+        VireloExerciceV1 elsewhere(&other);
+        QVERIFY(elsewhere.getVroExerciceTelecommande() != remote);
+        QCOMPARE(elsewhere.getVroExerciceTelecommande()->parentWidget(), &other);
+    }
+    // The host's exercise takes the prepared widgets as they are, and goes with them.
+    {
+        VireloExerciceV1 taking(&host);
+        QCOMPARE(taking.getVroExerciceAireDeTravail(), area.data());
+        QCOMPARE(taking.getVroExerciceTelecommande(), remote.data());
+        QCOMPARE(taking.getVroExerciceMessage(), message.data());
+        QVERIFY(area->isHidden() && remote->isHidden() && message->isHidden());
+        QCOMPARE(area->vroView()->cacheMode(), QGraphicsView::CacheModeFlag(QGraphicsView::CacheBackground));
+        // Listed after the exercise, as it would have built them: the host deleting its
+        // children deletes the exercise first, which deletes them.
+        const QObjectList children = host.children();
+        QVERIFY(children.indexOf(&taking) < children.indexOf(area.data()));
+        QVERIFY(children.indexOf(area.data()) < children.indexOf(remote.data()));
+        QVERIFY(children.indexOf(remote.data()) < children.indexOf(message.data()));
+        // Taken once: the next exercise in the host builds its own.
+        VireloExerciceV1 next(&host);
+        QVERIFY(next.getVroExerciceTelecommande() != remote);
+        QCOMPARE(host.findChildren<VireloExerciceWidgetTelecommandeV1 *>().size(), 2);
+    }
+    QVERIFY(!area && !remote && !message);
+    QVERIFY(host.findChildren<VireloExerciceWidgetTelecommandeV1 *>().isEmpty());
+
+    // A host deleted with its exercise (as the direct launch's view closes) takes both.
+    QPointer<QWidget> closing = new QWidget;
+    VireloExerciceV1::vroPrepareFrame(closing);
+    QPointer<VireloExerciceWidgetMessageV1> closingMessage = closing->findChild<VireloExerciceWidgetMessageV1 *>();
+    QPointer<VireloExerciceV1> closingExercise = new VireloExerciceV1(closing);
+    QCOMPARE(closingExercise->getVroExerciceMessage(), closingMessage.data());
+    delete closing.data();
+    QVERIFY(!closingExercise && !closingMessage);
 }
 
 VIRELO_TEST_MAIN(TestVireloExerciceFrameStartV1)

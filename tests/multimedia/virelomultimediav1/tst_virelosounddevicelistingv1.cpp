@@ -69,6 +69,7 @@ private slots:
     void initTestCase();
     void listingGivesTheSameChoice();
     void scopedListsEqualAlsas();
+    void surveyTakenAheadEqualsAlsas();
     void withoutAlsa();
 };
 
@@ -160,6 +161,46 @@ void TestVireloSoundDeviceListingV1::scopedListsEqualAlsas()
     QCOMPARE(VireloSoundDeviceListingV1::vroAnsweredSurveys(), answeredBeforeThread);
 }
 
+void TestVireloSoundDeviceListingV1::surveyTakenAheadEqualsAlsas()
+{
+    const RealAlsa alsa;
+    if (!alsa.nameHint || !alsa.freeHint)
+        QSKIP("ALSA is not on this machine");
+    void **real = nullptr;
+    const int realResult = alsa.nameHint(-1, "pcm", &real);
+    const QStringList expected = taken(alsa.freeHint, realResult, real);
+    const QStringList outputs = namesOf(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput));
+    const QString defaultOutput = QAudioDeviceInfo::defaultOutputDevice().deviceName();
+    {
+        const VireloSoundDeviceListingV1 listing(VireloSoundDeviceListingV1::SurveyAhead);
+        // Answered from the survey taken on the worker, each time a list of its own.
+        for (int round = 0; round < 2; ++round) {
+            void **hints = nullptr;
+            const int result = snd_device_name_hint(-1, "pcm", &hints);
+            QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+        }
+        const int answered = VireloSoundDeviceListingV1::vroAnsweredSurveys();
+        // Qt's back end lists the same devices, and the rules choose from them as they would
+        // outside any scope (a scope inside answers from this one).
+        QCOMPARE(namesOf(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput)), outputs);
+        QVERIFY(VireloSoundDeviceListingV1::vroAnsweredSurveys() > answered);
+        VireloMultiMediaSettingsV1 settings;
+        const VireloMultiMediaSettingsV1::DeviceNames names = VireloMultiMediaSettingsV1::vroChooseDeviceNames(
+            defaultOutput, outputs, QString(), QStringList());
+        QCOMPARE(settings.currentOutputDevice().deviceName(), names.currentOutput);
+        QCOMPARE(settings.headphonesDevice().deviceName(), names.headphones);
+        QCOMPARE(settings.loudspeakersDevice().deviceName(), names.loudspeakers);
+    }
+    // A survey taken ahead and never asked for ends with its scope; later scopes survey afresh.
+    { const VireloSoundDeviceListingV1 unused(VireloSoundDeviceListingV1::SurveyAhead); }
+    const VireloSoundDeviceListingV1 later;
+    const int answered = VireloSoundDeviceListingV1::vroAnsweredSurveys();
+    void **hints = nullptr;
+    const int result = snd_device_name_hint(-1, "pcm", &hints);
+    QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+    QCOMPARE(VireloSoundDeviceListingV1::vroAnsweredSurveys(), answered);
+}
+
 void TestVireloSoundDeviceListingV1::withoutAlsa()
 {
     if (qEnvironmentVariableIsSet("VRO_TEST_WITHOUT_ALSA")) {
@@ -169,6 +210,11 @@ void TestVireloSoundDeviceListingV1::withoutAlsa()
         compareWithUnscopedChoice(settings);
         void **hints = nullptr;
         QVERIFY(snd_device_name_hint(-1, "pcm", &hints) < 0);
+        // Nor from a survey taken ahead.
+        const VireloSoundDeviceListingV1 ahead(VireloSoundDeviceListingV1::SurveyAhead);
+        QVERIFY(snd_device_name_hint(-1, "pcm", &hints) < 0);
+        VireloMultiMediaSettingsV1 aheadSettings;
+        compareWithUnscopedChoice(aheadSettings);
         return;
     }
     QProcess child;
