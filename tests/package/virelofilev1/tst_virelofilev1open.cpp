@@ -3,6 +3,7 @@
 // the object's own unpack directory.
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QImage>
 #include <QSettings>
@@ -496,7 +497,12 @@ private slots:
         QCOMPARE(prepared->title, plain.title);
         QCOMPARE(prepared->creator, plain.creator);
         QCOMPARE(prepared->language, plain.language);
-        QCOMPARE(prepared->date, plain.date);
+        // A package whose record gives no date leaves each object the moment it was made.
+        if (prepared->date != plain.date) {
+            const QDateTime made = QDateTime::fromString(plain.date, Qt::ISODate);
+            QVERIFY2(made.isValid(), qPrintable(plain.date));
+            QVERIFY(qAbs(made.secsTo(QDateTime::fromString(prepared->date, Qt::ISODate))) <= 60);
+        }
         QCOMPARE(prepared->lom->vroLOMgetTechnicalSize(), plain.lom->vroLOMgetTechnicalSize());
         QCOMPARE(entriesBelow(prepared->directory.absolutePath()), entriesBelow(plain.directory.absolutePath()));
         if (!plainOpened)
