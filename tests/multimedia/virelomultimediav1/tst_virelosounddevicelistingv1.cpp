@@ -39,6 +39,22 @@ QStringList taken(FreeHintFunction freeHint, int result, void **hints)
     return list;
 }
 
+// The PCM devices' survey, asked of ALSA itself.
+QStringList alsaPcmSurvey(const RealAlsa &alsa)
+{
+    void **hints = nullptr;
+    const int result = alsa.nameHint(-1, "pcm", &hints);
+    return taken(alsa.freeHint, result, hints);
+}
+
+// The same survey asked as Qt's back end asks it, through the program's scope when one is open.
+QStringList pcmSurvey(const RealAlsa &alsa)
+{
+    void **hints = nullptr;
+    const int result = snd_device_name_hint(-1, "pcm", &hints);
+    return taken(alsa.freeHint, result, hints);
+}
+
 QStringList namesOf(const QList<QAudioDeviceInfo> &devices)
 {
     QStringList names;
@@ -102,9 +118,7 @@ void TestVireloSoundDeviceListingV1::scopedListsEqualAlsas()
     const RealAlsa alsa;
     if (!alsa.nameHint || !alsa.freeHint)
         QSKIP("ALSA is not on this machine");
-    void **real = nullptr;
-    const int realResult = alsa.nameHint(-1, "pcm", &real);
-    const QStringList expected = taken(alsa.freeHint, realResult, real);
+    const QStringList expected = alsaPcmSurvey(alsa);
     QVERIFY(!expected.isEmpty());
 
     QStringList outputsOutside = namesOf(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput));
@@ -113,9 +127,7 @@ void TestVireloSoundDeviceListingV1::scopedListsEqualAlsas()
         const VireloSoundDeviceListingV1 listing;
         // Each answer is a list of its own, freed by ALSA's own function, equal to ALSA's.
         for (int round = 0; round < 3; ++round) {
-            void **hints = nullptr;
-            const int result = snd_device_name_hint(-1, "pcm", &hints);
-            QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+            QCOMPARE(pcmSurvey(alsa), expected);
         }
         // Other surveys go to ALSA as asked.
         const int answered = VireloSoundDeviceListingV1::vroAnsweredSurveys();
@@ -132,27 +144,17 @@ void TestVireloSoundDeviceListingV1::scopedListsEqualAlsas()
         QVERIFY(VireloSoundDeviceListingV1::vroAnsweredSurveys() > answered);
         // A scope inside another answers from the outer one's survey.
         const VireloSoundDeviceListingV1 inner;
-        void **hints = nullptr;
-        const int result = snd_device_name_hint(-1, "pcm", &hints);
-        QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+        QCOMPARE(pcmSurvey(alsa), expected);
     }
     // Outside the scope every survey goes to ALSA again.
     const int answered = VireloSoundDeviceListingV1::vroAnsweredSurveys();
-    void **hints = nullptr;
-    const int result = snd_device_name_hint(-1, "pcm", &hints);
-    QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+    QCOMPARE(pcmSurvey(alsa), expected);
     QCOMPARE(VireloSoundDeviceListingV1::vroAnsweredSurveys(), answered);
     // Another thread inside no scope of its own goes to ALSA while this one is in its scope.
     const VireloSoundDeviceListingV1 listing;
-    void **own = nullptr;
-    const int ownResult = snd_device_name_hint(-1, "pcm", &own);
-    QCOMPARE(taken(alsa.freeHint, ownResult, own), expected);
+    QCOMPARE(pcmSurvey(alsa), expected);
     QStringList fromThread;
-    QThread *thread = QThread::create([&] {
-        void **other = nullptr;
-        const int otherResult = snd_device_name_hint(-1, "pcm", &other);
-        fromThread = taken(alsa.freeHint, otherResult, other);
-    });
+    QThread *thread = QThread::create([&] { fromThread = pcmSurvey(alsa); });
     const int answeredBeforeThread = VireloSoundDeviceListingV1::vroAnsweredSurveys();
     thread->start();
     QVERIFY(thread->wait(60000));
@@ -166,18 +168,14 @@ void TestVireloSoundDeviceListingV1::surveyTakenAheadEqualsAlsas()
     const RealAlsa alsa;
     if (!alsa.nameHint || !alsa.freeHint)
         QSKIP("ALSA is not on this machine");
-    void **real = nullptr;
-    const int realResult = alsa.nameHint(-1, "pcm", &real);
-    const QStringList expected = taken(alsa.freeHint, realResult, real);
+    const QStringList expected = alsaPcmSurvey(alsa);
     const QStringList outputs = namesOf(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput));
     const QString defaultOutput = QAudioDeviceInfo::defaultOutputDevice().deviceName();
     {
         const VireloSoundDeviceListingV1 listing(VireloSoundDeviceListingV1::SurveyAhead);
         // Answered from the survey taken on the worker, each time a list of its own.
         for (int round = 0; round < 2; ++round) {
-            void **hints = nullptr;
-            const int result = snd_device_name_hint(-1, "pcm", &hints);
-            QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+            QCOMPARE(pcmSurvey(alsa), expected);
         }
         const int answered = VireloSoundDeviceListingV1::vroAnsweredSurveys();
         // Qt's back end lists the same devices, and the rules choose from them as they would
@@ -195,9 +193,7 @@ void TestVireloSoundDeviceListingV1::surveyTakenAheadEqualsAlsas()
     { const VireloSoundDeviceListingV1 unused(VireloSoundDeviceListingV1::SurveyAhead); }
     const VireloSoundDeviceListingV1 later;
     const int answered = VireloSoundDeviceListingV1::vroAnsweredSurveys();
-    void **hints = nullptr;
-    const int result = snd_device_name_hint(-1, "pcm", &hints);
-    QCOMPARE(taken(alsa.freeHint, result, hints), expected);
+    QCOMPARE(pcmSurvey(alsa), expected);
     QCOMPARE(VireloSoundDeviceListingV1::vroAnsweredSurveys(), answered);
 }
 
