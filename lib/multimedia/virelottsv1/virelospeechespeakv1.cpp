@@ -6,10 +6,72 @@
 #include <QIODevice>
 #include <cstring>
 
+#include <dlfcn.h>
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 namespace {
+// The engine is reached through the loader at the first synthesis, not linked: loaded at
+// every start with the sound library and the audio devices it brings, it made each start
+// of the program slower, for a voice that most runs never ask for.
+const char EspeakLibrary[] = "libespeak-ng.so.1";
+
+struct Espeak {
+    decltype(&espeak_ng_InitializePath) initializePath = nullptr;
+    decltype(&espeak_ng_Initialize) initialize = nullptr;
+    decltype(&espeak_ng_InitializeOutput) initializeOutput = nullptr;
+    decltype(&espeak_ng_ClearErrorContext) clearErrorContext = nullptr;
+    decltype(&espeak_ng_GetStatusCodeMessage) statusCodeMessage = nullptr;
+    decltype(&espeak_ng_Terminate) terminate = nullptr;
+    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+    decltype(&espeak_ng_SetVoiceByProperties) setVoiceByProperties = nullptr;
+    decltype(&espeak_ng_SetParameter) setParameter = nullptr;
+    decltype(&espeak_ng_Synthesize) synthesize = nullptr;
+    decltype(&espeak_ng_Synchronize) synchronize = nullptr;
+    decltype(&espeak_ng_GetSampleRate) sampleRate = nullptr;
+    // Why the engine cannot be used; empty when every function was found.
+    QString missing;
+};
+
+template <typename Function>
+void resolve(void *library, const char *name, Function *function, QString *missing)
+{
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!*function && missing->isEmpty())
+        *missing = QStringLiteral("Cannot load espeak-ng (%1): no %2").arg(QLatin1String(EspeakLibrary),
+                                                                        QLatin1String(name));
+}
+
+// Loaded once, and never unloaded: the engine keeps its voices and its state in it for the
+// rest of the run.
+const Espeak &espeak()
+{
+    static const Espeak functions = [] {
+        Espeak found;
+        void *library = dlopen(EspeakLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            found.missing = QStringLiteral("Cannot load espeak-ng (%1): %2")
+                                .arg(QLatin1String(EspeakLibrary), QString::fromLocal8Bit(dlerror()));
+            return found;
+        }
+        resolve(library, "espeak_ng_InitializePath", &found.initializePath, &found.missing);
+        resolve(library, "espeak_ng_Initialize", &found.initialize, &found.missing);
+        resolve(library, "espeak_ng_InitializeOutput", &found.initializeOutput, &found.missing);
+        resolve(library, "espeak_ng_ClearErrorContext", &found.clearErrorContext, &found.missing);
+        resolve(library, "espeak_ng_GetStatusCodeMessage", &found.statusCodeMessage, &found.missing);
+        resolve(library, "espeak_ng_Terminate", &found.terminate, &found.missing);
+        resolve(library, "espeak_SetSynthCallback", &found.setSynthCallback, &found.missing);
+        resolve(library, "espeak_ng_SetVoiceByProperties", &found.setVoiceByProperties, &found.missing);
+        resolve(library, "espeak_ng_SetParameter", &found.setParameter, &found.missing);
+        resolve(library, "espeak_ng_Synthesize", &found.synthesize, &found.missing);
+        resolve(library, "espeak_ng_Synchronize", &found.synchronize, &found.missing);
+        resolve(library, "espeak_ng_GetSampleRate", &found.sampleRate, &found.missing);
+        return found;
+    }();
+    return functions;
+}
+
 // espeak-ng's own rate at 100 %, and the range it accepts.
 const int NormalRate = espeakRATE_NORMAL;
 const int MinimumRate = espeakRATE_MINIMUM;
@@ -27,7 +89,7 @@ int collectSamples(short *wav, int count, espeak_EVENT *events)
 QString statusText(espeak_ng_STATUS status)
 {
     char message[512] = {0};
-    espeak_ng_GetStatusCodeMessage(status, message, sizeof(message) - 1);
+    espeak().statusCodeMessage(status, message, sizeof(message) - 1);
     return QString::fromLocal8Bit(message);
 }
 // The library keeps process-wide state and does not come back after a termination, so it
@@ -37,7 +99,7 @@ bool initialised = false;
 void terminateEspeak()
 {
     if (initialised)
-        espeak_ng_Terminate();
+        espeak().terminate();
     initialised = false;
 }
 
@@ -45,21 +107,26 @@ bool ensureInitialised(QString *reason)
 {
     if (initialised)
         return true;
-    espeak_ng_InitializePath(nullptr);
+    const Espeak &engine = espeak();
+    if (!engine.missing.isEmpty()) {
+        *reason = engine.missing;
+        return false;
+    }
+    engine.initializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_STATUS status = engine.initialize(&context);
     if (status != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
+        engine.clearErrorContext(&context);
         *reason = QStringLiteral("Cannot initialize espeak-ng (%1): %2").arg(int(status)).arg(statusText(status));
         return false;
     }
-    status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    status = engine.initializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
-        espeak_ng_Terminate();
+        engine.terminate();
         *reason = QStringLiteral("Cannot initialize output (%1): %2").arg(int(status)).arg(statusText(status));
         return false;
     }
-    espeak_SetSynthCallback(collectSamples);
+    engine.setSynthCallback(collectSamples);
     initialised = true;
     if (QCoreApplication::instance())
         qAddPostRoutine(terminateEspeak);
@@ -103,6 +170,7 @@ bool VireloSpeechEspeakV1::synthesize(const QString &text, const QString &voice,
     QString reason;
     if (!ensureInitialised(&reason))
         return fail(reason);
+    const Espeak &engine = espeak();
     QByteArray samples;
     // Chosen by language: "fr-fr" and "en-gb" are language names of the voices "fr" and
     // "en", which a lookup by file name does not find.
@@ -110,24 +178,24 @@ bool VireloSpeechEspeakV1::synthesize(const QString &text, const QString &voice,
     espeak_VOICE wanted;
     memset(&wanted, 0, sizeof(wanted));
     wanted.languages = language.constData();
-    espeak_ng_STATUS status = espeak_ng_SetVoiceByProperties(&wanted);
+    espeak_ng_STATUS status = engine.setVoiceByProperties(&wanted);
     if (status != ENS_OK)
         reason = QStringLiteral("Cannot select voice %1 (%2): %3")
                      .arg(espeakName)
                      .arg(int(status))
                      .arg(statusText(status));
     if (reason.isEmpty()) {
-        espeak_ng_SetParameter(espeakRATE, espeakRate(speed), 0);
+        engine.setParameter(espeakRATE, espeakRate(speed), 0);
         // Plain UTF-8 text: no SSML flag, so "<", ">" and "&" are read as characters.
         const QByteArray utf8 = text.toUtf8();
-        status = espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                      espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &samples);
+        status = engine.synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                                   espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &samples);
         if (status == ENS_OK)
-            status = espeak_ng_Synchronize();
+            status = engine.synchronize();
         if (status != ENS_OK)
             reason = QStringLiteral("Cannot put Text (%1): %2").arg(int(status)).arg(statusText(status));
     }
-    const int sampleRate = espeak_ng_GetSampleRate();
+    const int sampleRate = engine.sampleRate();
     if (!reason.isEmpty())
         return fail(reason);
     if (!writeWave(output, samples, sampleRate))

@@ -12,6 +12,8 @@
 #include "virelottsv1/virelospeechespeakv1.h"
 #include "fakespeechengine.h"
 
+#include <dlfcn.h>
+
 namespace {
 double soxiSeconds(const QString &path)
 {
@@ -57,6 +59,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: it looks at what the process has loaded before anything spoke.
+    void engineLoadedAtFirstSynthesis();
     void espeakSpeaksEveryVoice_data();
     void espeakSpeaksEveryVoice();
     void espeakReadsMarkupAsText_data();
@@ -87,6 +91,23 @@ void TestVireloTtsV1::cleanup()
 {
     VireloSpeechEngineV1::setCurrent({});
     m_fake.reset();
+}
+
+bool espeakLoaded()
+{
+    void *library = dlopen("libespeak-ng.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (library)
+        dlclose(library);
+    return library != nullptr;
+}
+
+void TestVireloTtsV1::engineLoadedAtFirstSynthesis()
+{
+    // Every start of the program would otherwise pay for loading the engine and the sound
+    // libraries it brings.
+    QVERIFY(!espeakLoaded());
+    QVERIFY(espeakSeconds(QStringLiteral("Bonjour.")) > 0);
+    QVERIFY(espeakLoaded());
 }
 
 void TestVireloTtsV1::espeakSpeaksEveryVoice_data()
