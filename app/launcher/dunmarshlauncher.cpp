@@ -58,11 +58,38 @@ VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesV
 }
 
 // Each exercise declares its own exerciseExited(): the view closes when the one started ends.
+// While the box telling that the module could not be opened stands, the view lives as long
+// as it does: an exercise that gives up on the empty folder at once would otherwise take the
+// box away, and the program with it, before the pupil could read it.
 template <typename Exercise>
-Exercise *closingViewOnExit(Exercise *exercise, QWidget *view)
+Exercise *closingViewOnExit(Exercise *exercise, QWidget *view, const QPointer<VireloMessageBoxV1> &openFailure)
 {
-    QObject::connect(exercise, &Exercise::exerciseExited, view, &QWidget::close, Qt::UniqueConnection);
+    if (openFailure)
+        QObject::connect(exercise, &Exercise::exerciseExited, view, [view, openFailure]() {
+            if (!openFailure)
+                view->close();
+        });
+    else
+        QObject::connect(exercise, &Exercise::exerciseExited, view, &QWidget::close, Qt::UniqueConnection);
     return exercise;
+}
+
+// The box telling that the module could not be opened says all there is to say: the
+// exercise, built on the empty folder, complains of it in boxes of its own (over the view,
+// or in windows of their own that would hold the keyboard and mouse) which would stand
+// half-hidden behind it. They are put out of sight; those in windows of their own go.
+void leaveOnlyTheOpenFailure(QWidget *view, VireloMessageBoxV1 *openFailure, const QWidgetList &windowsBefore)
+{
+    for (VireloMessageBoxV1 *box : view->findChildren<VireloMessageBoxV1 *>())
+        if (box != openFailure)
+            box->hide();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<VireloMessageBoxV1 *>(window);
+        if (box && !windowsBefore.contains(window)) {
+            box->hide();
+            box->deleteLater();
+        }
+    }
 }
 
 // True for a package that is not the pupil's to replace: one shipped in the program's own
@@ -205,21 +232,25 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     qApp->setProperty("moduleEnCours", opened ? QFileInfo(options.module()).completeBaseName() : QString());
     const QString moduleDir = module->vroFileGetDirectory().absolutePath();
 
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     QObject *exercise = nullptr;
     const QString name = options.exercise();
     if (name.compare(QLatin1String("ExerciceAssocieTexte"), Qt::CaseInsensitive) == 0)
-        exercise = closingViewOnExit(new ExerciceAssocieTexte(view, moduleDir), view);
+        exercise = closingViewOnExit(new ExerciceAssocieTexte(view, moduleDir), view, openFailure);
     else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
-        exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view);
+        exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view, openFailure);
     else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0) {
-        auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view);
+        auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view, openFailure);
         if (opened)
             saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath(), view);
         exercise = enregistre;
     }
     else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
         exercise = closingViewOnExit(new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir),
-                                     view);
+                                     view, openFailure);
+
+    if (openFailure)
+        leaveOnlyTheOpenFailure(view, openFailure, windowsBefore);
 
     // Nothing else can be done in this view (it has no way to be closed of its own): closing
     // the box ends the program.

@@ -225,11 +225,19 @@ void TestExerciceEcouteHistoire::moduleThatDidNotOpenEndsWithoutALog()
     QVERIFY(launch(m_dir.filePath(QStringLiteral("no-such.vro"))));
     QSignalSpy exited(m_exercise.data(), &ExerciceEcouteHistoire::exerciseExited);
     QVERIFY(!m_exercise->getVroMachine()->isRunning());
+    // The launcher's box ("Impossible d'ouvrir le module...") stands for the exercise's own
+    // complaint about the empty folder, alone over the view, which lives until it is closed.
+    QVERIFY(TestSupport::visibleMessageBoxes().isEmpty());
     QTRY_VERIFY(m_exercise.isNull());
     QCOMPARE(exited.count(), 1);
+    QVERIFY(m_view);
+    VireloMessageBoxV1 *told = nullptr;
+    for (VireloMessageBoxV1 *box : m_view->findChildren<VireloMessageBoxV1 *>())
+        if (box->isVisible())
+            told = box;
+    QVERIFY(told);
+    told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
     QTRY_VERIFY(m_view.isNull());
-    for (VireloMessageBoxV1 *box : TestSupport::visibleMessageBoxes())
-        delete box;
 
     // A module that opened, left at once: its push is the only new one.
     QVERIFY(launch(package(false)));

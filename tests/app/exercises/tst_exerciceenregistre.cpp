@@ -554,9 +554,20 @@ void TestExerciceEnregistre::unreadableModuleEndsWithTheFailureBox()
     QVERIFY(launch(m_dir.filePath(QStringLiteral("no-such.vro"))));
     QSignalSpy exited(m_exercise.data(), &ExerciceEnregistre::exerciseExited);
     QVERIFY(!m_exercise->getVroMachine()->isRunning());
-    QVERIFY(boxWith(QStringLiteral("Impossible d'ouvrir le fichier spécifié !")));
+    // The launcher's box ("Impossible d'ouvrir le module...") stands for the exercise's own
+    // complaint about the empty folder, alone over the view, which lives until it is closed.
+    QVERIFY(TestSupport::visibleMessageBoxes().isEmpty());
+    QVERIFY(boxWith(QStringLiteral("Impossible d'ouvrir le module...")));
+    QVERIFY(!boxWith(QStringLiteral("Impossible d'ouvrir le fichier spécifié !")));
     QTRY_VERIFY(m_exercise.isNull());
     QCOMPARE(exited.count(), 1);
+    QVERIFY(m_view);
+    VireloMessageBoxV1 *told = nullptr;
+    for (VireloMessageBoxV1 *box : m_view->findChildren<VireloMessageBoxV1 *>())
+        if (box->isVisible())
+            told = box;
+    QVERIFY(told);
+    told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
     QTRY_VERIFY(m_view.isNull());
 }
 

@@ -20,6 +20,7 @@
 #include <QDesktopWidget>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 
 // The direct road: one exercise on one module in a view over the desktop.
 class TestDunmarshLauncher : public QObject
@@ -28,6 +29,8 @@ class TestDunmarshLauncher : public QObject
 private slots:
     void launchChoosesTheDevicesAndTheExerciseTakesItsFrame();
     void missingModuleShowsTheProblemAndClosingItEnds();
+    void unopenedModuleShowsOneWholeProblemBox_data();
+    void unopenedModuleShowsOneWholeProblemBox();
     void unknownExerciseShowsTheProblemAndClosingItEnds();
     void exerciseOnTheShippedModuleEndsWithTheView_data();
     void exerciseOnTheShippedModuleEndsWithTheView();
@@ -133,6 +136,87 @@ void TestDunmarshLauncher::missingModuleShowsTheProblemAndClosingItEnds()
     // Closing the box closes (and deletes) the view: the program would end there.
     QMetaObject::invokeMethod(launcherBox, "signalVroMessageBoxCloseOrHide");
     QTRY_VERIFY(view.isNull());
+}
+
+// Every message box on the screen: the view's own and the windows of their own.
+static QList<VireloMessageBoxV1 *> visibleBoxes()
+{
+    QList<VireloMessageBoxV1 *> boxes;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *box = qobject_cast<VireloMessageBoxV1 *>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+void TestDunmarshLauncher::unopenedModuleShowsOneWholeProblemBox_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("package");
+    const QStringList exercises = { "ExerciceAssocieTexte", "ExerciceEcouteHistoire", "ExerciceEnregistre",
+                                    "ExerciceImagesEnOrdre" };
+    for (const QString &exercise : exercises)
+        QTest::newRow(qPrintable(exercise + ", damaged")) << exercise << "damaged.vro";
+    QTest::newRow("associate, no such file") << "ExerciceAssocieTexte" << "nothing-here.vro";
+    QTest::newRow("listen, empty file") << "ExerciceEcouteHistoire" << "empty.vro";
+    QTest::newRow("record, a folder") << "ExerciceEnregistre" << "folder.vro";
+    QTest::newRow("pictures in order, empty file") << "ExerciceImagesEnOrdre" << "empty.vro";
+}
+
+// Whatever the exercise makes of the empty folder it is given, the pupil sees the launcher's
+// box alone, whole and in front, and closing it ends the road.
+void TestDunmarshLauncher::unopenedModuleShowsOneWholeProblemBox()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QString, package);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile damaged(dir.filePath("damaged.vro"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        // The start of a zip archive, then nothing an archive reader can use.
+        QByteArray bytes("PK\x03\x04", 4);
+        for (int i = 0; i < 5000; ++i)
+            bytes.append(char((i * 7919 + 13) % 251));
+        damaged.write(bytes);
+    }
+    {
+        QFile empty(dir.filePath("empty.vro"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir("folder.vro"));
+
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch(
+            { "prog", "--exercice=" + exercise, "--module=" + dir.filePath(package) }, module);
+    QVERIFY(view);
+    // The road built the exercise on the empty folder; what it gave up goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+
+    const QList<VireloMessageBoxV1 *> boxes = visibleBoxes();
+    QCOMPARE(boxes.size(), 1);
+    VireloMessageBoxV1 *box = boxes.first();
+    QCOMPARE(box->parentWidget(), view.data());
+    QVERIFY(labelTexts(box).contains(QStringLiteral("Problème !!")));
+    QVERIFY(labelTexts(box).contains(QStringLiteral("Impossible d'ouvrir le module...")));
+    // Whole inside the view and in front of everything else in it; nothing holds the input.
+    QVERIFY(view->rect().contains(box->geometry()));
+    for (const QPoint &point : { box->geometry().center(), box->geometry().topRight() + QPoint(-2, 2),
+                                 box->geometry().bottomRight() - QPoint(2, 2) }) {
+        QWidget *front = view->childAt(point);
+        QVERIFY2(front && (front == box || box->isAncestorOf(front)), qPrintable(exercise));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+
+    box->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+    QTRY_VERIFY(view.isNull());
+    // No box is left behind, shown or not.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bool anyBox = false;
+    for (QWidget *widget : QApplication::allWidgets())
+        anyBox = anyBox || qobject_cast<VireloMessageBoxV1 *>(widget);
+    QVERIFY(!anyBox);
 }
 
 void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndClosingItEnds()
