@@ -3,6 +3,7 @@
 #include "testsupport.h"
 #include "virelofilev1/virelofilev1.h"
 
+#include <QAbstractButton>
 #include <QAbstractState>
 #include <QCoreApplication>
 #include <QStateMachine>
@@ -26,6 +27,22 @@ void closeLaunchedView(QPointer<QWidget> &view, QSharedPointer<VireloFileV1> &mo
         delete box;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     module.clear();
+}
+
+bool closeTheBoxOverView(QWidget *view)
+{
+    if (!view)
+        return false;
+    for (VireloMessageBoxV1 *box : view->findChildren<VireloMessageBoxV1 *>()) {
+        if (!box->isVisible())
+            continue;
+        auto *close = box->findChild<QAbstractButton *>(QStringLiteral("btnFermer"));
+        if (!close)
+            return false;
+        close->click();
+        return true;
+    }
+    return false;
 }
 
 } // namespace TestSupport

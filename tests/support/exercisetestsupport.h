@@ -28,6 +28,10 @@ bool reach(const QPointer<Exercise> &exercise, const char *state, int timeoutMs 
 // left open, runs the deletions the exercise asked for, and lets the module go.
 void closeLaunchedView(QPointer<QWidget> &view, QSharedPointer<VireloFileV1> &module);
 
+// The one message box standing over the launched view, closed with its Close button as the
+// pupil would; false when no box is shown there.
+bool closeTheBoxOverView(QWidget *view);
+
 } // namespace TestSupport
 
 #endif // EXERCISETESTSUPPORT_H

@@ -230,13 +230,7 @@ void TestExerciceEcouteHistoire::moduleThatDidNotOpenEndsWithoutALog()
     QVERIFY(TestSupport::visibleMessageBoxes().isEmpty());
     QTRY_VERIFY(m_exercise.isNull());
     QCOMPARE(exited.count(), 1);
-    QVERIFY(m_view);
-    VireloMessageBoxV1 *told = nullptr;
-    for (VireloMessageBoxV1 *box : m_view->findChildren<VireloMessageBoxV1 *>())
-        if (box->isVisible())
-            told = box;
-    QVERIFY(told);
-    told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+    QVERIFY(TestSupport::closeTheBoxOverView(m_view));
     QTRY_VERIFY(m_view.isNull());
 
     // A module that opened, left at once: its push is the only new one.

@@ -561,13 +561,7 @@ void TestExerciceEnregistre::unreadableModuleEndsWithTheFailureBox()
     QVERIFY(!boxWith(QStringLiteral("Impossible d'ouvrir le fichier spécifié !")));
     QTRY_VERIFY(m_exercise.isNull());
     QCOMPARE(exited.count(), 1);
-    QVERIFY(m_view);
-    VireloMessageBoxV1 *told = nullptr;
-    for (VireloMessageBoxV1 *box : m_view->findChildren<VireloMessageBoxV1 *>())
-        if (box->isVisible())
-            told = box;
-    QVERIFY(told);
-    told->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+    QVERIFY(TestSupport::closeTheBoxOverView(m_view));
     QTRY_VERIFY(m_view.isNull());
 }
 
