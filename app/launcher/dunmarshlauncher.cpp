@@ -16,6 +16,7 @@
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
@@ -57,20 +58,50 @@ VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesV
     return box;
 }
 
-// Each exercise declares its own exerciseExited(): the view closes when the one started ends.
-// While the box telling that the module could not be opened stands, the view lives as long
-// as it does: an exercise that gives up on the empty folder at once would otherwise take the
-// box away, and the program with it, before the pupil could read it.
-template <typename Exercise>
-Exercise *closingViewOnExit(Exercise *exercise, QWidget *view, const QPointer<VireloMessageBoxV1> &openFailure)
+// The box the exercise opened as a window of its own while it was being built (it does so
+// when it refuses the module), still shown; none when there is no such box.
+VireloMessageBoxV1 *complaintApart(const QWidgetList &windowsBefore)
 {
-    if (openFailure)
-        QObject::connect(exercise, &Exercise::exerciseExited, view, [view, openFailure]() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<VireloMessageBoxV1 *>(window);
+        if (box && box->isVisible() && !windowsBefore.contains(window))
+            return box;
+    }
+    return nullptr;
+}
+
+// Each exercise declares its own exerciseExited(): the view closes when the one started ends.
+// An exercise that gives up at once would otherwise take the program away, before the pupil
+// could read why:
+// - while the box telling that the module could not be opened stands, the view lives as long
+//   as it does;
+// - an exercise that refuses the module tells why in a box of its own, a window apart that
+//   does not keep the program running: that box is brought in front of the view, and the view
+//   closes once it is closed.
+template <typename Exercise>
+Exercise *closingViewOnExit(Exercise *exercise, QWidget *view, const QPointer<VireloMessageBoxV1> &openFailure,
+                            const QWidgetList &windowsBefore)
+{
+    const bool openFailed = openFailure;
+    QObject::connect(exercise, &Exercise::exerciseExited, view, [view, openFailed, openFailure, windowsBefore]() {
+        if (openFailed) {
             if (!openFailure)
                 view->close();
-        });
-    else
-        QObject::connect(exercise, &Exercise::exerciseExited, view, &QWidget::close, Qt::UniqueConnection);
+            return;
+        }
+        if (VireloMessageBoxV1 *complaint = complaintApart(windowsBefore)) {
+            QObject::connect(complaint, &VireloMessageBoxV1::signalVroMessageBoxCloseOrHide, view, &QWidget::close,
+                             Qt::UniqueConnection);
+            QObject::connect(complaint, &QObject::destroyed, view, &QWidget::close, Qt::UniqueConnection);
+            // Once the view is up: the exercise may give up before the view is first shown.
+            QTimer::singleShot(0, complaint, [complaint] {
+                complaint->raise();
+                complaint->activateWindow();
+            });
+            return;
+        }
+        view->close();
+    });
     return exercise;
 }
 
@@ -236,18 +267,18 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     QObject *exercise = nullptr;
     const QString name = options.exercise();
     if (name.compare(QLatin1String("ExerciceAssocieTexte"), Qt::CaseInsensitive) == 0)
-        exercise = closingViewOnExit(new ExerciceAssocieTexte(view, moduleDir), view, openFailure);
+        exercise = closingViewOnExit(new ExerciceAssocieTexte(view, moduleDir), view, openFailure, windowsBefore);
     else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
-        exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view, openFailure);
+        exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view, openFailure, windowsBefore);
     else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0) {
-        auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view, openFailure);
+        auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view, openFailure, windowsBefore);
         if (opened)
             saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath(), view);
         exercise = enregistre;
     }
     else if (name.compare(QLatin1String("ExerciceImagesEnOrdre"), Qt::CaseInsensitive) == 0)
         exercise = closingViewOnExit(new ExerciceImagesEnOrdre(options.textsUnderPictures(), view, moduleDir),
-                                     view, openFailure);
+                                     view, openFailure, windowsBefore);
 
     if (openFailure)
         leaveOnlyTheOpenFailure(view, openFailure, windowsBefore);

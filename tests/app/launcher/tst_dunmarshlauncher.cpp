@@ -31,6 +31,8 @@ private slots:
     void missingModuleShowsTheProblemAndClosingItEnds();
     void unopenedModuleShowsOneWholeProblemBox_data();
     void unopenedModuleShowsOneWholeProblemBox();
+    void refusedModuleKeepsTheViewUntilItsComplaintIsClosed_data();
+    void refusedModuleKeepsTheViewUntilItsComplaintIsClosed();
     void unknownExerciseShowsTheProblemAndClosingItEnds();
     void exerciseOnTheShippedModuleEndsWithTheView_data();
     void exerciseOnTheShippedModuleEndsWithTheView();
@@ -217,6 +219,52 @@ void TestDunmarshLauncher::unopenedModuleShowsOneWholeProblemBox()
     for (QWidget *widget : QApplication::allWidgets())
         anyBox = anyBox || qobject_cast<VireloMessageBoxV1 *>(widget);
     QVERIFY(!anyBox);
+}
+
+void TestDunmarshLauncher::refusedModuleKeepsTheViewUntilItsComplaintIsClosed_data()
+{
+    QTest::addColumn<QString>("exercise");
+    // The three that tell why they refuse a module in a box of their own.
+    QTest::newRow("associate") << "ExerciceAssocieTexte";
+    QTest::newRow("listen") << "ExerciceEcouteHistoire";
+    QTest::newRow("record") << "ExerciceEnregistre";
+}
+
+// A package that opens but holds no exercise: the exercise refuses it and ends at once. Its
+// complaint stays in front and the road ends when the pupil closes it, not before it is seen.
+void TestDunmarshLauncher::refusedModuleKeepsTheViewUntilItsComplaintIsClosed()
+{
+    QFETCH(QString, exercise);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString package = dir.filePath("no-exercise.vro");
+    const TestSupport::Run made = TestSupport::run(
+            QStringLiteral("python3"),
+            { QStringLiteral("-c"),
+              QStringLiteral("import sys, zipfile\n"
+                             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                             "    z.writestr('mimetype', 'application/x-virelo')\n"
+                             "    z.writestr('lisez-moi.txt', 'rien')\n"),
+              package });
+    QCOMPARE(made.exitCode, 0);
+
+    QSharedPointer<VireloFileV1> module;
+    QPointer<QWidget> view = DunmarshLauncher::launch({ "prog", "--exercice=" + exercise, "--module=" + package },
+                                                      module);
+    QVERIFY(view);
+    QVERIFY(module);
+    // The exercise gives up and goes; the view stays under its complaint.
+    QTRY_VERIFY(!exerciseIn(view));
+    TestSupport::runPendingEvents();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    const QList<VireloMessageBoxV1 *> boxes = visibleBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(labelTexts(boxes.first()).contains(QStringLiteral("Impossible d'ouvrir le fichier spécifié !")));
+
+    boxes.first()->findChild<QAbstractButton *>(QStringLiteral("btnFermer"))->click();
+    QTRY_VERIFY(view.isNull());
+    module.clear();
 }
 
 void TestDunmarshLauncher::unknownExerciseShowsTheProblemAndClosingItEnds()
