@@ -16,7 +16,6 @@
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
@@ -24,6 +23,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -58,15 +58,23 @@ VireloMessageBoxV1 *showProblem(const QString &text, QWidget *view, bool closesV
     return box;
 }
 
-// The box the exercise opened as a window of its own while it was being built (it does so
-// when it refuses the module), still shown; none when there is no such box.
+// The boxes the exercise opened as windows of their own while it was being built (it does so
+// when it refuses the module).
+QList<VireloMessageBoxV1 *> boxesApart(const QWidgetList &windowsBefore)
+{
+    QList<VireloMessageBoxV1 *> boxes;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<VireloMessageBoxV1 *>(window); box && !windowsBefore.contains(window))
+            boxes << box;
+    return boxes;
+}
+
+// The one of them still shown; none when there is no such box.
 VireloMessageBoxV1 *complaintApart(const QWidgetList &windowsBefore)
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<VireloMessageBoxV1 *>(window);
-        if (box && box->isVisible() && !windowsBefore.contains(window))
+    for (VireloMessageBoxV1 *box : boxesApart(windowsBefore))
+        if (box->isVisible())
             return box;
-    }
     return nullptr;
 }
 
@@ -114,12 +122,9 @@ void leaveOnlyTheOpenFailure(QWidget *view, VireloMessageBoxV1 *openFailure, con
     for (VireloMessageBoxV1 *box : view->findChildren<VireloMessageBoxV1 *>())
         if (box != openFailure)
             box->hide();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<VireloMessageBoxV1 *>(window);
-        if (box && !windowsBefore.contains(window)) {
-            box->hide();
-            box->deleteLater();
-        }
+    for (VireloMessageBoxV1 *box : boxesApart(windowsBefore)) {
+        box->hide();
+        box->deleteLater();
     }
 }
 
@@ -271,7 +276,8 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     else if (name.compare(QLatin1String("ExerciceEcouteHistoire"), Qt::CaseInsensitive) == 0)
         exercise = closingViewOnExit(new ExerciceEcouteHistoire(view, moduleDir), view, openFailure, windowsBefore);
     else if (name.compare(QLatin1String("ExerciceEnregistre"), Qt::CaseInsensitive) == 0) {
-        auto *enregistre = closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view, openFailure, windowsBefore);
+        auto *enregistre =
+                closingViewOnExit(new ExerciceEnregistre(view, moduleDir, module), view, openFailure, windowsBefore);
         if (opened)
             saveRecordingsBack(enregistre, module, QFileInfo(options.module()).absoluteFilePath(), view);
         exercise = enregistre;
