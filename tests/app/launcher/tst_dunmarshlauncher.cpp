@@ -238,15 +238,13 @@ void TestDunmarshLauncher::refusedModuleKeepsTheViewUntilItsComplaintIsClosed()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString package = dir.filePath("no-exercise.vro");
-    const TestSupport::Run made = TestSupport::run(
-            QStringLiteral("python3"),
-            { QStringLiteral("-c"),
-              QStringLiteral("import sys, zipfile\n"
-                             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                             "    z.writestr('mimetype', 'application/x-virelo')\n"
-                             "    z.writestr('lisez-moi.txt', 'rien')\n"),
-              package });
-    QCOMPARE(made.exitCode, 0);
+    const QByteArray zip = TestSupport::zipOf({ { QStringLiteral("mimetype"), QByteArray("application/x-virelo") },
+                                                { QStringLiteral("lisez-moi.txt"), QByteArray("rien") } });
+    QVERIFY(!zip.isEmpty());
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(zip), qint64(zip.size()));
+    file.close();
 
     QSharedPointer<VireloFileV1> module;
     QPointer<QWidget> view = DunmarshLauncher::launch({ "prog", "--exercice=" + exercise, "--module=" + package },
