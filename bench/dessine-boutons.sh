@@ -1,15 +1,17 @@
 #!/bin/sh
 # Draws the exercises' button pictures (ImageMagick), four times larger then reduced so
 # that the edges come out smooth, into app/exercises/images/ (run from anywhere); the PNGs
-# are committed.
+# are committed. Their rows are stored unfiltered, at the highest compression: drawn
+# pictures come out smaller so, and the program decodes them in about half the time.
 set -eu
+unfiltered='-define png:compression-filter=0 -define png:compression-level=9'
 cd "$(dirname "$0")/../app/exercises/images"
 
 round() { # name fill ring shape-colour shape-draw size
   convert -size 320x320 xc:none -fill "$3" -draw "circle 160,160 160,8" \
     -fill "$2" -draw "circle 160,160 160,24" \
     -stroke "$4" -strokewidth 34 -fill none -draw "stroke-linecap round stroke-linejoin round $5" \
-    -resize "$6x$6" -depth 8 -strip "$1.png"
+    -resize "$6x$6" -depth 8 -strip $unfiltered "$1.png"
 }
 
 arrow='path "M 100,160 L 220,160 M 170,105 L 225,160 L 170,215"'
@@ -34,4 +36,4 @@ convert -size 512x512 xc:none \
   -fill none -stroke "#b3202a" -strokewidth 14 -draw "stroke-linecap round arc 196,300 316,370 20,160" \
   -fill "#f29a9a" -stroke none -draw "circle 170,320 170,338" -draw "circle 342,320 342,338" \
   -fill "#ffffff" -draw "roundrectangle 340,420 430,444 8,8" \
-  -resize 128x128 -depth 8 -strip prof.png
+  -resize 128x128 -depth 8 -strip $unfiltered prof.png
