@@ -2,6 +2,8 @@
 
 #include "vireloexercicev1.h"
 
+#include "vireloplainpngv1/vireloplainpngv1.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -71,7 +73,13 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
                         QMap<QString, Prepared> images;
                         for (const QString &path : paths) {
                             Prepared prepared;
-                            prepared.image = QImageReader(path).read();
+                            // The program's own plain pictures without Qt's readers, whose
+                            // plugins' lock the workers would take in turn, and premultiplied
+                            // as they are made; any other picture with Qt's reader.
+                            prepared.image = VireloPlainPngV1::readResource(
+                                    path, premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+                            if (prepared.image.isNull())
+                                prepared.image = QImageReader(path).read();
                             prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
                             // In place: converting a copy would hold the picture twice
                             // for a moment, a few megabytes of fresh memory to touch.

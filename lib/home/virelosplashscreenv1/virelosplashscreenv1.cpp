@@ -3,6 +3,7 @@
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
+#include "vireloplainpngv1/vireloplainpngv1.h"
 #include "vireloscreenv1/vireloscreenv1.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QWaitCondition>
 
 #include <cmath>
-#include <cstring>
 #include <dlfcn.h>
 
 namespace {
@@ -59,168 +59,6 @@ QImage lireImage()
     lecteur.setAutoDetectImageFormat(false);
     return lecteur.read();
 }
-
-// The splash picture's PNG, read without Qt's image readers when it is of the one kind its
-// drawing program writes: 8-bit RGBA, not interlaced, holding nothing but its size, its
-// resolution and its pixels. Qt's readers are reached through the list of the image-format
-// plugins, which is only in its final state once the application object exists; this reader
-// decodes from the start of main, while that object is built. Its image is the one Qt's PNG
-// reader gives (ARGB32 pixels, the resolution in dots per metre). Any other PNG (a picture
-// redrawn with a colour profile, a palette, text, ...) or a damaged one gives a null image,
-// and Qt's reader decodes it once the application object is there.
-class PngSimple
-{
-public:
-    static QImage lire(const QByteArray &png)
-    {
-        PngSimple lecteur(png);
-        return lecteur.decoder();
-    }
-
-private:
-    explicit PngSimple(const QByteArray &png) : m_octets(reinterpret_cast<const uchar *>(png.constData())), m_taille(png.size()) {}
-
-    static quint32 mot(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
-
-    static quint32 crc(const uchar *p, int taille)
-    {
-        static const QVector<quint32> table = [] {
-            QVector<quint32> t(256);
-            for (quint32 n = 0; n < 256; ++n) {
-                quint32 c = n;
-                for (int k = 0; k < 8; ++k)
-                    c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-                t[int(n)] = c;
-            }
-            return t;
-        }();
-        quint32 c = 0xffffffffu;
-        for (int i = 0; i < taille; ++i)
-            c = table[int((c ^ p[i]) & 0xff)] ^ (c >> 8);
-        return c ^ 0xffffffffu;
-    }
-
-    // Walks the chunks: the header first, then the resolution and the pixels' data, up to the
-    // end; every chunk's checksum checked, as Qt's reader checks them.
-    bool lireMorceaux()
-    {
-        static const char signature[] = "\x89PNG\r\n\x1a\n";
-        if (m_taille < 8 || memcmp(m_octets, signature, 8) != 0)
-            return false;
-        for (int position = 8; position + 12 <= m_taille;) {
-            const quint32 longueur = mot(m_octets + position);
-            if (longueur > quint32(m_taille - position - 12))
-                return false;
-            const uchar *type = m_octets + position + 4;
-            const uchar *contenu = type + 4;
-            if (crc(type, int(longueur) + 4) != mot(contenu + longueur))
-                return false;
-            const QByteArray nom(reinterpret_cast<const char *>(type), 4);
-            if (position == 8 && nom != "IHDR")
-                return false;
-            if (nom == "IHDR") {
-                if (position != 8 || longueur != 13)
-                    return false;
-                m_largeur = int(qMin(mot(contenu), 0x10000u));
-                m_hauteur = int(qMin(mot(contenu + 4), 0x10000u));
-                // 8 bits per sample, RGBA, deflate, the standard filters, not interlaced.
-                if (contenu[8] != 8 || contenu[9] != 6 || contenu[10] != 0 || contenu[11] != 0 || contenu[12] != 0)
-                    return false;
-            } else if (nom == "pHYs") {
-                // Before the pixels' data, where Qt's reader takes it.
-                if (longueur != 9 || !m_donnees.isEmpty())
-                    return false;
-                // In dots per metre, as Qt keeps them; another unit gives none.
-                if (contenu[8] == 1) {
-                    m_pointsParMetreX = int(qMin(mot(contenu), 0x7fffffffu));
-                    m_pointsParMetreY = int(qMin(mot(contenu + 4), 0x7fffffffu));
-                }
-            } else if (nom == "IDAT") {
-                m_donnees.append(reinterpret_cast<const char *>(contenu), int(longueur));
-            } else if (nom == "IEND") {
-                return !m_donnees.isEmpty();
-            } else {
-                return false;
-            }
-            position += 12 + int(longueur);
-        }
-        return false;
-    }
-
-    static int paeth(int a, int b, int c)
-    {
-        const int p = a + b - c;
-        const int pa = qAbs(p - a), pb = qAbs(p - b), pc = qAbs(p - c);
-        return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-    }
-
-    QImage decoder()
-    {
-        if (!lireMorceaux() || m_largeur < 1 || m_hauteur < 1 || qint64(m_largeur) * m_hauteur > 16 * 1024 * 1024)
-            return QImage();
-        const int pas = m_largeur * 4;
-        const int attendue = (pas + 1) * m_hauteur;
-        // qUncompress reads the zlib stream after the size it is told to expect.
-        QByteArray flux(4, Qt::Uninitialized);
-        for (int i = 0; i < 4; ++i)
-            flux[i] = char(uchar(quint32(attendue) >> (24 - 8 * i)));
-        flux += m_donnees;
-        QByteArray lignes = qUncompress(flux);
-        if (lignes.size() != attendue)
-            return QImage();
-        QImage image(m_largeur, m_hauteur, QImage::Format_ARGB32);
-        if (image.isNull())
-            return QImage();
-        uchar *ligne = reinterpret_cast<uchar *>(lignes.data());
-        // The row above the first is all zeros.
-        const QByteArray zeros(pas, '\0');
-        const uchar *precedente = reinterpret_cast<const uchar *>(zeros.constData());
-        for (int y = 0; y < m_hauteur; ++y, precedente = ligne + 1, ligne += pas + 1) {
-            const int filtre = ligne[0];
-            uchar *x = ligne + 1;
-            // Each byte from the one 4 bytes before it (a), the one above it (b) and the one
-            // above that one (c), the first pixel's left neighbours being zeros.
-            switch (filtre) {
-            case 0:
-                break;
-            case 1:
-                for (int i = 4; i < pas; ++i)
-                    x[i] = uchar(x[i] + x[i - 4]);
-                break;
-            case 2:
-                for (int i = 0; i < pas; ++i)
-                    x[i] = uchar(x[i] + precedente[i]);
-                break;
-            case 3:
-                for (int i = 0; i < pas; ++i)
-                    x[i] = uchar(x[i] + ((i >= 4 ? x[i - 4] : 0) + precedente[i]) / 2);
-                break;
-            case 4:
-                for (int i = 0; i < pas; ++i)
-                    x[i] = uchar(x[i] + (i >= 4 ? paeth(x[i - 4], precedente[i], precedente[i - 4]) : precedente[i]));
-                break;
-            default:
-                return QImage();
-            }
-            QRgb *point = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int i = 0; i < m_largeur; ++i)
-                point[i] = qRgba(x[4 * i], x[4 * i + 1], x[4 * i + 2], x[4 * i + 3]);
-        }
-        if (m_pointsParMetreX > 0)
-            image.setDotsPerMeterX(m_pointsParMetreX);
-        if (m_pointsParMetreY > 0)
-            image.setDotsPerMeterY(m_pointsParMetreY);
-        return image;
-    }
-
-    const uchar *m_octets;
-    int m_taille;
-    int m_largeur = 0;
-    int m_hauteur = 0;
-    int m_pointsParMetreX = 0;
-    int m_pointsParMetreY = 0;
-    QByteArray m_donnees;
-};
 
 // The window's shape: every pixel of the picture that is not wholly transparent, the region
 // the pixmap's own mask gives, built from the image (a worker can build it) band by band:
@@ -306,7 +144,7 @@ Image preparerImage(QImage pixels)
 // services are built: decoding it is the largest piece of work before the splash's first
 // frame. Only the image crosses threads (QImage is safe there, QPixmap is not); the splash
 // turns it into its pixmap on the program's thread. The worker decodes the picture at once
-// when PngSimple reads it; any other picture waits for the application object, when the
+// when VireloPlainPngV1 reads it; any other picture waits for the application object, when the
 // image-format plugins and the library paths are in their final state. It runs in the global
 // thread pool, which the application object waits for when it ends.
 class ImagePreparee
@@ -321,7 +159,7 @@ public:
     static void lancer() { instance().demarrer(); }
 
     // Starts the workers' threads now, before the application object exists: the picture's
-    // decodes at once (or, for a picture PngSimple does not read, waits for demarrer() and
+    // decodes at once (or, for a picture VireloPlainPngV1 does not read, waits for demarrer() and
     // decodes then, its start-up already done), the font database's is filled once demarrer()
     // is called. Starting a thread takes about as long as the last steps of the application
     // object's construction.
@@ -333,7 +171,9 @@ public:
         m_etat = Attendue;
         QThreadPool::globalInstance()->start([this] {
             QFile fichier(kImage);
-            QImage pixels = fichier.open(QIODevice::ReadOnly) ? PngSimple::lire(fichier.readAll()) : QImage();
+            QImage pixels = fichier.open(QIODevice::ReadOnly)
+                    ? VireloPlainPngV1::read(fichier.readAll(), QImage::Format_ARGB32_Premultiplied)
+                    : QImage();
             if (!pixels.isNull())
                 publier(preparerImage(std::move(pixels)));
             else if (attendreDepart(true))
