@@ -78,14 +78,15 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
                             // as they are made; any other picture with Qt's reader.
                             prepared.image = VireloPlainPngV1::readResource(
                                     path, premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
-                            if (prepared.image.isNull())
+                            if (prepared.image.isNull()) {
                                 prepared.image = QImageReader(path).read();
+                                // In place: converting a copy would hold the picture twice
+                                // for a moment, a few megabytes of fresh memory to touch.
+                                if (premultiply && prepared.image.format() == QImage::Format_ARGB32)
+                                    prepared.image = std::move(prepared.image)
+                                                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                            }
                             prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
-                            // In place: converting a copy would hold the picture twice
-                            // for a moment, a few megabytes of fresh memory to touch.
-                            if (premultiply && prepared.image.format() == QImage::Format_ARGB32)
-                                prepared.image = std::move(prepared.image)
-                                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
                             if (ratio > 0 && !prepared.image.isNull()) {
                                 // The very sums the frame's widgets make (a float ratio).
                                 const float r = ratio;
