@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVector>
 
 #include <future>
@@ -69,7 +70,7 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
     // Plain images only on the worker: a pixmap is made on the GUI thread. A picture with
     // transparency is premultiplied there too, as making the pixmap would do it on a screen
     // of 24 bits or more: the pixmap then takes the image as it is.
-    batch->images = std::async(std::launch::async, [paths, premultiply, ratio] {
+    auto work = std::make_shared<std::packaged_task<QMap<QString, Prepared>()>>([paths, premultiply, ratio] {
                         QMap<QString, Prepared> images;
                         for (const QString &path : paths) {
                             Prepared prepared;
@@ -100,7 +101,14 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
                             images.insert(path, std::move(prepared));
                         }
                         return images;
-                    }).share();
+                    });
+    batch->images = work->get_future().share();
+    // On a thread of Qt's own pool: Qt spreads an image's conversion or smooth scaling over
+    // its pool's threads only when asked from a thread outside it, and the seven workers,
+    // each spreading its pictures over a dozen more threads that fault in fresh memory side
+    // by side, would take far more time in all than they save. Below the usual priority, so
+    // that work Qt spreads from the program's thread meanwhile is not queued behind them.
+    QThreadPool::globalInstance()->start([work] { (*work)(); }, -1);
     for (const QString &path : paths)
         pending().insert(path, batch);
 }
