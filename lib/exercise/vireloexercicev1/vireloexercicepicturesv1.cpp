@@ -70,44 +70,46 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
     // Plain images only on the worker: a pixmap is made on the GUI thread. A picture with
     // transparency is premultiplied there too, as making the pixmap would do it on a screen
     // of 24 bits or more: the pixmap then takes the image as it is.
-    auto work = std::make_shared<std::packaged_task<QMap<QString, Prepared>()>>([paths, premultiply, ratio] {
-                        QMap<QString, Prepared> images;
-                        for (const QString &path : paths) {
-                            Prepared prepared;
-                            // The program's own plain pictures without Qt's readers, whose
-                            // plugins' lock the workers would take in turn, and premultiplied
-                            // as they are made; any other picture with Qt's reader.
-                            prepared.image = VireloPlainPngV1::readResource(
-                                    path, premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
-                            if (prepared.image.isNull()) {
-                                prepared.image = QImageReader(path).read();
-                                // In place: converting a copy would hold the picture twice
-                                // for a moment, a few megabytes of fresh memory to touch.
-                                if (premultiply && prepared.image.format() == QImage::Format_ARGB32)
-                                    prepared.image = std::move(prepared.image)
-                                                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                            }
-                            prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
-                            if (ratio > 0 && !prepared.image.isNull()) {
-                                // The very sums the frame's widgets make (a float ratio).
-                                const float r = ratio;
-                                Scaled scaled;
-                                scaled.size = QSize(qRound(prepared.image.width() * r), qRound(prepared.image.height() * r));
-                                scaled.kind = Qt::KeepAspectRatio;
-                                scaled.image = prepared.image.scaled(scaled.size, Qt::KeepAspectRatio,
-                                                                     Qt::SmoothTransformation);
-                                prepared.scaled.append(scaled);
-                            }
-                            images.insert(path, std::move(prepared));
-                        }
-                        return images;
-                    });
+    const auto decode = [paths, premultiply, ratio] {
+        QMap<QString, Prepared> images;
+        for (const QString &path : paths) {
+            Prepared prepared;
+            // The program's own plain pictures without Qt's readers, whose
+            // plugins' lock the workers would take in turn, and premultiplied
+            // as they are made; any other picture with Qt's reader.
+            prepared.image = VireloPlainPngV1::readResource(
+                    path, premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+            if (prepared.image.isNull()) {
+                prepared.image = QImageReader(path).read();
+                // In place: converting a copy would hold the picture twice
+                // for a moment, a few megabytes of fresh memory to touch.
+                if (premultiply && prepared.image.format() == QImage::Format_ARGB32)
+                    prepared.image = std::move(prepared.image)
+                                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            }
+            prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
+            if (ratio > 0 && !prepared.image.isNull()) {
+                // The very sums the frame's widgets make (a float ratio).
+                const float r = ratio;
+                Scaled scaled;
+                scaled.size = QSize(qRound(prepared.image.width() * r), qRound(prepared.image.height() * r));
+                scaled.kind = Qt::KeepAspectRatio;
+                scaled.image = prepared.image.scaled(scaled.size, Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation);
+                prepared.scaled.append(scaled);
+            }
+            images.insert(path, std::move(prepared));
+        }
+        return images;
+    };
+    auto work = std::make_shared<std::packaged_task<QMap<QString, Prepared>()>>(decode);
     batch->images = work->get_future().share();
     // On a thread of Qt's own pool: Qt spreads an image's conversion or smooth scaling over
     // its pool's threads only when asked from a thread outside it, and the seven workers,
     // each spreading its pictures over a dozen more threads that fault in fresh memory side
-    // by side, would take far more time in all than they save. Below the usual priority, so
-    // that work Qt spreads from the program's thread meanwhile is not queued behind them.
+    // by side, would cost more time in all than they save, and slow the program's thread on
+    // a machine of few processors. Below the usual priority, so that work Qt spreads from the
+    // program's thread meanwhile is not queued behind them.
     QThreadPool::globalInstance()->start([work] { (*work)(); }, -1);
     for (const QString &path : paths)
         pending().insert(path, batch);
