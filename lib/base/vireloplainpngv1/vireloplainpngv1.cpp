@@ -1,6 +1,7 @@
 #include "vireloplainpngv1.h"
 
 #include <QResource>
+#include <QtEndian>
 #include <QVector>
 
 #include <cstring>
@@ -11,11 +12,6 @@ namespace {
 // Larger pictures are not the program's own: Qt's reader, with its own limits, takes them.
 const quint32 kMaxSide = 0x10000;
 const qint64 kMaxPixels = 16 * 1024 * 1024;
-
-quint32 word(const uchar *p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
-}
 
 int paeth(int a, int b, int c)
 {
@@ -68,28 +64,28 @@ bool readChunks(const uchar *bytes, qint64 size, Chunks *chunks)
     if (size < 8 || memcmp(bytes, signature, 8) != 0)
         return false;
     for (qint64 position = 8; position + 12 <= size;) {
-        const quint32 length = word(bytes + position);
+        const quint32 length = qFromBigEndian<quint32>(bytes + position);
         if (length > quint64(size - position - 12))
             return false;
         const uchar *type = bytes + position + 4;
         const uchar *content = type + 4;
-        if (crc32(0, type, length + 4) != word(content + length))
+        if (crc32(0, type, length + 4) != qFromBigEndian<quint32>(content + length))
             return false;
         if (position == 8) {
             // 8 bits per sample, RGBA, deflate, the standard filters, not interlaced.
             if (memcmp(type, "IHDR", 4) != 0 || length != 13 || content[8] != 8 || content[9] != 6
                 || content[10] != 0 || content[11] != 0 || content[12] != 0)
                 return false;
-            chunks->width = word(content);
-            chunks->height = word(content + 4);
+            chunks->width = qFromBigEndian<quint32>(content);
+            chunks->height = qFromBigEndian<quint32>(content + 4);
         } else if (memcmp(type, "pHYs", 4) == 0) {
             // Before the pixels' data, where Qt's reader takes it.
             if (length != 9 || !chunks->data.isEmpty())
                 return false;
             // In dots per metre, as Qt keeps them; another unit gives none.
             if (content[8] == 1) {
-                chunks->dotsPerMeterX = int(qMin(word(content), 0x7fffffffu));
-                chunks->dotsPerMeterY = int(qMin(word(content + 4), 0x7fffffffu));
+                chunks->dotsPerMeterX = int(qMin(qFromBigEndian<quint32>(content), 0x7fffffffu));
+                chunks->dotsPerMeterY = int(qMin(qFromBigEndian<quint32>(content + 4), 0x7fffffffu));
             }
         } else if (memcmp(type, "IDAT", 4) == 0) {
             if (length > 0)
