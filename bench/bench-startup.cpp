@@ -125,6 +125,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "usage: vro-bench-floor [vide]\n");
     return 2;
 #else
+    VireloApplicationV1::vroLeaveOutOpenGL();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     if (g_forme == "splash") {
         VireloSplashScreenV1::vroPreparePicture();

@@ -14,6 +14,9 @@ trap 'rm -rf "$home"' EXIT
 # The record exercise writes the pupil's recordings back into its module: work on copies.
 mkdir -p "$home/modules"
 cp "$top"/data/*.vro "$home/modules/"
+# OpenGL left out of every form, the empty window's too: the program leaves it out by itself
+# (a plain Qt window loads the system's OpenGL driver at its first show, some 35 ms), and the
+# ratios compare the programs' own work.
 export HOME=$home QT_XCB_GL_INTEGRATION=none VRO_ROUNDS=$rounds VRO_MODULES=$home/modules
 # No service of the platform answers: the update request fails at once on the local port 9.
 export VIRELO_NETWORK_UPDATESERVER=http://127.0.0.1:9/ VIRELO_NETWORK_WEBADMINXML=http://127.0.0.1:9/

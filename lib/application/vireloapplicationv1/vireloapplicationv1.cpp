@@ -28,6 +28,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkInterface>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QRegExp>
 #include <QPointer>
@@ -47,6 +48,9 @@ namespace {
 QPointer<VireloUpdateRequestV1> s_updateRequest;
 // Whether the next application object builds its network services on first use.
 bool s_deferNetworkServices = false;
+// Whether vroLeaveOutOpenGL() chose the X11 platform's OpenGL integration for the user.
+bool s_openGLLeftOut = false;
+const char *const OpenGLIntegrationVariable = "QT_XCB_GL_INTEGRATION";
 }
 
 namespace {
@@ -198,6 +202,15 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
     : QApplication(argc, argv), d(new Private(this))
 {
     Q_UNUSED(gui)
+    if (s_openGLLeftOut) {
+        s_openGLLeftOut = false;
+        // The X11 platform reads its integration at its first OpenGL question, else when the
+        // first window is created: asked here, it takes the choice now, and the variable can
+        // go. It is emptied rather than removed, which changes the environment in place while
+        // other threads may read it; Qt takes an empty variable for an unset one.
+        QOpenGLContext::supportsThreadedOpenGL();
+        qputenv(OpenGLIntegrationVariable, QByteArray(""));
+    }
     // Every DOM document the program writes drops the characters XML does not allow, whatever
     // ran before: a saved "lom.xml" must not depend on whether a network call happened first.
     QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
@@ -258,6 +271,18 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
 void VireloApplicationV1::vroDeferNetworkServices()
 {
     s_deferNetworkServices = true;
+}
+
+void VireloApplicationV1::vroLeaveOutOpenGL()
+{
+    // Every window is drawn with the raster engine. Qt's X11 platform still loads its GLX
+    // integration for the first window, and with it the system's OpenGL driver (Mesa with its
+    // LLVM back end on a machine without a hardware driver): some 35 ms before that window
+    // shows, and megabytes of libraries, for nothing the program draws.
+    if (!qEnvironmentVariableIsEmpty(OpenGLIntegrationVariable))
+        return;
+    qputenv(OpenGLIntegrationVariable, QByteArrayLiteral("none"));
+    s_openGLLeftOut = true;
 }
 
 void VireloApplicationV1::vroStartNetworkServices()

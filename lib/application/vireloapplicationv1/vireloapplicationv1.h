@@ -34,6 +34,12 @@ public:
     // them); getNetworkAccessManager(), getIdentities(), the update details and
     // VireloNetworkAccessManagerV1::vroShared() build them on their first call.
     static void vroDeferNetworkServices();
+    // Leaves Qt's OpenGL integration out of the X11 platform, for a program that draws only
+    // with the raster engine, unless the user chose an integration (QT_XCB_GL_INTEGRATION).
+    // Call it first in main(), before any thread starts: it adds to the environment. The
+    // application object then settles the choice and empties the variable again, so that the
+    // programs it starts choose for themselves.
+    static void vroLeaveOutOpenGL();
     // Builds the network services now, as the constructor does unless they were deferred
     // (nothing once they are built). The same objects, connections and settings either way.
     void vroStartNetworkServices();

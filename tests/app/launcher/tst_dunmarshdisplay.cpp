@@ -15,6 +15,8 @@ private slots:
     void misspelledExerciseEndsWhenItsBoxIsClosed();
     void commandLineSignInReachesTheHomePage_data();
     void commandLineSignInReachesTheHomePage();
+    void openGLIntegrationIsLoadedOnlyWhenChosen_data();
+    void openGLIntegrationIsLoadedOnlyWhenChosen();
 };
 
 // Presses Return where the pointer is (the middle of the screen), through the XTEST extension.
@@ -223,6 +225,35 @@ void TestDunmarshDisplay::commandLineSignInReachesTheHomePage()
     for (const QJsonObject &request : platform.requests(QStringLiteral("/login.php")))
         accepted = accepted || (request.value("authorized").toBool() && request.value("user").toString() == login);
     QVERIFY(accepted);
+}
+
+void TestDunmarshDisplay::openGLIntegrationIsLoadedOnlyWhenChosen_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("loaded");
+    // Qt takes an empty variable for an unset one.
+    QTest::newRow("nothing chosen") << QString() << false;
+    QTest::newRow("GLX chosen") << QStringLiteral("xcb_glx") << true;
+}
+
+// The program draws with the raster engine alone: unless the user names an OpenGL integration,
+// Qt's X11 platform loads none (nor the system's OpenGL driver) when the splash shows.
+void TestDunmarshDisplay::openGLIntegrationIsLoadedOnlyWhenChosen()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, loaded);
+    QTemporaryDir home;
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), choice);
+    // Killed outright: an OpenGL driver loaded on the user's choice is not this test's leak.
+    const TestSupport::Run run = underXvfb(QStringLiteral(
+            "\"$PROGRAM\" & P=$!\n"
+            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"dunmarsh-marbelune\": (\"dunmarsh-marbelune\"'; do sleep 0.2; i=$((i+1)); done\n"
+            "sleep 0.5; echo \"integration-mappings:$(grep -c xcbglintegrations /proc/$P/maps)\"\n"
+            "kill -KILL $P; wait $P\n"), home.path(), extra);
+    QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.out.contains("integration-mappings:"), (run.out + run.err).constData());
+    QCOMPARE(!run.out.contains("integration-mappings:0\n"), loaded);
 }
 
 VIRELO_TEST_MAIN(TestDunmarshDisplay)

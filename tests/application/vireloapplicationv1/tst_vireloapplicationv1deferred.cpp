@@ -22,6 +22,7 @@ private slots:
     void theFirstAskForTheManagerBuildsEveryService();
     void laterAsksFindTheSameServices();
     void signOnReachesTheIdentities();
+    void startedProgramsChooseTheirOwnOpenGL();
 
 private:
     int updateRequests() const;
@@ -127,8 +128,23 @@ void TestVireloApplicationV1Deferred::signOnReachesTheIdentities()
     QVERIFY(status.wait(15000));
 }
 
+// The program's own road leaves OpenGL out before its application object; what it starts later
+// (a file opened in the user's viewer) must not inherit that choice.
+void TestVireloApplicationV1Deferred::startedProgramsChooseTheirOwnOpenGL()
+{
+    QVERIFY(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+    QVERIFY(qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"));
+    QProcess child;
+    child.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("printf '[%s]' \"$QT_XCB_GL_INTEGRATION\"") });
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("[]"));
+}
+
 int main(int argc, char *argv[])
 {
+    // As the program's main() does: the platform would take "none" from here.
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    VireloApplicationV1::vroLeaveOutOpenGL();
     VireloApplicationV1::vroDeferNetworkServices();
     return TestSupport::runUnderApplication(argc, argv, [](int count, char **values) {
         TestVireloApplicationV1Deferred tc;
