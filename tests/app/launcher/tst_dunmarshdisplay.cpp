@@ -84,6 +84,10 @@ x11.XCloseDisplay(display)
     "i=0; while kill -0 $P 2>/dev/null && [ $i -lt 60 ]; do python3 -c \"$PRESS_RETURN\"; sleep 0.5; i=$((i+1)); done\n" \
     "wait $P; echo \"program-status:$?\"\n"
 
+// Waits (at most 20 s) for the splash screen, the window titled with the program's name.
+#define WAIT_FOR_THE_SPLASH \
+    "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"dunmarsh-marbelune\": (\"dunmarsh-marbelune\"'; do sleep 0.2; i=$((i+1)); done\n"
+
 // Runs the shell script under a fresh X server; the program is "$PROGRAM".
 static TestSupport::Run underXvfb(const QString &script, const QString &home,
                                   const QProcessEnvironment &extra = QProcessEnvironment())
@@ -136,7 +140,7 @@ void TestDunmarshDisplay::normalRoadShowsTheTitledMainWindow()
     // pressed every half second until the main window is up. A key before it does nothing.
     const TestSupport::Run run = underXvfb(QStringLiteral(
             "\"$PROGRAM\" & P=$!\n"
-            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"dunmarsh-marbelune\": (\"dunmarsh-marbelune\"'; do sleep 0.2; i=$((i+1)); done\n"
+            WAIT_FOR_THE_SPLASH
             "xwininfo -root -tree | grep -q 'Virelo Dunmarsh' && echo main-window-before-the-choice\n"
             "i=0; while [ $i -lt 60 ] && ! xwininfo -root -tree | grep -q 'Virelo Dunmarsh'; do python3 -c \"$PRESS_ANONYMOUS\"; sleep 0.5; i=$((i+1)); done\n"
             "xwininfo -root -tree\n"
@@ -248,7 +252,7 @@ void TestDunmarshDisplay::openGLIntegrationIsLoadedOnlyWhenChosen()
     // Killed outright: an OpenGL driver loaded on the user's choice is not this test's leak.
     const TestSupport::Run run = underXvfb(QStringLiteral(
             "\"$PROGRAM\" & P=$!\n"
-            "i=0; while [ $i -lt 100 ] && ! xwininfo -root -tree | grep -q '\"dunmarsh-marbelune\": (\"dunmarsh-marbelune\"'; do sleep 0.2; i=$((i+1)); done\n"
+            WAIT_FOR_THE_SPLASH
             "sleep 0.5; echo \"integration-mappings:$(grep -c xcbglintegrations /proc/$P/maps)\"\n"
             "kill -KILL $P; wait $P\n"), home.path(), extra);
     QVERIFY2(run.finished, run.err.constData());
