@@ -206,9 +206,12 @@ VireloApplicationV1::VireloApplicationV1(int &argc, char **argv, QString applica
         s_openGLLeftOut = false;
         // The X11 platform reads its integration at its first OpenGL question, else when the
         // first window is created: asked here, it takes the choice now, and the variable can
-        // go. It is emptied rather than removed, which changes the environment in place while
-        // other threads may read it; Qt takes an empty variable for an unset one.
-        QOpenGLContext::supportsThreadedOpenGL();
+        // go. Other platforms read no such variable, and the question could make them set up
+        // their OpenGL. The variable is emptied rather than removed, which changes the
+        // environment in place while other threads may read it; Qt takes an empty variable
+        // for an unset one.
+        if (platformName() == QLatin1String("xcb"))
+            QOpenGLContext::supportsThreadedOpenGL();
         qputenv(OpenGLIntegrationVariable, QByteArray(""));
     }
     // Every DOM document the program writes drops the characters XML does not allow, whatever
