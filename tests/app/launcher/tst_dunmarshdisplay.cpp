@@ -100,10 +100,9 @@ static TestSupport::Run underXvfb(const QString &script, const QString &home,
     env.insert(QStringLiteral("PRESS_RETURN"), QString::fromLatin1(PressReturn));
     env.insert(QStringLiteral("PRESS_ANONYMOUS"), QString::fromLatin1(PressAnonymous));
     env.insert(QStringLiteral("VIRELO_NETWORK_WEBADMINXML"), QStringLiteral("http://127.0.0.1:9/"));
-    // The program draws nothing through OpenGL; without this the X platform loads Mesa's GL
-    // driver, whose own start-up allocation the leak checker reports once the driver is
-    // unloaded at exit, failing the sanitizer build on machines with that driver.
-    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    // The user's road: the program itself leaves the X platform's OpenGL out (Mesa's driver,
+    // once loaded, has its own start-up allocation reported by the leak checker at exit).
+    env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
     env.insert(QStringLiteral("PRESS_SIGNED_IN"), QString::fromLatin1(PressSignedIn));
     for (const QString &key : extra.keys())
         env.insert(key, extra.value(key));
