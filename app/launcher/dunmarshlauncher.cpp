@@ -220,6 +220,11 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     const QStringList exercises = { QStringLiteral("ExerciceAssocieTexte"), QStringLiteral("ExerciceEcouteHistoire"),
                                     QStringLiteral("ExerciceEnregistre"), QStringLiteral("ExerciceImagesEnOrdre") };
     const bool knownExercise = exercises.contains(options.exercise(), Qt::CaseInsensitive);
+    // The module unpacks on a worker while the view and the exercise's frame are built. Its
+    // thread is made first: a thread made while another one loads a library waits for that
+    // load to end, and the survey below loads ALSA.
+    if (!options.module().isEmpty())
+        VireloFileV1::vroFilePrepareOpen(options.module());
     // The first screen shows the instruction player's output toggle, whose state the output
     // devices give: ALSA's survey of its devices, the dearest part of choosing them, starts
     // on a worker now and is ready, or nearly, when Qt's sound back end asks for it below.
@@ -227,9 +232,6 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     std::optional<VireloSoundDeviceListingV1> deviceListing;
     if (knownExercise && settings && !settings->outputDevicesChosen())
         deviceListing.emplace(VireloSoundDeviceListingV1::SurveyAhead);
-    // The module unpacks on a worker while the view and the exercise's frame are built.
-    if (!options.module().isEmpty())
-        VireloFileV1::vroFilePrepareOpen(options.module());
     // The exercise's frame pictures decode on worker threads meanwhile.
     VireloExercicePicturesV1::vroPrepare();
 

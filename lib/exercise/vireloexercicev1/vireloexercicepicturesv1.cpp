@@ -2,6 +2,7 @@
 
 #include "vireloexercicev1.h"
 
+#include "virelofontconfigv1/virelofontconfigv1.h"
 #include "vireloplainpngv1/vireloplainpngv1.h"
 
 #include <QDateTime>
@@ -165,6 +166,10 @@ QStringList vroRemoteControlPictures()
         paths << picture << picture + QLatin1String("Over") << picture + QLatin1String("Disabled");
     }
     paths << QLatin1String(kBoutons) + QLatin1String("top") << QStringLiteral(":/vireloexercicev1/niveaux/1");
+    // The separating lines' background, which their style sheet names without a suffix: found
+    // nowhere in the cache, Qt's reader would tell its format by asking every image plugin of
+    // the system, each loaded for it.
+    paths << QStringLiteral(":/vireloexercicev1/fonds/lblCustom");
     return paths;
 }
 
@@ -195,7 +200,7 @@ void vroPrepare()
     // ready yet when this runs at start.
     const float ratio = vroDirectLaunchRatio(screen ? screen->virtualGeometry().size() : QSize());
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
-    // The remote control takes its twenty pictures at once, as it is made: four workers
+    // The remote control takes its pictures at once, as it is made: four workers
     // share them, or the control would wait for one worker to decode them all in a row.
     const QStringList remote = vroRemoteControlPictures();
     const int share = (remote.size() + 3) / 4;
@@ -213,6 +218,9 @@ float vroDirectLaunchRatio(const QSize &desktop)
 
 void vroPrepareAtStart()
 {
+    // The exercise's first texts wait for Qt's font database, which waits for fontconfig's
+    // set-up: that needs no display and starts now.
+    VireloFontconfigV1::vroSetUpOnWorker();
     // The session bus too, which the first caption waits for (see VireloExerciceV1): the
     // platform is up, and the frame's building comes soon after.
     qAddPreRoutine([] {
@@ -234,8 +242,20 @@ QPixmap vroPixmap(const QString &path)
 {
     QPixmap pixmap;
     QString key;
-    if (!takePrepared(path, &pixmap, &key))
+    if (takePrepared(path, &pixmap, &key)) {
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+    // Never prepared: as QPixmap(path) would load it, cache included. The program's own plain
+    // pictures are read without Qt's reader, which tells the format of a name without a
+    // suffix by asking every image plugin of the system, each loaded for it.
+    key = vroCacheKey(path);
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const QImage plain = VireloPlainPngV1::readResource(path);
+    if (plain.isNull())
         return QPixmap(path);
+    pixmap = QPixmap::fromImage(plain);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

@@ -25,7 +25,8 @@ float vroDirectLaunchRatio(const QSize &desktop);
 // Starts the same decoding as soon as the application object's platform is up, before the
 // rest of its construction (at once when the application object exists already): for a
 // program that goes straight to an exercise, which needs the pictures before anything else.
-// The process's session bus is connected beside them (VireloExerciceV1::vroPrepareSessionBus).
+// The process's session bus is connected beside them (VireloExerciceV1::vroPrepareSessionBus),
+// and fontconfig is set up on a worker from this call on (VireloFontconfigV1).
 void vroPrepareAtStart();
 
 // The picture of the path as QPixmap(path) gives it, the prepared decode when there is one
@@ -43,7 +44,8 @@ QPixmap vroPixmapOutOfCache(const QString &path);
 // QPixmap(path) of them (the buttons' style sheets included) finds them there.
 void vroPlaceInCache(const QStringList &paths);
 
-// The remote control's button pictures (each button's picture, hovered and disabled).
+// The remote control's pictures: each button's picture, hovered and disabled, and the
+// background its separating lines' style sheet names.
 QStringList vroRemoteControlPictures();
 
 // The pictures of the buttons that the message's player shows (pause, play, stop and the

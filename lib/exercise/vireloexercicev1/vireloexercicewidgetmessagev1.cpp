@@ -2,6 +2,7 @@
 #include "ui_vireloexercicewidgetmessagev1.h"
 #include "vireloexercicepicturesv1.h"
 
+#include "vireloplainpngv1/vireloplainpngv1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -36,6 +38,15 @@ const char kConfiguration[] = ":/vireloexercicev1/conf/vireloexercicev1.conf";
 const char kSeparation[] = ":/vireloexercicev1/fonds/traitseparation";
 const char kTransparent[] = "background-color: transparent;";
 
+// The separators' picture, which the resources may not hold: a name without a suffix that
+// names nothing would have Qt's reader try it with every image format's suffix, loading every
+// image plugin of the system on the way, to give the same empty picture.
+QPixmap separation()
+{
+    const QString path = QLatin1String(kSeparation);
+    return QFile::exists(path) ? QPixmap(path) : QPixmap();
+}
+
 float displayRatio()
 {
     return VireloProgramValuesV1::vroDisplayRatio();
@@ -54,8 +65,18 @@ public:
         const QString scheme = name.scheme();
         const bool interne = scheme == QLatin1String("qrc") || scheme == QLatin1String("data")
                 || (scheme.isEmpty() && name.path().startsWith(QLatin1Char(':')));
-        if (interne)
+        if (interne) {
+            // The program's own plain pictures without Qt's reader, which tells the format of
+            // a name without a suffix by asking every image plugin of the system, each loaded
+            // for it; any other (a data URL's picture included) as the text edit loads it.
+            const QString path = scheme == QLatin1String("qrc") ? QLatin1Char(':') + name.path() : name.path();
+            if (type == QTextDocument::ImageResource) {
+                const QImage plain = VireloPlainPngV1::readResource(path);
+                if (!plain.isNull())
+                    return QPixmap::fromImage(plain);
+            }
             return QTextEdit::loadResource(type, name);
+        }
         // An empty answer would let the document read the file itself: it gets a blank dot.
         if (type == QTextDocument::ImageResource) {
             QImage rien(1, 1, QImage::Format_ARGB32);
@@ -135,7 +156,7 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
     m_vLayout->addWidget(m_lbTitre);
 
     m_lbSeparationTitre->setObjectName(QStringLiteral("lbSeparationTitre"));
-    m_lbSeparationTitre->setPixmap(QPixmap(QLatin1String(kSeparation)));
+    m_lbSeparationTitre->setPixmap(separation());
     m_vLayout->addWidget(m_lbSeparationTitre);
 
     QScroller::grabGesture(m_teConsigne, QScroller::LeftMouseButtonGesture);
@@ -148,7 +169,7 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
     m_vLayout->addWidget(m_frameLecteur);
 
     m_lbSeparationConsigne->setObjectName(QStringLiteral("lbSeparationConsigne"));
-    m_lbSeparationConsigne->setPixmap(QPixmap(QLatin1String(kSeparation)));
+    m_lbSeparationConsigne->setPixmap(separation());
     m_vLayout->addWidget(m_lbSeparationConsigne);
 
     m_frameVide->setObjectName(QStringLiteral("frameVide"));

@@ -1,6 +1,7 @@
 #include "virelographicsteteswidgetv1.h"
 
 #include "virelographicsellipseitem.h"
+#include "vireloexercicepicturesv1.h"
 
 #include <QFile>
 #include <QGraphicsPixmapItem>
@@ -47,7 +48,7 @@ void VireloGraphicsTetesWidgetV1::setNbTetes(int nombre, QGraphicsWidget *)
     m_evaluations.clear();
     m_numeros.clear();
     m_decalees.clear();
-    const QPixmap attente = QPixmap(QStringLiteral(":/evaluation/attente"))
+    const QPixmap attente = VireloExercicePicturesV1::vroPixmap(QStringLiteral(":/evaluation/attente"))
                                 .scaled(m_taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     for (int i = 0; i < nombre; ++i) {
         QGraphicsPixmapItem *tete = new QGraphicsPixmapItem(attente, this);

@@ -1,6 +1,7 @@
 #include "virelosplashscreenv1.h"
 
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
+#include "virelofontconfigv1/virelofontconfigv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "vireloplainpngv1/vireloplainpngv1.h"
@@ -27,7 +28,6 @@
 #include <QWaitCondition>
 
 #include <cmath>
-#include <dlfcn.h>
 
 namespace {
 const QString kImage = QStringLiteral(":/virelosplashscreenv1/splashscreen");
@@ -103,24 +103,6 @@ QRegion formeDe(const QImage &image)
     return forme;
 }
 
-// Fontconfig's own set-up, most of the time Qt takes to fill its font database (the
-// configuration files parsed, the cache of every font folder opened), needs no display: done
-// at once, beside the application object's connection to the display, it is over when Qt fills
-// its database. The library is the one Qt's platform plugin loads anyway, reached by its name so
-// that the program links nothing more; where it is missing nothing is done here. Fontconfig
-// guards its set-up itself: a later caller finds it done (two at once each build one, and one
-// is kept).
-void preparerFontconfig()
-{
-    void *bibliotheque = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!bibliotheque)
-        return;
-    using Initialisation = int (*)();
-    if (auto initialiser = reinterpret_cast<Initialisation>(dlsym(bibliotheque, "FcInit")))
-        initialiser();
-    // The handle stays open: the platform plugin uses the library for the rest of the run.
-}
-
 // The picture ready for the window: its pixels and the shape they give.
 struct Image
 {
@@ -189,7 +171,7 @@ public:
         // for the bus's start on demand where the session has none). Connected here, the splash's
         // show finds it made. The bus is the process's one session connection either way.
         QThreadPool::globalInstance()->start([this] {
-            preparerFontconfig();
+            VireloFontconfigV1::vroSetUp();
             if (!attendreDepart(false))
                 return;
             QFontDatabase().families();
