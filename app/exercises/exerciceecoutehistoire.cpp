@@ -10,6 +10,7 @@
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "vireloidentitesv1/vireloidentitesv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
+#include "vireloplainpngv1/vireloplainpngv1.h"
 #include "virelomultimediav1/virelomultimediav1.h"
 
 #include <QAbstractButton>
@@ -91,7 +92,7 @@ ExerciceEcouteHistoire::ExerciceEcouteHistoire(QWidget *parent, QString moduleDi
     m_boutonOriginal = new VireloFlatBoutonV1(nullptr);
     m_boutonOriginal->setObjectName(QStringLiteral("btnFichierOriginal"));
     m_boutonOriginal->setText(tr("Fichier original"));
-    m_boutonOriginal->setIcon(QIcon(QStringLiteral(":/images/prof")));
+    m_boutonOriginal->setIcon(QIcon(VireloPlainPngV1::pixmap(QStringLiteral(":/images/prof"))));
     m_boutonOriginal->setIconSize(QSize(int(64 * r), int(64 * r)));
     habilleBouton(m_boutonOriginal.data(), r);
     connect(m_boutonOriginal.data(), &QAbstractButton::clicked, this, &ExerciceEcouteHistoire::slotPlayOriginalSound,

@@ -41,6 +41,9 @@ QImage decode(QIODevice *device, const QByteArray &format, const QSize &fit, Qt:
 {
     QImageReader reader(device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
+    // The format is known: the reader takes that format's own handler, where it would ask
+    // every image plugin of the system first, each loaded for it.
+    reader.setAutoDetectImageFormat(format.isEmpty());
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.isEmpty()) {
         setError(error, QStringLiteral("not a picture, or no declared size"));
@@ -86,8 +89,11 @@ QImage fromBytes(const QByteArray &data, const QSize &fit, Qt::AspectRatioMode m
     QByteArray copy = data;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    // An SVG or a format sniffed as one of the vector ones never gets here.
-    const QByteArray format = QImageReader::imageFormat(&buffer);
+    // An SVG or a format sniffed as one of the vector ones never gets here. A PNG is told by
+    // its signature, as Qt's own PNG reader tells it: Qt's sniffing asks every image plugin of
+    // the system first, each loaded for it.
+    const QByteArray format = data.startsWith("\x89PNG\r\n\x1a\n") ? QByteArray("png")
+                                                                       : QImageReader::imageFormat(&buffer);
     if (format.startsWith("svg") || format.isEmpty()) {
         setError(error, QStringLiteral("unknown picture format"));
         return QImage();

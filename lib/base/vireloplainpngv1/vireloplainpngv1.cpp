@@ -1,5 +1,8 @@
 #include "vireloplainpngv1.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPixmapCache>
 #include <QResource>
 #include <QtEndian>
 #include <QVector>
@@ -12,6 +15,20 @@ namespace {
 // Larger pictures are not the program's own: Qt's reader, with its own limits, takes them.
 const quint32 kMaxSide = 0x10000;
 const qint64 kMaxPixels = 16 * 1024 * 1024;
+
+// Written as QPixmap::load writes the numbers of its key: each byte, low digit first.
+template<typename T>
+QString hexOf(T value)
+{
+    static const char digits[] = "0123456789abcdef";
+    QString text;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        text += QLatin1Char(digits[bytes[i] & 0xf]);
+        text += QLatin1Char(digits[(bytes[i] & 0xf0) >> 4]);
+    }
+    return text;
+}
 
 int paeth(int a, int b, int c)
 {
@@ -208,6 +225,29 @@ QImage readResource(const QString &path, QImage::Format format)
     if (!resource.isValid())
         return QImage();
     return read(resource.uncompressedData(), format);
+}
+
+QString cacheKey(const QString &path)
+{
+    const QFileInfo info(path);
+    // A pixmap made without a type is of the plain pixmap type (0).
+    return QLatin1String("qt_pixmap") + info.absoluteFilePath()
+        + hexOf<uint>(uint(info.lastModified().toSecsSinceEpoch())) + hexOf<quint64>(quint64(info.size()))
+        + hexOf<uint>(0u);
+}
+
+QPixmap pixmap(const QString &path)
+{
+    const QString key = cacheKey(path);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const QImage plain = readResource(path);
+    if (plain.isNull())
+        return QPixmap(path);
+    pixmap = QPixmap::fromImage(plain);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace VireloPlainPngV1

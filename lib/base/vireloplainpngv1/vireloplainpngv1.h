@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 // The program's own PNG pictures read without Qt's image readers, when they are of the one
@@ -23,6 +24,14 @@ namespace VireloPlainPngV1 {
 QImage read(const QByteArray &png, QImage::Format format = QImage::Format_ARGB32);
 // The same for a picture of the program's resources (":/..."); null when there is none.
 QImage readResource(const QString &path, QImage::Format format = QImage::Format_ARGB32);
+
+// The key under which QPixmap(path) keeps the picture of this file in the pixmap cache.
+QString cacheKey(const QString &path);
+// The picture as QPixmap(path) gives it, left in the pixmap cache as that load leaves it, with
+// a picture of the program's resources of the plain kind read by this reader: Qt's reader
+// tells the format of a name without a suffix by asking every image plugin of the system,
+// each loaded for it. The program's thread only, as QPixmap.
+QPixmap pixmap(const QString &path);
 
 } // namespace VireloPlainPngV1
 

@@ -140,20 +140,6 @@ bool takePrepared(const QString &path, QPixmap *pixmap, QString *cacheKey)
     return true;
 }
 
-// Written as QPixmap::load writes the numbers of its key: each byte, low digit first.
-template<typename T>
-QString hexOf(T value)
-{
-    static const char digits[] = "0123456789abcdef";
-    QString text;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        text += QLatin1Char(digits[bytes[i] & 0xf]);
-        text += QLatin1Char(digits[(bytes[i] & 0xf0) >> 4]);
-    }
-    return text;
-}
-
 } // namespace
 
 namespace VireloExercicePicturesV1 {
@@ -231,11 +217,7 @@ void vroPrepareAtStart()
 
 QString vroCacheKey(const QString &path)
 {
-    const QFileInfo info(path);
-    // A pixmap made without a type is of the plain pixmap type (0).
-    return QLatin1String("qt_pixmap") + info.absoluteFilePath()
-        + hexOf<uint>(uint(info.lastModified().toSecsSinceEpoch())) + hexOf<quint64>(quint64(info.size()))
-        + hexOf<uint>(0u);
+    return VireloPlainPngV1::cacheKey(path);
 }
 
 QPixmap vroPixmap(const QString &path)
@@ -246,18 +228,9 @@ QPixmap vroPixmap(const QString &path)
         QPixmapCache::insert(key, pixmap);
         return pixmap;
     }
-    // Never prepared: as QPixmap(path) would load it, cache included. The program's own plain
-    // pictures are read without Qt's reader, which tells the format of a name without a
-    // suffix by asking every image plugin of the system, each loaded for it.
-    key = vroCacheKey(path);
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    const QImage plain = VireloPlainPngV1::readResource(path);
-    if (plain.isNull())
-        return QPixmap(path);
-    pixmap = QPixmap::fromImage(plain);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    // Never prepared: as QPixmap(path) would load it, the program's own plain pictures
+    // without Qt's reader.
+    return VireloPlainPngV1::pixmap(path);
 }
 
 QPixmap vroPixmapOutOfCache(const QString &path)

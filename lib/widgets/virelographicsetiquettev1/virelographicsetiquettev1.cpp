@@ -1,5 +1,6 @@
 #include "virelographicsetiquettev1.h"
 
+#include "vireloplainpngv1/vireloplainpngv1.h"
 #include "virelopicturev1/virelopicturev1.h"
 
 #include <QDebug>
@@ -53,7 +54,7 @@ VireloGraphicsEtiquetteV1::VireloGraphicsEtiquetteV1(QString imageFond, QString 
     m_timerLongClic = new QTimer(this);
     connect(m_timerLongClic, &QTimer::timeout, this, &VireloGraphicsEtiquetteV1::slotLongClic, Qt::UniqueConnection);
 
-    m_itemMarque = new QGraphicsPixmapItem(QPixmap(kMarqueOk), this);
+    m_itemMarque = new QGraphicsPixmapItem(VireloPlainPngV1::pixmap(kMarqueOk), this);
     m_itemMarque->setZValue(kZMarque);
     m_itemMarque->hide();
 
@@ -89,7 +90,7 @@ bool VireloGraphicsEtiquetteV1::vroGraphicsEtiquetteSetImageFond(QString chemin)
     ETIQUETTE_TRACE();
     m_cheminFond = chemin;
     const bool existe = fileExists(chemin);
-    m_pixmapFond = existe ? VireloPictureV1::pixmap(chemin) : QPixmap(kFondParDefaut);
+    m_pixmapFond = existe ? VireloPictureV1::pixmap(chemin) : VireloPlainPngV1::pixmap(kFondParDefaut);
     vroGraphicsEtiquetteSetTaille(m_taille);
     return existe;
 }

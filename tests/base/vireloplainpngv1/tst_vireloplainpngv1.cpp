@@ -7,6 +7,8 @@
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -113,6 +115,8 @@ private slots:
     void splitStreamAsQtReadsIt();
     void refusesWhatItDoesNotRead_data();
     void refusesWhatItDoesNotRead();
+    void pixmapIsTheLoadedOne_data();
+    void pixmapIsTheLoadedOne();
 };
 
 // Every PNG of the program's resources: read as Qt's reader reads it, or refused (and then
@@ -229,6 +233,40 @@ void TestVireloPlainPngV1::refusesWhatItDoesNotRead()
     QFETCH(QByteArray, data);
     QVERIFY(VireloPlainPngV1::read(data).isNull());
     QVERIFY(VireloPlainPngV1::read(data, QImage::Format_ARGB32_Premultiplied).isNull());
+}
+
+void TestVireloPlainPngV1::pixmapIsTheLoadedOne_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain resource without a suffix") << QStringLiteral(":/vireloexercicev1/boutons/btnAide");
+    QTest::newRow("resource with a suffix") << QStringLiteral(":/controlaudio/play.png");
+    QTest::newRow("missing resource") << QStringLiteral(":/no/such/picture");
+    // A picture on disk: never read by this reader, loaded by Qt's.
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rouge.png"));
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(file));
+    QTest::newRow("file") << file;
+    QTest::newRow("not a picture") << QFINDTESTDATA("tst_vireloplainpngv1.cpp");
+}
+
+// As QPixmap(path) gives the picture, and left in the pixmap cache where that load looks for it.
+void TestVireloPlainPngV1::pixmapIsTheLoadedOne()
+{
+    QFETCH(QString, path);
+    QPixmapCache::clear();
+    const QImage expected = QPixmap(path).toImage();
+    QPixmapCache::clear();
+    const QPixmap pixmap = VireloPlainPngV1::pixmap(path);
+    QCOMPARE(pixmap.isNull(), expected.isNull());
+    QCOMPARE(pixmap.toImage(), expected);
+    if (!expected.isNull()) {
+        QPixmap cached;
+        QVERIFY(QPixmapCache::find(VireloPlainPngV1::cacheKey(path), &cached));
+        QCOMPARE(cached.cacheKey(), pixmap.cacheKey());
+        QCOMPARE(QPixmap(path).cacheKey(), pixmap.cacheKey());
+    }
 }
 
 QTEST_MAIN(TestVireloPlainPngV1)
