@@ -1,6 +1,7 @@
 #include "vireloplainpngv1.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmapCache>
 #include <QResource>
@@ -242,6 +243,10 @@ QPixmap pixmap(const QString &path)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
+    // A resource the program does not hold is no picture: Qt's reader would first try its name
+    // with every image format's suffix.
+    if (path.startsWith(QLatin1Char(':')) && !QFile::exists(path))
+        return QPixmap();
     const QImage plain = readResource(path);
     if (plain.isNull())
         return QPixmap(path);

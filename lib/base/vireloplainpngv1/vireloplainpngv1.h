@@ -30,7 +30,8 @@ QString cacheKey(const QString &path);
 // The picture as QPixmap(path) gives it, left in the pixmap cache as that load leaves it, with
 // a picture of the program's resources of the plain kind read by this reader: Qt's reader
 // tells the format of a name without a suffix by asking every image plugin of the system,
-// each loaded for it. The program's thread only, as QPixmap.
+// each loaded for it (and tries a missing one's name with every format's suffix). The
+// program's thread only, as QPixmap.
 QPixmap pixmap(const QString &path);
 
 } // namespace VireloPlainPngV1

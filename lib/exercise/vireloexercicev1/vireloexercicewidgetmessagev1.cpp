@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -37,15 +36,6 @@ namespace {
 const char kConfiguration[] = ":/vireloexercicev1/conf/vireloexercicev1.conf";
 const char kSeparation[] = ":/vireloexercicev1/fonds/traitseparation";
 const char kTransparent[] = "background-color: transparent;";
-
-// The separators' picture, which the resources may not hold: a name without a suffix that
-// names nothing would have Qt's reader try it with every image format's suffix, loading every
-// image plugin of the system on the way, to give the same empty picture.
-QPixmap separation()
-{
-    const QString path = QLatin1String(kSeparation);
-    return QFile::exists(path) ? QPixmap(path) : QPixmap();
-}
 
 float displayRatio()
 {
@@ -156,7 +146,7 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
     m_vLayout->addWidget(m_lbTitre);
 
     m_lbSeparationTitre->setObjectName(QStringLiteral("lbSeparationTitre"));
-    m_lbSeparationTitre->setPixmap(separation());
+    m_lbSeparationTitre->setPixmap(VireloPlainPngV1::pixmap(QLatin1String(kSeparation)));
     m_vLayout->addWidget(m_lbSeparationTitre);
 
     QScroller::grabGesture(m_teConsigne, QScroller::LeftMouseButtonGesture);
@@ -169,7 +159,7 @@ VireloExerciceWidgetMessageV1::VireloExerciceWidgetMessageV1(QWidget *parent)
     m_vLayout->addWidget(m_frameLecteur);
 
     m_lbSeparationConsigne->setObjectName(QStringLiteral("lbSeparationConsigne"));
-    m_lbSeparationConsigne->setPixmap(separation());
+    m_lbSeparationConsigne->setPixmap(VireloPlainPngV1::pixmap(QLatin1String(kSeparation)));
     m_vLayout->addWidget(m_lbSeparationConsigne);
 
     m_frameVide->setObjectName(QStringLiteral("frameVide"));
