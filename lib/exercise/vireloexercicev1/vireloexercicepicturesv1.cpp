@@ -5,8 +5,6 @@
 #include "virelofontconfigv1/virelofontconfigv1.h"
 #include "vireloplainpngv1/vireloplainpngv1.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
