@@ -125,6 +125,14 @@ void VireloSlidesViewerV1::vroMediaViewerRefreshPicture()
 {
     if (!m_label)
         return;
+    // Off the screen the label has no size of its own yet (before its first layout Qt gives it
+    // 100 x 30), and a picture decoded then is decoded again at the first showing: the refresh
+    // waits for the viewer to be shown, where the label has the size it is seen at.
+    if (!isVisible()) {
+        m_refreshWhenShown = true;
+        return;
+    }
+    m_refreshWhenShown = false;
     const QRect r = m_label->rect();
     if (r.width() < 1 || r.height() < 1)
         return;
@@ -183,6 +191,8 @@ void VireloSlidesViewerV1::slotVroPlayingFinished() {}
 void VireloSlidesViewerV1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_refreshWhenShown)
+        vroMediaViewerRefreshPicture();
 }
 
 void VireloSlidesViewerV1::resizeEvent(QResizeEvent *event)

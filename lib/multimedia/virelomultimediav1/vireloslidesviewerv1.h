@@ -61,6 +61,9 @@ protected:
     bool m_textVisible = true;
 
 private:
+    // A refresh asked for while the viewer was not shown, done when it is.
+    bool m_refreshWhenShown = false;
+
     void build();
     void showMedia(const QString &picture, const QString &sound, const QString &text);
 };

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "testsupport.h"
 #include "virelomultimediav1/vireloslidesrecorderv1.h"
@@ -17,6 +18,7 @@ private slots:
     void showStep();
     void editableTextStaysVisible();
     void pictureShowsAtFirstResize();
+    void pictureSetOffScreenShowsWhenShown();
     void textPosition();
     void textAlignment_data();
     void textAlignment();
@@ -92,6 +94,37 @@ void TestVireloSlidesViewerV1::pictureShowsAtFirstResize()
     QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
     // Scaled into the label, keeping its aspect ratio.
     QCOMPARE(label->pixmap(Qt::ReturnByValue).width(), 2 * label->pixmap(Qt::ReturnByValue).height());
+}
+
+void TestVireloSlidesViewerV1::pictureSetOffScreenShowsWhenShown()
+{
+    // A viewer inside a page not shown yet, as an exercise builds its recorder: the picture
+    // is not decoded at the label's size before its first layout, and shows, fitted to the
+    // label, when the page is.
+    QWidget page;
+    page.resize(160, 200);
+    auto *layout = new QVBoxLayout(&page);
+    auto *viewer = new VireloSlidesViewerV1(QString(), QString(), QString());
+    layout->addWidget(viewer);
+    viewer->vroMediaViewerSetTextVisible(false);
+    viewer->vroMediaViewerSetMedia(m_picture, QString(), QString());
+    QLabel *label = viewer->findChild<QLabel *>();
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(label->text(), QString());
+
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QVERIFY(label->width() < 200);
+    QCOMPARE(shown.size(), QSize(200, 100).scaled(label->size(), Qt::KeepAspectRatio));
+
+    // Hidden again, a new media waits for the next showing; an empty picture then clears it.
+    viewer->hide();
+    viewer->vroMediaViewerSetMedia(QString(), QString(), QString());
+    QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    viewer->show();
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestVireloSlidesViewerV1::textPosition()
