@@ -61,15 +61,18 @@ QMap<qint64, QVector<Scaled>> &scaledAhead()
 }
 
 // `ratio` > 0: each picture is also scaled smoothly to its own size times the ratio,
-// keeping its proportions, as the frame shows its backgrounds.
-void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
+// keeping its proportions, as the frame shows its backgrounds. The pictures named in
+// `widths` are scaled smoothly to that width instead, as the remote control shows its top
+// and its level.
+void startBatch(const QStringList &paths, bool premultiply, float ratio = 0,
+                const QMap<QString, int> &widths = QMap<QString, int>())
 {
     auto batch = std::make_shared<Batch>();
     batch->paths = paths;
     // Plain images only on the worker: a pixmap is made on the GUI thread. A picture with
     // transparency is premultiplied there too, as making the pixmap would do it on a screen
     // of 24 bits or more: the pixmap then takes the image as it is.
-    const auto decode = [paths, premultiply, ratio] {
+    const auto decode = [paths, premultiply, ratio, widths] {
         QMap<QString, Prepared> images;
         for (const QString &path : paths) {
             Prepared prepared;
@@ -87,7 +90,14 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0)
                                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             }
             prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
-            if (ratio > 0 && !prepared.image.isNull()) {
+            const int width = widths.value(path);
+            if (width > 0 && !prepared.image.isNull()) {
+                Scaled scaled;
+                scaled.size = QSize(width, -1);
+                scaled.kind = kParLargeur;
+                scaled.image = prepared.image.scaledToWidth(width, Qt::SmoothTransformation);
+                prepared.scaled.append(scaled);
+            } else if (ratio > 0 && !prepared.image.isNull()) {
                 // The very sums the frame's widgets make (a float ratio).
                 const float r = ratio;
                 Scaled scaled;
@@ -185,11 +195,19 @@ void vroPrepare()
     const float ratio = vroDirectLaunchRatio(screen ? screen->virtualGeometry().size() : QSize());
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
     // The remote control takes its pictures at once, as it is made: four workers
-    // share them, or the control would wait for one worker to decode them all in a row.
+    // share them, or the control would wait for one worker to decode them all in a row. Its
+    // top and its first level are shown at the remote control's width at that ratio (the
+    // very sum it makes, a float ratio times an int).
     const QStringList remote = vroRemoteControlPictures();
     const int share = (remote.size() + 3) / 4;
+    QMap<QString, int> widths;
+    if (ratio > 0) {
+        const int width = int(ratio * vroRemoteControlWidth());
+        widths.insert(QLatin1String(kBoutons) + QLatin1String("top"), width);
+        widths.insert(QStringLiteral(":/vireloexercicev1/niveaux/1"), width);
+    }
     for (int first = 0; first < remote.size(); first += share)
-        startBatch(remote.mid(first, share), premultiply);
+        startBatch(remote.mid(first, share), premultiply, 0, widths);
     startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
     startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
                premultiply);
@@ -288,7 +306,8 @@ QPixmap VireloScaledPictureV1::scaledToWidth(const QPixmap &source, int width)
     // Its own kind of ask: a width alone, kept apart from the aspect modes.
     const int kind = kParLargeur;
     if (source.isNull() || source.cacheKey() != m_sourceKey || QSize(width, -1) != m_size || m_mode != kind) {
-        m_scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
+        if (!VireloExercicePicturesV1::vroTakeScaled(source, QSize(width, -1), kind, &m_scaled))
+            m_scaled = source.scaledToWidth(width, Qt::SmoothTransformation);
         m_sourceKey = source.cacheKey();
         m_size = QSize(width, -1);
         m_mode = kind;

@@ -18,6 +18,12 @@ namespace VireloExercicePicturesV1 {
 // run; later calls do nothing).
 void vroPrepare();
 
+// The remote control's width on the design surface, which its top and its level fill.
+constexpr int vroRemoteControlWidth()
+{
+    return 498;
+}
+
 // The display ratio of the direct launch: the exercises' design surface (2048 x 1100) fitted
 // to the desktop's size.
 float vroDirectLaunchRatio(const QSize &desktop);

@@ -32,7 +32,7 @@ const char kBoutons[] = ":/vireloexercicev1/boutons/";
 // Object name shared by every work area; the quit pop-up disables them by it.
 const char kAireDeTravail[] = "VireloExerciceWidgetAireDeTravailV1";
 // Design width of the control and its x position on the 2048-pixel design surface.
-const int kLargeur = 498;
+const int kLargeur = VireloExercicePicturesV1::vroRemoteControlWidth();
 const int kPositionX = 1550;
 
 // The font the form gives a column button, kept before any shrinking.

@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void workAreaShowsTheScaledPicture();
     void takenOnceForItsOwnPixmapAndSize();
+    void remoteControlTopAndLevelByWidth();
 
 private:
     static QSize atRatio(const QPixmap &picture);
@@ -99,6 +100,36 @@ void TestVireloExerciceScaledAheadV1::takenOnceForItsOwnPixmapAndSize()
     QVERIFY(!VireloExercicePicturesV1::vroTakeScaled(source, size, Qt::KeepAspectRatio, &scaled));
     VireloScaledPictureV1 kept;
     QCOMPARE(kept.scaled(source, size, Qt::KeepAspectRatio).toImage(), freshScaled(kTelecommande, size));
+}
+
+// The remote control's top and first level, scaled ahead to its width at the ratio: what the
+// pixmap's own scaledToWidth() gives, taken by the width alone.
+void TestVireloExerciceScaledAheadV1::remoteControlTopAndLevelByWidth()
+{
+    const int width = int(m_ratio * VireloExercicePicturesV1::vroRemoteControlWidth());
+    const QString top = QStringLiteral(":/vireloexercicev1/boutons/top");
+    const QString level = QStringLiteral(":/vireloexercicev1/niveaux/1");
+    const auto freshToWidth = [width](const QString &path) {
+        QPixmapCache::clear();
+        const QImage image = QPixmap(path).scaledToWidth(width, Qt::SmoothTransformation).toImage();
+        QPixmapCache::clear();
+        return image;
+    };
+
+    const QPixmap topSource = VireloExercicePicturesV1::vroPixmap(top);
+    QVERIFY(!topSource.isNull());
+    QPixmap scaled;
+    QVERIFY(VireloExercicePicturesV1::vroTakeScaled(topSource, QSize(width, -1), Qt::KeepAspectRatioByExpanding + 1,
+                                                    &scaled));
+    QCOMPARE(scaled.toImage(), topSource.scaledToWidth(width, Qt::SmoothTransformation).toImage());
+    QCOMPARE(scaled.toImage(), freshToWidth(top));
+
+    const QPixmap levelSource = VireloExercicePicturesV1::vroPixmap(level);
+    VireloScaledPictureV1 kept;
+    QCOMPARE(kept.scaledToWidth(levelSource, width).toImage(), freshToWidth(level));
+    // Taken by that ask: nothing is left for it.
+    QVERIFY(!VireloExercicePicturesV1::vroTakeScaled(levelSource, QSize(width, -1),
+                                                     Qt::KeepAspectRatioByExpanding + 1, &scaled));
 }
 
 VIRELO_TEST_MAIN(TestVireloExerciceScaledAheadV1)
