@@ -125,9 +125,9 @@ void VireloSlidesViewerV1::vroMediaViewerRefreshPicture()
 {
     if (!m_label)
         return;
-    // Off the screen the label has no size of its own yet (before its first layout Qt gives it
-    // 100 x 30), and a picture decoded then is decoded again at the first showing: the refresh
-    // waits for the viewer to be shown, where the label has the size it is seen at.
+    // Nobody sees the picture of a viewer off the screen, whose label has Qt's 100 x 30 until
+    // its first layout: a picture decoded then would be decoded again at the first showing.
+    // The refresh waits for the viewer to be shown, where the label has the size it is seen at.
     if (!isVisible()) {
         m_refreshWhenShown = true;
         return;
