@@ -58,6 +58,7 @@ VireloPageAccueilV1::VireloPageAccueilV1(QWidget *parent)
     if (parent) {
         parent->setStyleSheet(m_settings->value(QStringLiteral("couleurFond")).toString());
         parent->setStyleSheet(parent->styleSheet() + QStringLiteral("margin: 0; border-width: 0"));
+        m_parentColore = !m_settings->value(QStringLiteral("couleurFond")).toString().isEmpty();
     }
 
     lireZones();
@@ -247,5 +248,11 @@ void VireloPageAccueilV1::resizeEvent(QResizeEvent *event)
 void VireloPageAccueilV1::showEvent(QShowEvent *event)
 {
     QGraphicsView::showEvent(event);
+    // The parent's colour covers every pixel around the view: filled, the parent is opaque,
+    // and what lies under it (the main window's stack, central widget and window) is not
+    // painted first at each repaint that reaches past the view, as the idle hint's do. Set
+    // here, once the parent is polished: the style sheet's polish turns filling off.
+    if (m_parentColore && parentWidget())
+        parentWidget()->setAutoFillBackground(true);
     setDimensionsWidget();
 }

@@ -72,6 +72,8 @@ private:
     QList<VireloZoneV1 *> m_zones;
     VireloGraphicMenuV1 *m_graphicMenu;
     QPushButton *m_btnRetourEditeur;
+    // Whether the parent was given the background's colour (then it is filled, see showEvent).
+    bool m_parentColore = false;
 };
 
 #endif // VIRELOPAGEACCUEILV1_H

@@ -21,6 +21,7 @@ private slots:
     void fitsParent();
     void equalAspectTakesTheHeight();
     void followsParentWhileShown();
+    void parentCoversWhatLiesUnder();
     void shippedZones();
     void placesMenuAndBackButton();
     void spaceBarShowsBubblesWhileHeld();
@@ -129,6 +130,43 @@ void TestVireloPageAccueilV1::followsParentWhileShown()
     QVERIFY(changed.count() >= 1);
     QCOMPARE(page.size(), QSize(2048, 1100));
     QCOMPARE(VireloProgramValuesV1::vroDisplayRatio(), 1.0f);
+}
+
+void TestVireloPageAccueilV1::parentCoversWhatLiesUnder()
+{
+    // A repaint of the page's edge around the view (the idle hint reaches there) paints the
+    // page's colour, and nothing of what lies under the page.
+    QWidget fenetre;
+    fenetre.resize(1024, 600);
+    QWidget *pageParent = new QWidget(&fenetre);
+    pageParent->resize(1024, 600);
+    VireloPageAccueilV1 page(pageParent);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QCOMPARE(page.geometry(), QRect(0, 25, 1024, 550));
+    // The first frame painted whole, the window under the page included.
+    QTest::qWait(50);
+
+    struct Peintures : QObject {
+        int fenetre = 0, page = 0;
+        QObject *laFenetre = nullptr, *laPage = nullptr;
+        bool eventFilter(QObject *objet, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                fenetre += objet == laFenetre;
+                page += objet == laPage;
+            }
+            return false;
+        }
+    } peintures;
+    peintures.laFenetre = &fenetre;
+    peintures.laPage = pageParent;
+    fenetre.installEventFilter(&peintures);
+    pageParent->installEventFilter(&peintures);
+    pageParent->update(QRect(0, 575, 1024, 25));
+    QTRY_VERIFY(peintures.page > 0);
+    QCOMPARE(peintures.fenetre, 0);
+    QCOMPARE(pageParent->grab(QRect(10, 590, 1, 1)).toImage().pixelColor(0, 0), QColor(31, 44, 78));
 }
 
 void TestVireloPageAccueilV1::shippedZones()
