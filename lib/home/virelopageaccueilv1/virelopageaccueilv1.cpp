@@ -56,9 +56,10 @@ VireloPageAccueilV1::VireloPageAccueilV1(QWidget *parent)
         }
     }
     if (parent) {
-        parent->setStyleSheet(m_settings->value(QStringLiteral("couleurFond")).toString());
+        const QString couleurFond = m_settings->value(QStringLiteral("couleurFond")).toString();
+        parent->setStyleSheet(couleurFond);
         parent->setStyleSheet(parent->styleSheet() + QStringLiteral("margin: 0; border-width: 0"));
-        m_parentColore = !m_settings->value(QStringLiteral("couleurFond")).toString().isEmpty();
+        m_parentColore = !couleurFond.isEmpty();
     }
 
     lireZones();
