@@ -14,6 +14,7 @@
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
 #include "virelomultimediav1/virelosounddevicelistingv1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
+#include "vireloscreenv1/virelowindowbufferv1.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -302,6 +303,9 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
 
     qDebug() << module->vroFileGetFileInfo(0).absoluteFilePath();
     view->show();
+    // The exercise's first states are entered before the view's first paint: its buffer's
+    // memory comes in meanwhile.
+    vroPrepareWindowBuffer(view);
     return view;
 }
 

@@ -1,0 +1,41 @@
+#include "virelowindowbufferv1.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <thread>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+void vroPrepareWindowBuffer(QWidget *window)
+{
+    if (!window || !window->isWindow() || !window->isVisible())
+        return;
+    QBackingStore *store = window->backingStore();
+    if (!store || window->size().isEmpty())
+        return;
+    // The size the first paint would give it; a window resized before that paint gets a
+    // new buffer then, as it would have anyway.
+    if (store->size() != window->size())
+        store->resize(window->size());
+    QPaintDevice *device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const QImage *image = static_cast<const QImage *>(device);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(image->constBits()) + static_cast<std::uintptr_t>(image->sizeInBytes());
+    if (!image->constBits() || end <= start)
+        return;
+    // Populating maps the pages without touching what they hold, and only fails where the
+    // range is no longer mapped (the window went first) or where the system is too old to
+    // know the request: either way the paint then takes the pages itself.
+    std::thread([start, end] { madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE); }).detach();
+}
