@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <thread>
 
@@ -36,6 +37,16 @@ void vroPrepareWindowBuffer(QWidget *window)
         return;
     // Populating maps the pages without touching what they hold, and only fails where the
     // range is no longer mapped (the window went first) or where the system is too old to
-    // know the request: either way the paint then takes the pages itself.
-    std::thread([start, end] { madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE); }).detach();
+    // know the request: either way the paint then takes the pages itself. It holds the
+    // process's memory map for reading while it runs: a piece at a time lets the threads
+    // that map memory meanwhile (picture decoders, library loads) in between, and the
+    // program's thread, whose own first touches would otherwise queue behind them.
+    const std::uintptr_t piece = 64 * page;
+    std::thread([start, end, piece] {
+        for (std::uintptr_t from = start; from < end; from += piece) {
+            const std::uintptr_t length = std::min(piece, end - from);
+            if (madvise(reinterpret_cast<void *>(from), length, MADV_POPULATE_WRITE) != 0)
+                return;
+        }
+    }).detach();
 }
