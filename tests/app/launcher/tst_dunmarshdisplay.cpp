@@ -107,18 +107,26 @@ static TestSupport::Run underXvfb(const QString &script, const QString &home,
     for (const QString &key : extra.keys())
         env.insert(key, extra.value(key));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"),
-                                                QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
-                                                QStringLiteral("-c"), script });
     TestSupport::Run run;
-    if (!process.waitForStarted(10000))
-        return run;
-    run.finished = process.waitForFinished(90000);
-    if (!run.finished)
-        process.kill();
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    // xvfb-run now and then hands over a display whose server is not there by the time the
+    // program connects (a loaded machine, one server ending as the next one starts): a
+    // program that never reached any X server is run once more under a new one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        process.start(QStringLiteral("xvfb-run"), { QStringLiteral("-a"), QStringLiteral("-s"),
+                                                    QStringLiteral("-screen 0 1280x800x24"), QStringLiteral("sh"),
+                                                    QStringLiteral("-c"), script });
+        run = TestSupport::Run();
+        if (!process.waitForStarted(10000))
+            return run;
+        run.finished = process.waitForFinished(90000);
+        if (!run.finished)
+            process.kill();
+        run.exitCode = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        if (!run.finished || !run.err.contains("could not connect to display"))
+            break;
+    }
     return run;
 }
 
