@@ -60,7 +60,10 @@ public:
             fetch(url);
             return;
         }
-        QHostInfo::lookupHost(url.host(), this, &WpadDetection::found);
+        // By the slot's name: Qt frees the functor form's slot only when the answer is
+        // delivered, so a detection that ends first (the program closing during a slow
+        // lookup) would leave it behind. A named slot of a receiver gone is simply not called.
+        QHostInfo::lookupHost(url.host(), this, SLOT(found(QHostInfo)));
     }
 
 private slots:

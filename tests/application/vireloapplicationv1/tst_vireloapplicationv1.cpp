@@ -240,7 +240,10 @@ void TestVireloApplicationV1::shutDownLosesNothing()
     QVERIFY(child.waitForFinished(60000));
     const QByteArray out = child.readAllStandardOutput();
     const QByteArray err = child.readAllStandardError();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, err.right(2000).constData());
+    // Stopped short of the message's limit: the end of the child's output tells why it failed.
+    const QByteArray why = "status " + QByteArray::number(child.exitStatus()) + " code "
+            + QByteArray::number(child.exitCode()) + "\n" + out.right(300) + "\n" + err.right(500);
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, why.constData());
 
     const int marker = out.indexOf("module-directory:");
     QVERIFY2(marker >= 0, out.constData());

@@ -200,17 +200,24 @@ void TestVireloNetworkAccessManagerV1Proxy::detection_data()
 {
     QTest::addColumn<QString>("wpadProxy");
     QTest::addColumn<bool>("applied");
-    QTest::newRow("PROXY host:port; DIRECT") << "127.0.0.1:3129" << true;
-    QTest::newRow("DIRECT only") << "" << false;
+    QTest::addColumn<QString>("host");
+    QTest::newRow("PROXY host:port; DIRECT") << "127.0.0.1:3129" << true << QString();
+    QTest::newRow("DIRECT only") << "" << false << QString();
+    // A name is looked up before the file is fetched.
+    QTest::newRow("file on a named host") << "127.0.0.1:3129" << true << QStringLiteral("localhost");
 }
 
 void TestVireloNetworkAccessManagerV1Proxy::detection()
 {
     QFETCH(QString, wpadProxy);
     QFETCH(bool, applied);
+    QFETCH(QString, host);
     PlatformExtras server(wpadProxy.isEmpty() ? QStringList() : QStringList { QStringLiteral("--wpad-proxy"), wpadProxy });
     QVERIFY(server.isRunning());
-    qputenv("VIRELO_NETWORK_WPADURL", server.url(QStringLiteral("wpad.dat")).toUtf8());
+    QUrl file(server.url(QStringLiteral("wpad.dat")));
+    if (!host.isEmpty())
+        file.setHost(host);
+    qputenv("VIRELO_NETWORK_WPADURL", file.toString().toUtf8());
     VireloNetworkAccessManagerV1 manager;
     QCOMPARE(manager.vroGetProxyMode(), 1);
     QTRY_VERIFY(manager.vroIsInternetAvailable());
