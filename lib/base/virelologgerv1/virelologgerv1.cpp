@@ -1,5 +1,6 @@
 #include "virelologgerv1.h"
 
+#include <QCalendar>
 #include <QDateTime>
 #include <QLocale>
 #include <QFileInfo>
@@ -327,10 +328,15 @@ void VireloLoggerV1::Helper::formatAndQueue()
     Q_ASSERT(m_level >= TraceLevel && m_level <= OffLevel && "bad log level");
     // Formatted through the C locale: QDateTime's own formatting reads the system locale,
     // whose shared data Qt 5 rewrites unguarded, so lines of threads logging at once came
-    // out now and then without their time.
+    // out now and then without their time. The calendar too is made once, under the
+    // static's guard: Qt 5 registers its calendars at their first use, unguarded, and
+    // threads formatting their first dates at once could get none (a line without its
+    // time) or one being deleted.
+    static const QCalendar gregorian;
     const QString completeMessage = QStringLiteral("%1 %2 %3")
             .arg(LevelToText(m_level),
-                 QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
+                 QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"),
+                                       gregorian),
                  m_buffer);
     VireloLoggerV1::instance().queueLine(completeMessage, m_level);
 }
