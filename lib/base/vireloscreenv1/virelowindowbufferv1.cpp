@@ -30,11 +30,12 @@ void vroPrepareWindowBuffer(QWidget *window)
     if (!device || device->devType() != QInternal::Image)
         return;
     const QImage *image = static_cast<const QImage *>(device);
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(image->constBits()) + static_cast<std::uintptr_t>(image->sizeInBytes());
-    if (!image->constBits() || end <= start)
+    if (!image->constBits() || image->sizeInBytes() <= 0)
         return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto bits = reinterpret_cast<std::uintptr_t>(image->constBits());
+    const std::uintptr_t start = bits & ~(page - 1);
+    const std::uintptr_t end = bits + static_cast<std::uintptr_t>(image->sizeInBytes());
     // Populating maps the pages without touching what they hold, and only fails where the
     // range is no longer mapped (the window went first) or where the system is too old to
     // know the request: either way the paint then takes the pages itself. It holds the
