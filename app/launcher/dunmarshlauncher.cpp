@@ -6,6 +6,7 @@
 #include "exerciceenregistre.h"
 #include "exerciceimagesenordre.h"
 #include "vireloetiquettesv1/vireloetiquettesv1.h"
+#include "vireloexercicev1/vireloafterfirstframev1.h"
 #include "vireloexercicev1/vireloexercicepicturesv1.h"
 #include "vireloexercicev1/vireloexercicev1.h"
 #include "vireloboxfilemanagerv1/vireloboxfilemanagerv1.h"
@@ -26,7 +27,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <optional>
+#include <memory>
 
 void DunmarshLauncher::showFrenchHelp()
 {
@@ -226,13 +227,17 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     // load to end, and the survey below loads ALSA.
     if (!options.module().isEmpty())
         VireloFileV1::vroFilePrepareOpen(options.module());
-    // The first screen shows the instruction player's output toggle, whose state the output
-    // devices give: ALSA's survey of its devices, the dearest part of choosing them, starts
-    // on a worker now and is ready, or nearly, when Qt's sound back end asks for it below.
+    // The output devices are chosen once the view's first frame is on the screen: choosing
+    // them loads Qt's sound back ends (and connects to the sound server when there is one),
+    // which the first frame does not need. Its instruction player shows its output toggle
+    // as without head-phones until then. ALSA's survey of its devices, the dearest part of
+    // the choice, is taken on a worker meanwhile, and answers when Qt's back end asks.
     const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
-    std::optional<VireloSoundDeviceListingV1> deviceListing;
-    if (knownExercise && settings && !settings->outputDevicesChosen())
-        deviceListing.emplace(VireloSoundDeviceListingV1::SurveyAhead);
+    std::shared_ptr<VireloSoundDeviceListingV1> deviceListing;
+    if (knownExercise && settings && !settings->outputDevicesChosen()) {
+        deviceListing = std::make_shared<VireloSoundDeviceListingV1>(VireloSoundDeviceListingV1::SurveyAhead);
+        settings->vroPutOffOutputs();
+    }
     // The exercise's frame pictures decode on worker threads meanwhile.
     VireloExercicePicturesV1::vroPrepare();
 
@@ -250,15 +255,9 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     }
 
     // The exercise's frame (work area, remote control, message pop-up) needs no module: it is
-    // built while the module unpacks, and the exercise takes it. Its instruction player
-    // chooses the output devices as it is built.
-    if (knownExercise) {
+    // built while the module unpacks, and the exercise takes it.
+    if (knownExercise)
         VireloExerciceV1::vroPrepareFrame(view);
-        if (settings)
-            settings->currentOutputDevice();
-    }
-    // Later listings survey ALSA afresh.
-    deviceListing.reset();
 
     // Lives for the rest of the run; the record exercise shares it.
     module = QSharedPointer<VireloFileV1>(new VireloFileV1(nullptr), &QObject::deleteLater);
@@ -306,6 +305,14 @@ QWidget *DunmarshLauncher::launch(const QStringList &arguments, QSharedPointer<V
     // The exercise's first states are entered before the view's first paint: its buffer's
     // memory comes in meanwhile.
     vroPrepareWindowBuffer(view);
+    if (deviceListing) {
+        // The listing ends with the choice: later listings survey ALSA afresh.
+        VireloMultiMediaSettingsV1 *outputs = settings.data();
+        VireloAfterFirstFrameV1::vroRun(view, outputs, [outputs, deviceListing]() mutable {
+            outputs->currentOutputDevice();
+            deviceListing.reset();
+        });
+    }
     return view;
 }
 

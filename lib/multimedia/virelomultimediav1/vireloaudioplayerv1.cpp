@@ -6,8 +6,13 @@ VireloAudioPlayerV1::VireloAudioPlayerV1(QObject *parent)
     : QObject(parent)
 {
     init();
-    if (m_settings)
+    if (m_settings && m_settings->outputsPutOff()) {
+        m_outputAwaited = true;
+        connect(m_settings.data(), &VireloMultiMediaSettingsV1::signalVroOutputsChosen, this,
+                &VireloAudioPlayerV1::takeSettingsOutput);
+    } else if (m_settings) {
         m_outputDevice = m_settings->currentOutputDevice();
+    }
 }
 
 VireloAudioPlayerV1::VireloAudioPlayerV1(QAudioDeviceInfo device, QObject *parent)
@@ -74,7 +79,22 @@ void VireloAudioPlayerV1::setVolume(qreal volume)
 
 void VireloAudioPlayerV1::setOutputDevice(QAudioDeviceInfo device)
 {
+    m_outputAwaited = false;
     m_outputDevice = device;
+}
+
+QAudioDeviceInfo VireloAudioPlayerV1::outputDevice() const
+{
+    // Asking chooses the outputs, whose signal hands this player its device.
+    return m_outputAwaited && m_settings ? m_settings->currentOutputDevice() : m_outputDevice;
+}
+
+void VireloAudioPlayerV1::takeSettingsOutput()
+{
+    if (!m_outputAwaited)
+        return;
+    m_outputAwaited = false;
+    m_outputDevice = m_settings->currentOutputDevice();
 }
 
 void VireloAudioPlayerV1::play()
@@ -127,7 +147,7 @@ void VireloAudioPlayerV1::play(QPointer<QIODevice> ioDevice, qint64 duration)
         duration = bytesPerSecond > 0 ? (ioDevice->size() - WaveFileWriter::HeaderSize) * 1000 / bytesPerSecond : 0;
     }
 
-    QAudioDeviceInfo device = m_outputDevice;
+    QAudioDeviceInfo device = outputDevice();
     if (device.isNull())
         device = QAudioDeviceInfo::defaultOutputDevice();
     m_output = new QAudioOutput(device, m_format, this);

@@ -33,7 +33,7 @@ public:
     void setVolume(qreal volume);
     // The device of the next output.
     void setOutputDevice(QAudioDeviceInfo device);
-    QAudioDeviceInfo outputDevice() const { return m_outputDevice; }
+    QAudioDeviceInfo outputDevice() const;
 
 public slots:
     // Decodes the file and plays it from its beginning.
@@ -60,12 +60,18 @@ private slots:
 
 private:
     void init();
+    // The settings' current output, taken when they choose it (a player made while the outputs
+    // were put off).
+    void takeSettingsOutput();
     void discardDecoder();
     void reportFailedEnd();
 
     QString m_fileName;
     QAudioFormat m_format;
     QAudioDeviceInfo m_outputDevice;
+    // Made while the outputs were put off, and given no device since: the settings' current
+    // output is taken once they choose it.
+    bool m_outputAwaited = false;
     QPointer<QAudioOutput> m_output;
     QPointer<VireloAudioDecoderV1> m_decoder;
     qreal m_volume = 1.0;

@@ -23,6 +23,10 @@ VireloControlAudioV1::VireloControlAudioV1(VireloMultiMediaV1 *owner, enumContro
     ui->btnVireloControlAudioRecord->hide();
     vroControlAudioSetEnabled(false);
     ui->wgVireloControlAudioLevelMeter->hide();
+    const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
+    if (settings && settings->outputsPutOff())
+        connect(settings.data(), &VireloMultiMediaSettingsV1::signalVroOutputsChosen, this,
+                &VireloControlAudioV1::takeOutputs);
     if (!headphonesAvailable())
         ui->btnVireloControlAudioToggleOutput->setEnabled(false);
     vroControlAudioSetSpeedVisible(false);
@@ -52,7 +56,12 @@ QAbstractButton *VireloControlAudioV1::buttonOf(enumControlButton button) const
 bool VireloControlAudioV1::headphonesAvailable() const
 {
     const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
-    return settings && !settings->headphonesDevice().isNull();
+    return settings && !settings->outputsPutOff() && !settings->headphonesDevice().isNull();
+}
+
+void VireloControlAudioV1::takeOutputs()
+{
+    ui->btnVireloControlAudioToggleOutput->setEnabled(m_toggleOutputEnabled && headphonesAvailable());
 }
 
 void VireloControlAudioV1::vroControlAudioSetState(enumControlAudioState state)
@@ -159,8 +168,10 @@ void VireloControlAudioV1::vroControlAudioSetButtonsEnabled(flagControlButtons b
     if (buttons & BtnNext) ui->btnVireloControlAudioNext->setEnabled(enabled);
     if (buttons & BtnMagnifyingGlass) ui->btnVireloControlAudioMagnifyingGlass->setEnabled(enabled);
     if (buttons & BtnHide) ui->btnVireloControlAudioHide->setEnabled(enabled);
-    if (buttons & BtnToggleOutput)
+    if (buttons & BtnToggleOutput) {
+        m_toggleOutputEnabled = enabled;
         ui->btnVireloControlAudioToggleOutput->setEnabled(enabled && headphonesAvailable());
+    }
 }
 
 void VireloControlAudioV1::vroControlAudioSetEnabled(bool enabled)

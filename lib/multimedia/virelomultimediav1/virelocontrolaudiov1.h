@@ -105,7 +105,10 @@ private:
 
     void setOutputIcons(bool headPhones);
     QAbstractButton *buttonOf(enumControlButton button) const;
+    // Head-phones to toggle to: none known while the outputs are put off.
     bool headphonesAvailable() const;
+    // The toggle as its state asks and the outputs allow, once they are chosen.
+    void takeOutputs();
     void changeSpeed(int step);
 
     Ui::VireloControlAudioV1 *ui;
@@ -115,6 +118,8 @@ private:
     enumControlAudioState m_state = Stopped;
     QBoxLayout::Direction m_direction = QBoxLayout::LeftToRight;
     bool m_speedVisible = false;
+    // What the bar's state asks of the output toggle, head-phones or not.
+    bool m_toggleOutputEnabled = true;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VireloControlAudioV1::flagControlButtons)

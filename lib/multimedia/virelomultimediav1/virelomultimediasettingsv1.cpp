@@ -111,6 +111,8 @@ void VireloMultiMediaSettingsV1::chooseOutputsNow() const
     m_currentOutputDevice = c.current;
     m_headphonesDevice = c.headphones;
     m_loudspeakersDevice = c.loudspeakers;
+    // Asked through a reader: those waiting on the choice take it before the reader goes on.
+    emit const_cast<VireloMultiMediaSettingsV1 *>(this)->signalVroOutputsChosen();
 }
 
 void VireloMultiMediaSettingsV1::chooseInputNow() const

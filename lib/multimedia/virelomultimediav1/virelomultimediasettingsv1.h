@@ -78,6 +78,18 @@ public:
     bool outputDevicesChosen() const { return m_outputsChosen; }
     bool inputDeviceChosen() const { return m_inputChosen; }
 
+    // A window whose first frame should not wait for the outputs (the direct road: choosing
+    // them loads Qt's sound back ends, and connects to the sound server when there is one)
+    // puts them off until something asks for one. Meanwhile the players and their output
+    // toggles built read no device: they show the toggle as a machine without head-phones
+    // does, and take the choice when signalVroOutputsChosen() tells it.
+    void vroPutOffOutputs() { m_outputsPutOff = true; }
+    bool outputsPutOff() const { return m_outputsPutOff && !m_outputsChosen; }
+
+signals:
+    // The outputs were just chosen (once per settings object), by the first ask for one.
+    void signalVroOutputsChosen();
+
 private:
     // Asking the sound back end for its devices is a large part of the program's start (the
     // ALSA device list), and most starts play nothing before the home page: the devices are
@@ -104,6 +116,7 @@ private:
     mutable QAudioDeviceInfo m_loudspeakersDevice;
     mutable QAudioDeviceInfo m_inputDevice;
     mutable bool m_outputsChosen = false;
+    bool m_outputsPutOff = false;
     mutable bool m_inputChosen = false;
     int m_ttsLanguage = -1;
     bool m_textVisible = true;

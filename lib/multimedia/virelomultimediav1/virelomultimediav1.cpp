@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QState>
 #include <QStateMachine>
 #include <QStyleOption>
@@ -154,8 +155,14 @@ void VireloMultiMediaV1::initialise()
     connect(m_controlAudio, &VireloControlAudioV1::signalVroControlAudioSpeedChanged, this,
             &VireloMultiMediaV1::vroMultiMediaSetPicoSpeed, Qt::UniqueConnection);
     if (m_settings) {
-        m_outputDevice = m_settings->currentOutputDevice();
-        m_controlAudio->vroControlAudioSetOutputChecked(m_outputDevice == m_settings->headphonesDevice());
+        if (m_settings->outputsPutOff()) {
+            // Shown as without head-phones until the outputs are chosen.
+            m_controlAudio->vroControlAudioSetOutputChecked(false);
+            connect(m_settings.data(), &VireloMultiMediaSettingsV1::signalVroOutputsChosen, this,
+                    &VireloMultiMediaV1::takeOutputs, Qt::UniqueConnection);
+        } else {
+            takeOutputs();
+        }
     }
 
     const ViewerFactory &factory = viewerFactory();
@@ -693,6 +700,16 @@ void VireloMultiMediaV1::slotVroViewerPlayingMediaPausedCurrentTime(qint64)
 void VireloMultiMediaV1::slotVroViewerLevel(double level)
 {
     m_controlAudio->getLevelMeter()->slotVireloAudioLevelWidgetSetLevel(level);
+}
+
+void VireloMultiMediaV1::takeOutputs()
+{
+    m_outputDevice = m_settings->currentOutputDevice();
+    if (!m_controlAudio)
+        return;
+    // Telling the toggle what the settings already hold: nothing is to be switched.
+    const QSignalBlocker quiet(m_controlAudio);
+    m_controlAudio->vroControlAudioSetOutputChecked(m_outputDevice == m_settings->headphonesDevice());
 }
 
 void VireloMultiMediaV1::slotVroPlayerToggleOutput(bool headPhones)

@@ -157,6 +157,8 @@ private:
     bool listHasSound() const;
     void construct(enumMediaViewerType type);
     void initialise();
+    // The toggle checked as the current output is the head-phones or not.
+    void takeOutputs();
     void buildStateMachine();
     void showMedia(int index);
     void createSpeech(int language);

@@ -27,7 +27,7 @@ class TestDunmarshLauncher : public QObject
 {
     Q_OBJECT
 private slots:
-    void launchChoosesTheDevicesAndTheExerciseTakesItsFrame();
+    void launchChoosesTheDevicesOnceShownAndTheExerciseTakesItsFrame();
     void missingModuleShowsTheProblemAndClosingItEnds();
     void unopenedModuleShowsOneWholeProblemBox_data();
     void unopenedModuleShowsOneWholeProblemBox();
@@ -71,7 +71,7 @@ static QStringList deviceNames(const QList<QAudioDeviceInfo> &devices)
     return names;
 }
 
-void TestDunmarshLauncher::launchChoosesTheDevicesAndTheExerciseTakesItsFrame()
+void TestDunmarshLauncher::launchChoosesTheDevicesOnceShownAndTheExerciseTakesItsFrame()
 {
     const QSharedPointer<VireloMultiMediaSettingsV1> settings = VireloMultiMediaSettingsV1::vroShared();
     QVERIFY(settings);
@@ -81,15 +81,6 @@ void TestDunmarshLauncher::launchChoosesTheDevicesAndTheExerciseTakesItsFrame()
     QPointer<QWidget> view = DunmarshLauncher::launch(
             { "prog", "--exercice=ExerciceEcouteHistoire", "--module=" + shippedModule() }, module);
     QVERIFY(view);
-    QVERIFY(settings->outputDevicesChosen());
-    // The devices the rules choose from Qt's own lists, listed outside any scope.
-    const VireloMultiMediaSettingsV1::DeviceNames names = VireloMultiMediaSettingsV1::vroChooseDeviceNames(
-            QAudioDeviceInfo::defaultOutputDevice().deviceName(),
-            deviceNames(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput)), QString(), QStringList());
-    QCOMPARE(settings->currentOutputDevice().deviceName(), names.currentOutput);
-    QCOMPARE(settings->headphonesDevice().deviceName(), names.headphones);
-    QCOMPARE(settings->loudspeakersDevice().deviceName(), names.loudspeakers);
-
     // One frame in the view, the exercise's: the one built while the module unpacked.
     auto *exercise = qobject_cast<VireloExerciceV1 *>(exerciseIn(view));
     QVERIFY(exercise);
@@ -100,16 +91,38 @@ void TestDunmarshLauncher::launchChoosesTheDevicesAndTheExerciseTakesItsFrame()
     QCOMPARE(view->findChildren<VireloExerciceWidgetMessageV1 *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     QCOMPARE(view->findChildren<VireloExerciceWidgetAireDeTravailV1 *>(QString(), Qt::FindDirectChildrenOnly).size(),
              1);
-    // The players' output toggles (the instruction's one on the first screen) tell the choice.
-    int toggles = 0;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->objectName() != QLatin1String("btnVireloControlAudioToggleOutput"))
-            continue;
-        ++toggles;
-        QCOMPARE(qobject_cast<QAbstractButton *>(widget)->isChecked(),
-                 settings->currentOutputDevice() == settings->headphonesDevice());
+
+    // The view's first frame does not wait for the devices: until they are chosen, the
+    // instruction player's toggle is shown as on a machine without head-phones.
+    QVERIFY(!settings->outputDevicesChosen());
+    const auto toggles = [] {
+        QList<QAbstractButton *> found;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QLatin1String("btnVireloControlAudioToggleOutput"))
+                found << qobject_cast<QAbstractButton *>(widget);
+        }
+        return found;
+    };
+    QVERIFY(!toggles().isEmpty());
+    for (QAbstractButton *toggle : toggles()) {
+        QVERIFY(!toggle->isEnabled());
+        QVERIFY(!toggle->isChecked());
     }
-    QVERIFY(toggles > 0);
+    QTRY_VERIFY(settings->outputDevicesChosen());
+    // The devices the rules choose from Qt's own lists, listed outside any scope.
+    const VireloMultiMediaSettingsV1::DeviceNames names = VireloMultiMediaSettingsV1::vroChooseDeviceNames(
+            QAudioDeviceInfo::defaultOutputDevice().deviceName(),
+            deviceNames(QAudioDeviceInfo::availableDevices(QAudio::AudioOutput)), QString(), QStringList());
+    QCOMPARE(settings->currentOutputDevice().deviceName(), names.currentOutput);
+    QCOMPARE(settings->headphonesDevice().deviceName(), names.headphones);
+    QCOMPARE(settings->loudspeakersDevice().deviceName(), names.loudspeakers);
+
+    // The players' output toggles (the instruction's one on the first screen) tell the choice.
+    for (QAbstractButton *toggle : toggles()) {
+        QCOMPARE(toggle->isChecked(), settings->currentOutputDevice() == settings->headphonesDevice());
+        if (settings->headphonesDevice().isNull())
+            QVERIFY(!toggle->isEnabled());
+    }
 
     module.clear();
     exercise->deleteLater();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "testsupport.h"
+#include "virelomultimediav1/vireloaudioplayerv1.h"
 #include "virelomultimediav1/virelocontrolaudiov1.h"
 #include "virelomultimediav1/vireloinstructionv1.h"
 #include "virelomultimediav1/virelomultimediasettingsv1.h"
@@ -26,6 +27,7 @@ private slots:
     void spokenTextMovesTheShowOn();
     void instructionBoxRecordsPlaysDeletesAndResets();
     void firstRecordingCanBePlayedBack();
+    void playersBuiltBeforeTheOutputsTakeThemWhenChosen();
 
 private:
     VireloMultiMediaV1 *facade(const QList<VireloMediaMedias> &medias, int speech, int mode);
@@ -58,6 +60,7 @@ void TestVireloMultiMediaSoundV1::init()
 
 void TestVireloMultiMediaSoundV1::cleanup()
 {
+    VireloMultiMediaSettingsV1::vroSetShared(m_settings);
     for (QPointer<QWidget> widget : m_widgets)
         delete widget.data();
     m_widgets.clear();
@@ -238,6 +241,49 @@ void TestVireloMultiMediaSoundV1::firstRecordingCanBePlayedBack()
     play->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("Stopped")), 15000);
     QCOMPARE(m_log.first(), QStringLiteral("Playing"));
+}
+
+
+
+void TestVireloMultiMediaSoundV1::playersBuiltBeforeTheOutputsTakeThemWhenChosen()
+{
+    const QList<VireloMediaMedias> medias { VireloMediaMedias(QString(), tone("a.ogg", 0.4), QStringLiteral("A")) };
+    // A bar built once the outputs are chosen: the server's head-set is the current output.
+    VireloMultiMediaV1 *chosen = facade(medias, -1, VireloMultiMediaSettingsV1::Manual);
+    QAbstractButton *chosenToggle = barButton(chosen, "btnVireloControlAudioToggleOutput");
+    QVERIFY(chosenToggle->isEnabled());
+    QVERIFY(chosenToggle->isChecked());
+
+    // The same bar, and two players, built while fresh settings put the outputs off.
+    QSharedPointer<VireloMultiMediaSettingsV1> putOff(new VireloMultiMediaSettingsV1);
+    VireloMultiMediaSettingsV1::vroSetShared(putOff);
+    putOff->vroPutOffOutputs();
+    VireloMultiMediaV1 *waiting = facade(medias, -1, VireloMultiMediaSettingsV1::Manual);
+    QAbstractButton *toggle = barButton(waiting, "btnVireloControlAudioToggleOutput");
+    VireloAudioPlayerV1 player;
+    VireloAudioPlayerV1 given;
+    given.setOutputDevice(m_settings->loudspeakersDevice());
+    QVERIFY(!putOff->outputDevicesChosen());
+    // Shown as on a machine without head-phones.
+    QVERIFY(!toggle->isEnabled());
+    QVERIFY(!toggle->isChecked());
+
+    // Playing asks for the output: the outputs are chosen, and all take them.
+    barButton(waiting, "btnVireloControlAudioPlay")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("finished")), 15000);
+    QVERIFY(putOff->outputDevicesChosen());
+    QCOMPARE(putOff->currentOutputDevice().deviceName(), QStringLiteral("ci_USB_headset"));
+    QVERIFY(toggle->isEnabled());
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(toggle->grab().toImage(), chosenToggle->grab().toImage());
+    QCOMPARE(player.outputDevice(), putOff->currentOutputDevice());
+    // A device given to a player is kept.
+    QCOMPARE(given.outputDevice().deviceName(), QStringLiteral("ci_pci_speakers"));
+    // Toggling goes on as before: to the loud-speakers and back.
+    toggle->click();
+    QCOMPARE(putOff->currentOutputDevice().deviceName(), QStringLiteral("ci_pci_speakers"));
+    toggle->click();
+    QCOMPARE(putOff->currentOutputDevice().deviceName(), QStringLiteral("ci_USB_headset"));
 }
 
 VIRELO_TEST_MAIN(TestVireloMultiMediaSoundV1)
