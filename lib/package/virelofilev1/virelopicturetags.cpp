@@ -10,6 +10,10 @@
 #include <QtDebug>
 
 #include <exception>
+#include <new>
+#include <string>
+
+#include <dlfcn.h>
 
 #include <exiv2/exiv2.hpp>
 
@@ -47,6 +51,98 @@ QByteArray pngBytes(const QImage &image)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+// exiv2 is reached through the loader at the first use of a tag, not linked: with the XML
+// library it brings, it was loaded and bound at every start of the program (about a
+// one to two milliseconds), for the tags that only publishing writes. Only its headers are
+// taken; what a call needs beyond the classes' virtual functions is looked up by name, the
+// member functions called with the object as their first argument, as the platform's C++
+// calling convention has it. The names are those of the exiv2 the program is built with.
+static_assert(EXIV2_MAJOR_VERSION == 0 && EXIV2_MINOR_VERSION == 27,
+              "the names looked up in libexiv2 are those of exiv2 0.27");
+const char Exiv2Library[] = "libexiv2.so.27";
+
+struct Exiv2Calls {
+    Exiv2::Image::AutoPtr (*open)(const std::string &path, bool useCurl) = nullptr;
+    Exiv2::Value::AutoPtr (*createValue)(Exiv2::TypeId type) = nullptr;
+    void (*makeKey)(Exiv2::ExifKey *key, const std::string &name) = nullptr;
+    void (*add)(Exiv2::ExifData *exif, const Exiv2::ExifKey &key, const Exiv2::Value *value) = nullptr;
+    Exiv2::Exifdatum &(*assign)(Exiv2::Exifdatum *datum, const std::string &text) = nullptr;
+    // Why the tags cannot be reached; empty when every call was found.
+    QString missing;
+};
+
+template <typename Function>
+void resolve(void *library, const char *name, Function *function, QString *missing)
+{
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!*function && missing->isEmpty())
+        *missing = QStringLiteral("Cannot load exiv2 (%1): no %2").arg(QLatin1String(Exiv2Library), QLatin1String(name));
+}
+
+// Loaded once, at the first use, and never unloaded; a library that cannot be used is said
+// once, in the log.
+const Exiv2Calls &exiv2()
+{
+    static const Exiv2Calls calls = [] {
+        Exiv2Calls found;
+        void *library = dlopen(Exiv2Library, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            found.missing = QStringLiteral("Cannot load exiv2 (%1): %2")
+                                .arg(QLatin1String(Exiv2Library), QString::fromLocal8Bit(dlerror()));
+            qWarning() << found.missing;
+            return found;
+        }
+        // Exiv2::ImageFactory::open(const std::string &, bool)
+        resolve(library, "_ZN5Exiv212ImageFactory4openERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb",
+                &found.open, &found.missing);
+        // Exiv2::Value::create(Exiv2::TypeId)
+        resolve(library, "_ZN5Exiv25Value6createENS_6TypeIdE", &found.createValue, &found.missing);
+        // Exiv2::ExifKey::ExifKey(const std::string &)
+        resolve(library, "_ZN5Exiv27ExifKeyC1ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE",
+                &found.makeKey, &found.missing);
+        // Exiv2::ExifData::add(const Exiv2::ExifKey &, const Exiv2::Value *)
+        resolve(library, "_ZN5Exiv28ExifData3addERKNS_7ExifKeyEPKNS_5ValueE", &found.add, &found.missing);
+        // Exiv2::Exifdatum::operator=(const std::string &)
+        resolve(library, "_ZN5Exiv29ExifdatumaSERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE",
+                &found.assign, &found.missing);
+        if (!found.missing.isEmpty()) {
+            qWarning() << found.missing;
+            dlclose(library);
+        }
+        return found;
+    }();
+    return calls;
+}
+
+// The picture, opened by exiv2 (the path in the local 8-bit encoding); null when exiv2
+// cannot be loaded or gives no image object. Throws what exiv2 raises.
+Exiv2::Image::AutoPtr openPicture(const QString &path)
+{
+    const Exiv2Calls &calls = exiv2();
+    if (!calls.missing.isEmpty())
+        return Exiv2::Image::AutoPtr();
+    return calls.open(std::string(QFile::encodeName(path).constData()), true);
+}
+
+// An EXIF key made by exiv2 in place, and destroyed through the class's virtual destructor.
+class Key
+{
+public:
+    explicit Key(const std::string &name)
+    {
+        exiv2().makeKey(reinterpret_cast<Exiv2::ExifKey *>(m_storage), name);
+        m_key = std::launder(reinterpret_cast<Exiv2::ExifKey *>(m_storage));
+    }
+    ~Key() { m_key->~ExifKey(); }
+    Key(const Key &) = delete;
+    Key &operator=(const Key &) = delete;
+    const Exiv2::ExifKey &key() const { return *m_key; }
+
+private:
+    alignas(Exiv2::ExifKey) unsigned char m_storage[sizeof(Exiv2::ExifKey)];
+    Exiv2::ExifKey *m_key = nullptr;
+};
 
 } // namespace
 
@@ -109,11 +205,12 @@ bool VireloPictureTags::writeExif(const QFileInfo &image, const QString &artist,
     if (!image.exists())
         return false;
     try {
-        auto picture = Exiv2::ImageFactory::open(std::string(QFile::encodeName(image.absoluteFilePath()).constData()));
+        auto picture = openPicture(image.absoluteFilePath());
         if (!picture.get())
             return false;
         picture->readMetadata();
-        Exiv2::ExifData exif = picture->exifData();
+        // The image's own block, changed in place and written with it.
+        Exiv2::ExifData &exif = picture->exifData();
         const QString software = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion();
         const QList<QPair<QString, QString>> tags {
             { QStringLiteral("Exif.Image.Artist"), artist },
@@ -126,22 +223,21 @@ bool VireloPictureTags::writeExif(const QFileInfo &image, const QString &artist,
         for (const auto &tag : tags) {
             const std::string key = tag.first.toStdString();
             const std::string text = tag.second.toUtf8().toStdString();
-            auto it = exif.findKey(Exiv2::ExifKey(key));
-            if (it != exif.end()) {
-                for (auto &datum : exif)
-                    if (datum.key() == key)
-                        datum = text;
-            } else {
-                Exiv2::Value::AutoPtr value = Exiv2::Value::create(Exiv2::asciiString);
+            bool found = false;
+            for (auto &datum : exif) {
+                if (datum.key() == key) {
+                    exiv2().assign(&datum, text);
+                    found = true;
+                }
+            }
+            if (!found) {
+                Exiv2::Value::AutoPtr value = exiv2().createValue(Exiv2::asciiString);
                 value->read(text);
-                exif.add(Exiv2::ExifKey(key), value.get());
+                exiv2().add(&exif, Key(key).key(), value.get());
             }
         }
-        picture->setExifData(exif);
         picture->writeMetadata();
         return true;
-    } catch (const Exiv2::AnyError &error) {
-        qWarning() << "vroFileWriteExif:" << image.absoluteFilePath() << error.what();
     } catch (const std::exception &error) {
         qWarning() << "vroFileWriteExif:" << image.absoluteFilePath() << error.what();
     }
@@ -155,8 +251,8 @@ bool VireloPictureTags::copyExif(const QString &source, const QString &target)
     if (vroMimeTypeForExtension(QFileInfo(source).suffix()) != QLatin1String("image/jpeg"))
         return false;
     try {
-        auto from = Exiv2::ImageFactory::open(std::string(QFile::encodeName(source).constData()));
-        auto to = Exiv2::ImageFactory::open(std::string(QFile::encodeName(target).constData()));
+        auto from = openPicture(source);
+        auto to = openPicture(target);
         if (!from.get() || !to.get())
             return false;
         from->readMetadata();
@@ -164,8 +260,6 @@ bool VireloPictureTags::copyExif(const QString &source, const QString &target)
         to->setExifData(from->exifData());
         to->writeMetadata();
         return true;
-    } catch (const Exiv2::AnyError &error) {
-        qWarning() << "vroFileCopyExif:" << error.what();
     } catch (const std::exception &error) {
         qWarning() << "vroFileCopyExif:" << error.what();
     }
@@ -178,15 +272,13 @@ QMap<QString, QString> VireloPictureTags::readExif(const QFileInfo &image)
     if (!image.exists())
         return result;
     try {
-        auto picture = Exiv2::ImageFactory::open(std::string(QFile::encodeName(image.absoluteFilePath()).constData()));
+        auto picture = openPicture(image.absoluteFilePath());
         if (!picture.get())
             return result;
         picture->readMetadata();
         const Exiv2::ExifData &exif = picture->exifData();
         for (auto it = exif.begin(); it != exif.end(); ++it)
             result.insert(QString::fromStdString(it->key()), QString::fromStdString(it->toString()));
-    } catch (const Exiv2::AnyError &error) {
-        qWarning() << "vroFileReadExif:" << error.what();
     } catch (const std::exception &error) {
         qWarning() << "vroFileReadExif:" << error.what();
     }

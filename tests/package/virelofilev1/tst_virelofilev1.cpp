@@ -561,7 +561,14 @@ private slots:
     {
         const QString jpeg = m_work.filePath(QStringLiteral("photo.jpg"));
         writePicture(jpeg, 32, 32, "JPG");
+        // The tag library comes in with the first tag read, not with the program.
+        const auto exiv2Mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libexiv2.so");
+        };
+        QVERIFY(!exiv2Mapped());
         QVERIFY(VireloFileV1::vroFileReadExif(QFileInfo(jpeg)).isEmpty());
+        QVERIFY(exiv2Mapped());
         QVERIFY(VireloFileV1::vroFileWriteExif(QFileInfo(jpeg), QStringLiteral("Léa"), QStringLiteral("(c) école"),
                                                QStringLiteral("id-42")));
         QMap<QString, QString> tags = VireloFileV1::vroFileReadExif(QFileInfo(jpeg));
