@@ -326,10 +326,13 @@ void ExerciceImagesEnOrdre::slotPresenteSequenceEntered()
     m_message->setConsigne(ExerciceModule::consigneAvecTete(consigne));
     m_message->setTexteExerciceVisible(false);
     redimensionneBilan();
-    m_message->show();
+    // The sound before the showing: given to a pop-up on the screen, it hides and shows it
+    // again, which laid the pop-up out for a moment without its player and then with it,
+    // scaling its background each time, before the first frame.
     const QString son = m_moduleDir + QStringLiteral("/data/sounds/defaultInstructionOrdre.ogg");
     if (QFileInfo::exists(son))
         m_message->setMultimedia(VireloMediaMedias(QString(), son, QString()));
+    m_message->show();
 }
 
 void ExerciceImagesEnOrdre::slotPresenteSequenceExited()
