@@ -5,6 +5,7 @@
 #include "boutonsexercices.h"
 #include "exercicemodule.h"
 
+#include "vireloexercicev1/vireloafterfirstframev1.h"
 #include "vireloexercicev1/vireloexercicewidgetairedetravailv1.h"
 #include "vireloexercicev1/vireloexercicewidgetmessagev1.h"
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
@@ -263,8 +264,12 @@ void ExerciceAssocieTexte::setDimensionsWidgets()
     m_aireDeJeu->move(int(250 * r * 0.5f), int(100 * r));
     m_listePhrases->setFixedSize(m_aireDeJeu->width() - 100, m_aireDeJeu->height());
     m_listePhrases->move(int(250 * r * 0.5f + 150 * r), int(100 * r));
-    if (!m_etiquetteImage)
-        createEtiquetteImage();
+    if (!m_etiquetteImage && !m_etiquetteImageAttendue) {
+        // Hidden until a picture is chosen: made just after the first frame, or at that
+        // choice if it comes before.
+        m_etiquetteImageAttendue = true;
+        VireloAfterFirstFrameV1::vroRun(m_parent, this, [this] { createEtiquetteImage(); });
+    }
     if (m_tetes) {
         const QRectF rangee = m_tetes->geometry();
         m_tetes->setPos((vue.width() - rangee.width()) * 0.5, vue.height() - rangee.height() - 60 * r);

@@ -110,6 +110,8 @@ private:
     QString m_moduleDir;
     QTableWidget *m_listePhrases = nullptr;
     VireloGraphicsEtiquetteV1 *m_etiquetteImage = nullptr;
+    // The picture label's making is waiting for the first frame.
+    bool m_etiquetteImageAttendue = false;
     QPointer<VireloMediaGraphicsButtonV1> m_boutonMediaImage;
     QFont m_police;
     float m_ratio = 1.0f;

@@ -9,6 +9,7 @@
 #include "vireloexercicev1/vireloexercicewidgettelecommandev1.h"
 #include "vireloexercicev1/virelographicsteteswidgetv1.h"
 #include "virelofilev1/virelofilev1.h"
+#include "virelographicsetiquettev1/virelographicsetiquettev1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
@@ -163,6 +164,18 @@ void TestExerciceAssocieTexte::rowsAndShuffledTexts()
 {
     QVERIFY(launch());
     QTRY_VERIFY(inState("presentationSequence"));
+    // The picture label, hidden until a picture is chosen, is in the work area once the
+    // first frame is on the screen.
+    const auto pictureLabels = [this] {
+        QList<QGraphicsItem *> found;
+        for (QGraphicsItem *item : m_exercise->getVroExerciceAireDeTravail()->vroView()->scene()->items())
+            if (dynamic_cast<VireloGraphicsEtiquetteV1 *>(item) && item->zValue() == 90)
+                found << item;
+        return found;
+    };
+    QTRY_COMPARE(pictureLabels().size(), 1);
+    QVERIFY(!pictureLabels().first()->isVisible());
+    QVERIFY(!(pictureLabels().first()->flags() & QGraphicsItem::ItemIsMovable));
     QCOMPARE(popupTitle(), QStringLiteral("Le petit chat"));
     QVERIFY(popupHtml().contains(QStringLiteral("Relie chaque texte à son image.")));
     QVERIFY(popupHtml().contains(QStringLiteral(":/evaluation/neutre")));
