@@ -1,12 +1,12 @@
 #include "virelospeechespeakv1.h"
 
+#include "virelolibraryv1/virelolibraryv1.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
 #include <cstring>
-
-#include <dlfcn.h>
 
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
@@ -34,39 +34,26 @@ struct Espeak {
     QString missing;
 };
 
-template <typename Function>
-void resolve(void *library, const char *name, Function *function, QString *missing)
-{
-    *function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!*function && missing->isEmpty())
-        *missing = QStringLiteral("Cannot load espeak-ng (%1): no %2").arg(QLatin1String(EspeakLibrary),
-                                                                        QLatin1String(name));
-}
-
 // Loaded once, and never unloaded: the engine keeps its voices and its state in it for the
 // rest of the run.
 const Espeak &espeak()
 {
     static const Espeak functions = [] {
         Espeak found;
-        void *library = dlopen(EspeakLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            found.missing = QStringLiteral("Cannot load espeak-ng (%1): %2")
-                                .arg(QLatin1String(EspeakLibrary), QString::fromLocal8Bit(dlerror()));
-            return found;
-        }
-        resolve(library, "espeak_ng_InitializePath", &found.initializePath, &found.missing);
-        resolve(library, "espeak_ng_Initialize", &found.initialize, &found.missing);
-        resolve(library, "espeak_ng_InitializeOutput", &found.initializeOutput, &found.missing);
-        resolve(library, "espeak_ng_ClearErrorContext", &found.clearErrorContext, &found.missing);
-        resolve(library, "espeak_ng_GetStatusCodeMessage", &found.statusCodeMessage, &found.missing);
-        resolve(library, "espeak_ng_Terminate", &found.terminate, &found.missing);
-        resolve(library, "espeak_SetSynthCallback", &found.setSynthCallback, &found.missing);
-        resolve(library, "espeak_ng_SetVoiceByProperties", &found.setVoiceByProperties, &found.missing);
-        resolve(library, "espeak_ng_SetParameter", &found.setParameter, &found.missing);
-        resolve(library, "espeak_ng_Synthesize", &found.synthesize, &found.missing);
-        resolve(library, "espeak_ng_Synchronize", &found.synchronize, &found.missing);
-        resolve(library, "espeak_ng_GetSampleRate", &found.sampleRate, &found.missing);
+        VireloLibraryV1 library(EspeakLibrary, "espeak-ng");
+        library.resolve("espeak_ng_InitializePath", &found.initializePath);
+        library.resolve("espeak_ng_Initialize", &found.initialize);
+        library.resolve("espeak_ng_InitializeOutput", &found.initializeOutput);
+        library.resolve("espeak_ng_ClearErrorContext", &found.clearErrorContext);
+        library.resolve("espeak_ng_GetStatusCodeMessage", &found.statusCodeMessage);
+        library.resolve("espeak_ng_Terminate", &found.terminate);
+        library.resolve("espeak_SetSynthCallback", &found.setSynthCallback);
+        library.resolve("espeak_ng_SetVoiceByProperties", &found.setVoiceByProperties);
+        library.resolve("espeak_ng_SetParameter", &found.setParameter);
+        library.resolve("espeak_ng_Synthesize", &found.synthesize);
+        library.resolve("espeak_ng_Synchronize", &found.synchronize);
+        library.resolve("espeak_ng_GetSampleRate", &found.sampleRate);
+        found.missing = library.missing();
         return found;
     }();
     return functions;

@@ -13,10 +13,9 @@
 #include <new>
 #include <string>
 
-#include <dlfcn.h>
-
 #include <exiv2/exiv2.hpp>
 
+#include "virelolibraryv1/virelolibraryv1.h"
 #include "virelomimetypesv1/virelomimetypesv1.h"
 #include "virelopicturev1/virelopicturev1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
@@ -53,8 +52,8 @@ QByteArray pngBytes(const QImage &image)
 }
 
 // exiv2 is reached through the loader at the first use of a tag, not linked: with the XML
-// library it brings, it was loaded and bound at every start of the program (about a
-// one to two milliseconds), for the tags that only publishing writes. Only its headers are
+// library it brings, it was loaded and bound at every start of the program (one to
+// two milliseconds), for the tags that only publishing writes. Only its headers are
 // taken; what a call needs beyond the classes' virtual functions is looked up by name, the
 // member functions called with the object as their first argument, as the platform's C++
 // calling convention has it. The names are those of the exiv2 the program is built with.
@@ -72,44 +71,25 @@ struct Exiv2Calls {
     QString missing;
 };
 
-template <typename Function>
-void resolve(void *library, const char *name, Function *function, QString *missing)
-{
-    *function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!*function && missing->isEmpty())
-        *missing = QStringLiteral("Cannot load exiv2 (%1): no %2").arg(QLatin1String(Exiv2Library), QLatin1String(name));
-}
-
-// Loaded once, at the first use, and never unloaded; a library that cannot be used is said
-// once, in the log.
+// Loaded once, at the first use; a library that cannot be used is said once, in the log.
 const Exiv2Calls &exiv2()
 {
     static const Exiv2Calls calls = [] {
         Exiv2Calls found;
-        void *library = dlopen(Exiv2Library, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            found.missing = QStringLiteral("Cannot load exiv2 (%1): %2")
-                                .arg(QLatin1String(Exiv2Library), QString::fromLocal8Bit(dlerror()));
-            qWarning() << found.missing;
-            return found;
-        }
+        VireloLibraryV1 library(Exiv2Library, "exiv2");
         // Exiv2::ImageFactory::open(const std::string &, bool)
-        resolve(library, "_ZN5Exiv212ImageFactory4openERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb",
-                &found.open, &found.missing);
+        library.resolve("_ZN5Exiv212ImageFactory4openERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEb", &found.open);
         // Exiv2::Value::create(Exiv2::TypeId)
-        resolve(library, "_ZN5Exiv25Value6createENS_6TypeIdE", &found.createValue, &found.missing);
+        library.resolve("_ZN5Exiv25Value6createENS_6TypeIdE", &found.createValue);
         // Exiv2::ExifKey::ExifKey(const std::string &)
-        resolve(library, "_ZN5Exiv27ExifKeyC1ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE",
-                &found.makeKey, &found.missing);
+        library.resolve("_ZN5Exiv27ExifKeyC1ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE", &found.makeKey);
         // Exiv2::ExifData::add(const Exiv2::ExifKey &, const Exiv2::Value *)
-        resolve(library, "_ZN5Exiv28ExifData3addERKNS_7ExifKeyEPKNS_5ValueE", &found.add, &found.missing);
+        library.resolve("_ZN5Exiv28ExifData3addERKNS_7ExifKeyEPKNS_5ValueE", &found.add);
         // Exiv2::Exifdatum::operator=(const std::string &)
-        resolve(library, "_ZN5Exiv29ExifdatumaSERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE",
-                &found.assign, &found.missing);
-        if (!found.missing.isEmpty()) {
+        library.resolve("_ZN5Exiv29ExifdatumaSERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE", &found.assign);
+        found.missing = library.missing();
+        if (!found.missing.isEmpty())
             qWarning() << found.missing;
-            dlclose(library);
-        }
         return found;
     }();
     return calls;
