@@ -75,17 +75,36 @@ void VireloBulleV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     Q_UNUSED(widget)
     const QFont police = policeDessinee();
     const QRectF rect = rectDessine();
-    if (!m_image->isNull()) {
-        const QSize taille = rect.size().toSize();
-        if (m_imageDessinee.size() != taille || m_cleImageDessinee != m_image->cacheKey()) {
-            m_imageDessinee = m_image->scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_cleImageDessinee = m_image->cacheKey();
+    const QPoint coin = rect.topLeft().toPoint();
+    const QPoint ligne(int(rect.x() + 20 * m_ratio), int((50 + m_pos.y() + m_offsetV) * m_ratio));
+    // Each hint shows and hides every bubble, and so does every pass of the pointer over a
+    // zone: the picture and its text are drawn once for the place, size, text and font they
+    // are drawn at, and each paint only lays that down, as it would lay them down in turn.
+    if (m_rendu.isNull() || m_rectRendu != rect || m_ligneRendu != ligne || m_policeRendu != police
+        || m_texteRendu != m_texte || m_cleImageRendu != m_image->cacheKey()
+        || m_indicesRendu != int(painter->renderHints())) {
+        m_placeRendu = rect.toRect().united(
+            QFontMetrics(police).boundingRect(m_texte).translated(ligne).adjusted(-2, -2, 2, 2));
+        m_rendu = QImage(m_placeRendu.size(), QImage::Format_ARGB32_Premultiplied);
+        m_rendu.fill(Qt::transparent);
+        QPainter dessin(&m_rendu);
+        dessin.setRenderHints(painter->renderHints());
+        dessin.translate(-m_placeRendu.topLeft());
+        if (!m_image->isNull()) {
+            const QSize taille = rect.size().toSize();
+            dessin.drawImage(coin, m_image->scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
-        painter->drawImage(rect.topLeft().toPoint(), m_imageDessinee);
+        dessin.setFont(police);
+        dessin.setPen(m_couleurTexte);
+        dessin.drawText(ligne, m_texte);
+        m_rectRendu = rect;
+        m_ligneRendu = ligne;
+        m_policeRendu = police;
+        m_texteRendu = m_texte;
+        m_cleImageRendu = m_image->cacheKey();
+        m_indicesRendu = int(painter->renderHints());
     }
-    painter->setFont(police);
-    painter->setPen(m_couleurTexte);
-    painter->drawText(QPoint(int(rect.x() + 20 * m_ratio), int((50 + m_pos.y() + m_offsetV) * m_ratio)), m_texte);
+    painter->drawImage(m_placeRendu.topLeft(), m_rendu);
 }
 
 void VireloBulleV1::setRatio(float ratio)

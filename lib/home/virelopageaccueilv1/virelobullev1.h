@@ -50,10 +50,16 @@ private:
     float m_ratio;
     QColor m_couleurTexte;
     qreal m_bordDroit = -1;
-    // The background drawn last, kept while the picture and the size it is drawn at stay:
-    // each hint shows and hides the bubbles, and a smooth scaling per paint was most of it.
-    mutable QImage m_imageDessinee;
-    mutable qint64 m_cleImageDessinee = 0;
+    // The bubble as drawn last, picture and text, with where it lies and what it was drawn
+    // from: kept while they stay.
+    mutable QImage m_rendu;
+    mutable QRect m_placeRendu;
+    mutable QRectF m_rectRendu;
+    mutable QPoint m_ligneRendu;
+    mutable QFont m_policeRendu;
+    mutable QString m_texteRendu;
+    mutable qint64 m_cleImageRendu = 0;
+    mutable int m_indicesRendu = 0;
     // The text's width in the item's font and in the font it is drawn with (of that pixel
     // size); negative until measured.
     mutable qreal m_largeurTexte = -1;

@@ -5,7 +5,10 @@
 
 #include <QBrush>
 #include <QCursor>
+#include <QPainter>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
 
 namespace {
 const QString kImages = QStringLiteral(":/virelopageaccueilv1/images/");
@@ -89,6 +92,47 @@ void VireloZoneV1::setZoneVisible(bool visible)
     setVisible(visible);
     m_bulle->setVisible(visible);
     m_fleche->setSurvol(visible);
+}
+
+void VireloZoneV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // Outlined for each idle hint, and dashed: stroking the dashes of five outlines at each
+    // showing was dear. Drawn once for the rectangle and pen, the outline is laid down as it
+    // was drawn, where the painter only moves by whole pixels (as the home page's view does).
+    const QTransform &vers = painter->worldTransform();
+    const bool entier = vers.type() <= QTransform::TxTranslate && vers.dx() == qRound(vers.dx())
+                        && vers.dy() == qRound(vers.dy());
+    if (pen().style() == Qt::NoPen || !entier) {
+        QGraphicsRectItem::paint(painter, option, widget);
+        return;
+    }
+    const QRect place = boundingRect().toAlignedRect();
+    if (m_contour.isNull() || m_placeContour != place || m_rectContour != rect() || m_penContour != pen()
+        || m_etatContour != int(option->state) || m_rendusContour != int(painter->renderHints())) {
+        m_contour = QImage(place.size(), QImage::Format_ARGB32_Premultiplied);
+        m_contour.fill(Qt::transparent);
+        QPainter dessin(&m_contour);
+        dessin.setRenderHints(painter->renderHints());
+        dessin.translate(-place.topLeft());
+        QGraphicsRectItem::paint(&dessin, option, widget);
+        m_placeContour = place;
+        m_rectContour = rect();
+        m_penContour = pen();
+        m_etatContour = int(option->state);
+        m_rendusContour = int(painter->renderHints());
+    }
+    // Only the outline's band along each side has anything to lay down.
+    const int bande = qMin(qCeil(m_penContour.widthF()) + 2, qMin(place.width(), place.height()) / 2 + 1);
+    const QRect cadre(QPoint(0, 0), place.size());
+    const QRect bandes[] = {
+        QRect(0, 0, cadre.width(), bande),
+        QRect(0, cadre.height() - bande, cadre.width(), bande),
+        QRect(0, bande, bande, cadre.height() - 2 * bande),
+        QRect(cadre.width() - bande, bande, bande, cadre.height() - 2 * bande),
+    };
+    for (const QRect &morceau : bandes)
+        if (morceau.isValid())
+            painter->drawImage(place.topLeft() + morceau.topLeft(), m_contour, morceau);
 }
 
 int VireloZoneV1::getNumero() const

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsRectItem>
+#include <QImage>
+#include <QPen>
 #include <QObject>
 #include <QPoint>
 #include <QRectF>
@@ -38,6 +40,8 @@ public:
     // Shows or hides the zone with its bubble (the arrow brightened while shown).
     void setZoneVisible(bool visible);
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
     int getNumero() const;
     VireloBulleV1 *getBulle() const;
     VireloFlecheV1 *getFleche() const;
@@ -61,6 +65,14 @@ private:
     QString m_imageFlecheSurvol;
     VireloBulleV1 *m_bulle;
     VireloFlecheV1 *m_fleche;
+    // The outline as drawn last, with what it was drawn from: kept while they stay.
+    QImage m_contour;
+    QRect m_placeContour;
+    QRectF m_rectContour;
+    QPen m_penContour;
+    // The item's state and the painter's hints it was drawn with.
+    int m_etatContour = 0;
+    int m_rendusContour = 0;
 };
 
 #endif // VIRELOZONEV1_H

@@ -26,6 +26,9 @@ private slots:
     void inactiveWhileHoveredKeepsItsBubble();
     void outlineOnAndOff();
     void unchangedOutlineRepaintsNothing();
+    void redrawnAfterAChangeAsIfNew_data();
+    void redrawnAfterAChangeAsIfNew();
+    void outlineDrawnAsItsPenDraws();
     void unknownArrowSetDrawsNothing();
     void arrowReportsMovesOnlyWhenMovable();
 
@@ -255,6 +258,95 @@ void TestVireloZoneV1::unchangedOutlineRepaintsNothing()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(changes.count(), 0);
+}
+
+// A bubble or an outline drawn again after its text, ratio or pen changed shows what a
+// zone built that way from the start shows, pixel for pixel, however often it was drawn
+// before.
+void TestVireloZoneV1::redrawnAfterAChangeAsIfNew_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text") << QStringLiteral("text");
+    QTest::newRow("ratio") << QStringLiteral("ratio");
+    QTest::newRow("outline colour") << QStringLiteral("colour");
+    QTest::newRow("outline width") << QStringLiteral("width");
+    QTest::newRow("outline off") << QStringLiteral("off");
+}
+
+void TestVireloZoneV1::redrawnAfterAChangeAsIfNew()
+{
+    QFETCH(QString, change);
+    const auto scene = [](VireloZoneV1 *zone, QGraphicsScene &into) {
+        into.setSceneRect(0, 0, 1100, 700);
+        into.addItem(zone);
+        into.addItem(zone->getBulle());
+        into.addItem(zone->getFleche());
+        zone->getBulle()->setVisible(true);
+    };
+    const auto render = [](QGraphicsScene &from) {
+        QImage image(1100, 700, QImage::Format_RGB32);
+        image.fill(QColor(40, 90, 160));
+        QPainter painter(&image);
+        from.render(&painter, QRectF(0, 0, 1100, 700), QRectF(0, 0, 1100, 700));
+        return image;
+    };
+    const QString autre = QStringLiteral("Écoute l'histoire");
+    QGraphicsScene avant;
+    VireloZoneV1 *change_ = zoneZero(0.5f);
+    scene(change_, avant);
+    change_->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+    render(avant);
+    render(avant);
+
+    QGraphicsScene neuve;
+    VireloZoneV1 *fresh = change == QLatin1String("text")
+                              ? new VireloZoneV1(0, QRectF(776, 703, 300, 287), m_bulle, autre, andika(), 0.5f,
+                                                 QPoint(672, 933), QPoint(904, 883), QStringLiteral("B"), 0, true)
+                              : zoneZero(change == QLatin1String("ratio") ? 0.45f : 0.5f);
+    scene(fresh, neuve);
+    if (change == QLatin1String("text")) {
+        change_->getBulle()->setTexte(autre);
+        fresh->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+    } else if (change == QLatin1String("ratio")) {
+        change_->setRatio(0.45f);
+        fresh->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+    } else if (change == QLatin1String("colour")) {
+        change_->setSurbrillance(true, Qt::yellow, 4, Qt::DashLine);
+        fresh->setSurbrillance(true, Qt::yellow, 4, Qt::DashLine);
+    } else if (change == QLatin1String("width")) {
+        change_->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 9, Qt::DashLine);
+        fresh->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 9, Qt::DashLine);
+    } else {
+        change_->setSurbrillance(false);
+    }
+    QVERIFY(render(avant) == render(neuve));
+}
+
+// The outline on its own is what a pen of the zone's draws around its rectangle, at a
+// fractional ratio too, and again at each paint.
+void TestVireloZoneV1::outlineDrawnAsItsPenDraws()
+{
+    for (const float ratio : { 0.5f, 0.4375f }) {
+        QGraphicsScene scene(0, 0, 1100, 700);
+        VireloZoneV1 *zone = zoneZero(ratio);
+        scene.addItem(zone);
+        zone->setSurbrillance(true, QColor(QStringLiteral("#dcdcdc")), 4, Qt::DashLine);
+        QImage attendue(1100, 700, QImage::Format_RGB32);
+        attendue.fill(QColor(40, 90, 160));
+        QPainter direct(&attendue);
+        direct.setPen(zone->pen());
+        direct.setBrush(zone->brush());
+        direct.drawRect(zone->rect());
+        direct.end();
+        for (int fois = 0; fois < 2; ++fois) {
+            QImage image(1100, 700, QImage::Format_RGB32);
+            image.fill(QColor(40, 90, 160));
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 1100, 700), QRectF(0, 0, 1100, 700));
+            painter.end();
+            QVERIFY2(image == attendue, qPrintable(QStringLiteral("ratio %1, paint %2").arg(ratio).arg(fois)));
+        }
+    }
 }
 
 void TestVireloZoneV1::unknownArrowSetDrawsNothing()
