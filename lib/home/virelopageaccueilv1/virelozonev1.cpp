@@ -107,32 +107,35 @@ void VireloZoneV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
         return;
     }
     const QRect place = boundingRect().toAlignedRect();
-    if (m_contour.isNull() || m_placeContour != place || m_rectContour != rect() || m_penContour != pen()
+    if (m_bandesContour.isEmpty() || m_placeContour != place || m_rectContour != rect() || m_penContour != pen()
         || m_etatContour != int(option->state) || m_rendusContour != int(painter->renderHints())) {
-        m_contour = QImage(place.size(), QImage::Format_ARGB32_Premultiplied);
-        m_contour.fill(Qt::transparent);
-        QPainter dessin(&m_contour);
+        QImage contour(place.size(), QImage::Format_ARGB32_Premultiplied);
+        contour.fill(Qt::transparent);
+        QPainter dessin(&contour);
         dessin.setRenderHints(painter->renderHints());
         dessin.translate(-place.topLeft());
         QGraphicsRectItem::paint(&dessin, option, widget);
+        dessin.end();
+        // Only the outline's band along each side has anything to lay down: those are kept.
+        const int bande = qMin(qCeil(pen().widthF()) + 2, qMin(place.width(), place.height()) / 2 + 1);
+        const QRect bandes[] = {
+            QRect(0, 0, place.width(), bande),
+            QRect(0, place.height() - bande, place.width(), bande),
+            QRect(0, bande, bande, place.height() - 2 * bande),
+            QRect(place.width() - bande, bande, bande, place.height() - 2 * bande),
+        };
+        m_bandesContour.clear();
+        for (const QRect &morceau : bandes)
+            if (morceau.isValid())
+                m_bandesContour.append(qMakePair(morceau.topLeft(), contour.copy(morceau)));
         m_placeContour = place;
         m_rectContour = rect();
         m_penContour = pen();
         m_etatContour = int(option->state);
         m_rendusContour = int(painter->renderHints());
     }
-    // Only the outline's band along each side has anything to lay down.
-    const int bande = qMin(qCeil(m_penContour.widthF()) + 2, qMin(place.width(), place.height()) / 2 + 1);
-    const QRect cadre(QPoint(0, 0), place.size());
-    const QRect bandes[] = {
-        QRect(0, 0, cadre.width(), bande),
-        QRect(0, cadre.height() - bande, cadre.width(), bande),
-        QRect(0, bande, bande, cadre.height() - 2 * bande),
-        QRect(cadre.width() - bande, bande, bande, cadre.height() - 2 * bande),
-    };
-    for (const QRect &morceau : bandes)
-        if (morceau.isValid())
-            painter->drawImage(place.topLeft() + morceau.topLeft(), m_contour, morceau);
+    for (const QPair<QPoint, QImage> &morceau : qAsConst(m_bandesContour))
+        painter->drawImage(place.topLeft() + morceau.first, morceau.second);
 }
 
 int VireloZoneV1::getNumero() const

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QPen>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 class QGraphicsSceneHoverEvent;
 class VireloBulleV1;
@@ -65,8 +67,9 @@ private:
     QString m_imageFlecheSurvol;
     VireloBulleV1 *m_bulle;
     VireloFlecheV1 *m_fleche;
-    // The outline as drawn last, with what it was drawn from: kept while they stay.
-    QImage m_contour;
+    // The outline as drawn last, its band along each side (where it lies in the outline's
+    // place), with what it was drawn from: kept while they stay.
+    QVector<QPair<QPoint, QImage>> m_bandesContour;
     QRect m_placeContour;
     QRectF m_rectContour;
     QPen m_penContour;
