@@ -289,9 +289,25 @@ void VireloExerciceWidgetTelecommandeV1::setWorkAreasEnabled(bool enabled)
         aire->setEnabled(enabled);
 }
 
+QString VireloExerciceWidgetTelecommandeV1::layoutKey(float r) const
+{
+    QString cle = QString::number(double(r)) + QLatin1Char('\n') + QString::number(m_niveauEnCours) + QLatin1Char('\n')
+        + QString::number(m_pixmapFond.cacheKey()) + QLatin1Char('\n')
+        + QString::number(quintptr(parentWidget())) + QLatin1Char('\n');
+    if (m_popupQuitter)
+        cle += QString::number(quintptr(m_popupQuitter->parentWidget())) + QLatin1Char(' ')
+            + QString::number(m_popupQuitter->width()) + QLatin1Char(' ') + QString::number(m_popupQuitter->height());
+    for (const QPushButton *bouton : findChildren<QPushButton *>())
+        cle += QLatin1Char('\n') + bouton->objectName() + QLatin1Char('=') + bouton->text();
+    return cle;
+}
+
 void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
 {
     const float r = displayRatio();
+    const QString cle = layoutKey(r);
+    if (cle == m_derniereDisposition)
+        return;
 
     const QPixmap fond = m_fondAuRatio.scaled(
             m_pixmapFond, QSize(qRound(m_pixmapFond.width() * r), qRound(m_pixmapFond.height() * r)), Qt::KeepAspectRatio);
@@ -318,6 +334,7 @@ void VireloExerciceWidgetTelecommandeV1::setDimensionsWidget()
 
     layoutColumn(r, hf, ui->lblImageTop->height());
     layoutQuitPopup(r);
+    m_derniereDisposition = layoutKey(r);
 }
 
 // Stacks the widgets that the configuration's array names, from y down; returns the y

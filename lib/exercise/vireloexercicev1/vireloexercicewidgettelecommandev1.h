@@ -71,8 +71,8 @@ public slots:
     // Annuler: enables everything again and hides the pop-up.
     void on_btnQuitterAnnuler_clicked();
     // Places and sizes the control, its pictures, buttons, lines and quit pop-up from the
-    // embedded configuration and the display ratio. Keeps nothing between runs but its
-    // pictures already scaled to the sizes asked again.
+    // embedded configuration and the display ratio. Keeps its pictures already scaled to the
+    // sizes asked again, and does nothing when nothing it reads changed since the last run.
     void setDimensionsWidget();
     // Aide: announces it.
     void on_btnAide_clicked();
@@ -88,6 +88,9 @@ private:
     // the caption (which the exercise machine and the language change) would not fit.
     static void fitCaption(QPushButton *bouton);
     void layoutQuitPopup(float ratio);
+    // What a layout reads: the ratio, the level, the background, the host, the quit pop-up's
+    // place and size and the column's captions.
+    QString layoutKey(float ratio) const;
 
     QPixmap m_pixmapFond;
     // The background, the top and the level picture at the display ratio.
@@ -99,6 +102,9 @@ private:
     // The quit pop-up lives beside the control in the host after the first layout, so the
     // host may destroy it before the control.
     QPointer<QFrame> m_popupQuitter;
+    // The page, the exercise and the machine each ask for a layout as they start, mostly for
+    // the same one: it is done again only when what it reads changed.
+    QString m_derniereDisposition;
 };
 
 #endif // VIRELOEXERCICEWIDGETTELECOMMANDEV1_H

@@ -22,6 +22,7 @@ private slots:
     void layoutAtRatio_data();
     void layoutAtRatio();
     void layoutTwiceGivesSameGeometry();
+    void relayoutAfterARatioChangeAsIfNew();
     void followsHomePage();
     void sortieThenAnnuler();
     void sortieThenFermer();
@@ -125,6 +126,21 @@ void TestVireloExerciceWidgetTelecommandeV1::layoutTwiceGivesSameGeometry()
     QCOMPARE(allGeometries(control), first);
     control.relayout();
     QCOMPARE(allGeometries(control), first);
+}
+
+void TestVireloExerciceWidgetTelecommandeV1::relayoutAfterARatioChangeAsIfNew()
+{
+    QWidget host;
+    VireloExerciceWidgetTelecommandeV1 control(&host);
+    control.relayout();
+    VireloProgramValuesV1::vroSetDisplayRatio(0.5f);
+    control.relayout();
+    QWidget otherHost;
+    VireloExerciceWidgetTelecommandeV1 fresh(&otherHost);
+    QCOMPARE(allGeometries(control), allGeometries(fresh));
+    QCOMPARE(control.ui->lbImageFond->pixmap(Qt::ReturnByValue).toImage(),
+             fresh.ui->lbImageFond->pixmap(Qt::ReturnByValue).toImage());
+    QCOMPARE(control.ui->framePopupQuitter->geometry(), fresh.ui->framePopupQuitter->geometry());
 }
 
 void TestVireloExerciceWidgetTelecommandeV1::followsHomePage()
