@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QSettings>
 
 
@@ -109,7 +112,24 @@ VireloMessageBoxV1::VireloMessageBoxV1(QString titre, QString texte, bool delete
 void VireloMessageBoxV1::showEvent(QShowEvent *event)
 {
     fitToContents();
+    keepShapedTexts();
     QWidget::showEvent(event);
+}
+
+void VireloMessageBoxV1::keepShapedTexts()
+{
+    // A box shown again and again (the home page's idle hint) paints its title and text at
+    // each showing: their lines keep the glyphs they were laid out with, where Qt would
+    // shape the whole text again at every paint. A new text brings new lines, kept at the
+    // next showing.
+    for (QLabel *label : { ui->lblTitre, ui->lblTexte }) {
+        const QTextDocument *document = label->findChild<QTextDocument *>();
+        if (!document)
+            continue;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            if (!block.layout()->cacheEnabled())
+                block.layout()->setCacheEnabled(true);
+    }
 }
 
 void VireloMessageBoxV1::fitToContents()

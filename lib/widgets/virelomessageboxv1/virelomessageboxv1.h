@@ -116,6 +116,7 @@ public slots:
 private:
     void applyColourSettings();
     void fitToContents();
+    void keepShapedTexts();
     void answer(enumVireloMessageBoxButtonClicked reponse);
 
     Ui::VireloMessageBoxV1 *ui;

@@ -79,6 +79,8 @@ private slots:
     void overLastWindowStaysInSight();
     void winkAndIcon();
     void titleFontSize();
+    void shownAgainDrawsAsNew_data();
+    void shownAgainDrawsAsNew();
     void pulseClosesItself();
     void heardThroughTheMultimediaBar();
 
@@ -501,6 +503,57 @@ void TestVireloMessageBoxV1::titleFontSize()
     // A second size leaves the colour's digits alone.
     box.setTitleFontSize(20);
     QCOMPARE(titre->styleSheet(), QStringLiteral("font-weight:bold;\nfont-size:20pt;\ncolor:#606060;"));
+}
+
+// A box keeps its texts' shaped lines from one showing to the next: a change between two
+// showings must draw as a box made with it.
+void TestVireloMessageBoxV1::shownAgainDrawsAsNew_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addRow("title size") << 0;
+    QTest::addRow("new message") << 1;
+    QTest::addRow("text font") << 2;
+    QTest::addRow("width") << 3;
+}
+
+void TestVireloMessageBoxV1::shownAgainDrawsAsNew()
+{
+    QFETCH(int, change);
+    const QString titre = QStringLiteral("On y va ?");
+    const QString texte = QStringLiteral("Choisis un module en cliquant sur le bouton <b>Ouverture</b> du parchemin.");
+    const auto apply = [&](VireloMessageBoxV1 &box) {
+        switch (change) {
+        case 0:
+            box.setTitleFontSize(24);
+            break;
+        case 1:
+            box.setMessage(QStringLiteral("Autre titre"), QStringLiteral("Un <i>autre</i> texte, plus long que le premier."));
+            break;
+        case 2: {
+            QLabel *label = box.findChild<QLabel *>(QStringLiteral("lblTexte"));
+            QFont police = label->font();
+            police.setPointSize(police.pointSize() + 6);
+            label->setFont(police);
+            break;
+        }
+        default:
+            box.resize(box.width() + 120, box.height());
+        }
+    };
+    VireloMessageBoxV1 shown(titre, texte, false, &m_parent);
+    shown.setMode(VireloMessageBoxV1::vroNoButton);
+    shown.show();
+    QVERIFY(!shown.grab().isNull());
+    shown.hide();
+    apply(shown);
+    shown.show();
+
+    VireloMessageBoxV1 fresh(titre, texte, false, &m_parent);
+    fresh.setMode(VireloMessageBoxV1::vroNoButton);
+    apply(fresh);
+    fresh.show();
+    QCOMPARE(shown.size(), fresh.size());
+    QCOMPARE(shown.grab().toImage(), fresh.grab().toImage());
 }
 
 void TestVireloMessageBoxV1::pulseClosesItself()
