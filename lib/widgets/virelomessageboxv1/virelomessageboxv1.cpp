@@ -127,8 +127,7 @@ void VireloMessageBoxV1::keepShapedTexts()
         if (!document)
             continue;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-            if (!block.layout()->cacheEnabled())
-                block.layout()->setCacheEnabled(true);
+            block.layout()->setCacheEnabled(true);
     }
 }
 
