@@ -4,8 +4,9 @@
 # page (as the splash screen shows it once the user has chosen; its idle hint comes and goes)
 # and the program in an exercise launched directly on the shipped module. Each is started, left to settle, then measured
 # over the idle period (60 s by default) from /proc: CPU is the run time of every thread
-# (schedstat), switches are the voluntary and involuntary context switches of every thread
-# (each one a wake-up or a preemption).
+# (schedstat); switches are the context switches of every thread, told apart: a voluntary one
+# is a sleep, so one wake-up each, an involuntary one a preemption (the kernel giving the CPU
+# to another task, mostly the X server just woken by a request).
 # Usage: bench/run-idle-bench.sh [build dir] [seconds] [exercise name]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,18 +22,18 @@ export VIRELO_NETWORK_UPDATESERVER=http://127.0.0.1:9/ VIRELO_NETWORK_WEBADMINXM
 export VIRELO_NETWORK_WPADURL=http://127.0.0.1:9/wpad.dat PULSE_SERVER=unix:/nonexistent/none
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 set -u
-# One line per thread: its id, CPU nanoseconds and context switches so far.
+# One line per thread: its id, CPU nanoseconds, voluntary and involuntary context switches so far.
 sample() {
   local t run
   for t in /proc/$1/task/*; do
     read -r run _ < "$t/schedstat" 2>/dev/null || continue
-    echo "${t##*/} $run $(awk "/^(non)?voluntary_ctxt_switches/ {s += \$2} END {print s}" "$t/status" 2>/dev/null)"
+    echo "${t##*/} $run $(awk "/^voluntary_ctxt_switches/ {v = \$2} /^nonvoluntary_ctxt_switches/ {n = \$2} END {print v, n}" "$t/status" 2>/dev/null)"
   done
 }
 # What every thread did between two samples: threads of both by difference, threads born
 # in between in full (a thread that ended in between is not counted).
 difference() {
-  awk "NR == FNR {ns[\$1] = \$2; sw[\$1] = \$3; next} {n += \$2 - ns[\$1]; s += \$3 - sw[\$1]} END {printf \"%.1f %d\", n / 1e6, s}" "$1" "$2"
+  awk "NR == FNR {ns[\$1] = \$2; v[\$1] = \$3; p[\$1] = \$4; next} {n += \$2 - ns[\$1]; w += \$3 - v[\$1]; q += \$4 - p[\$1]} END {printf \"%.1f %d %d\", n / 1e6, w, q}" "$1" "$2"
 }
 measure() {
   local label=$1; shift
@@ -45,8 +46,9 @@ measure() {
   sleep "$VRO_SECONDS"
   sample $pid > "$TMPDIR/after"
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
-  read -r ms switches < <(difference "$TMPDIR/before" "$TMPDIR/after")
-  printf "%-40s %8s ms CPU  %6s switches in %s s\n" "$label" "$ms" "$switches" "$VRO_SECONDS"
+  read -r ms wakeups preemptions < <(difference "$TMPDIR/before" "$TMPDIR/after")
+  printf "%-40s %8s ms CPU  %6s switches (%s wake-ups, %s preemptions) in %s s\n" "$label" "$ms" \
+    "$((wakeups + preemptions))" "$wakeups" "$preemptions" "$VRO_SECONDS"
 }
 measure "empty window" "$1/bench/vro-bench-floor" vide
 measure "home page" "$1/bench/vro-bench-startup" fenetre

@@ -22,6 +22,8 @@ namespace {
 
 const char *const kIconeOups = ":/virelomessageboxv1/icon/oups";
 const char *const kIconeWink = ":/virelomessageboxv1/icon/wink";
+// The corner radius of the frame's sheet.
+const int kRayonCadre = 10;
 
 // A colour of the settings file; absent or unreadable gives an invalid colour.
 QColor settingsColour(const QSettings *settings, const QString &cle)
@@ -113,7 +115,29 @@ void VireloMessageBoxV1::showEvent(QShowEvent *event)
 {
     fitToContents();
     keepShapedTexts();
+    leaveBackgroundsToFrame();
     QWidget::showEvent(event);
+}
+
+void VireloMessageBoxV1::leaveBackgroundsToFrame()
+{
+    // The frame's sheet has no selector, so the labels and frames of the form inside it
+    // each paint the frame's rounded background again over the frame's own: the same
+    // opaque colour (the sheet writes it as #rrggbb), away from the frame's corners, so
+    // only the frame's fill is ever seen. They leave it to the frame. A child with a
+    // background of its own, or standing in a corner, still paints it; a sheet set while
+    // the box is shown brings Qt's painting back until the next showing.
+    const QRect dedans = ui->mainFrame->rect().adjusted(kRayonCadre, kRayonCadre, -kRayonCadre, -kRayonCadre);
+    for (QWidget *enfant : { static_cast<QWidget *>(ui->frm_multimedia), static_cast<QWidget *>(ui->lblIcone),
+                             static_cast<QWidget *>(ui->lblTitre),
+                             static_cast<QWidget *>(ui->vroMessageBoxCustomFrame),
+                             static_cast<QWidget *>(ui->lblTexte) }) {
+        const QString feuille = enfant->styleSheet();
+        const bool fondPropre = feuille.contains(QLatin1String("background"), Qt::CaseInsensitive)
+                                || feuille.contains(QLatin1String("image"), Qt::CaseInsensitive);
+        if (!fondPropre && !enfant->isHidden() && dedans.contains(enfant->geometry()))
+            enfant->setAttribute(Qt::WA_StyledBackground, false);
+    }
 }
 
 void VireloMessageBoxV1::keepShapedTexts()

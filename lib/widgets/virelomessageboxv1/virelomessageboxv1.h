@@ -117,6 +117,7 @@ private:
     void applyColourSettings();
     void fitToContents();
     void keepShapedTexts();
+    void leaveBackgroundsToFrame();
     void answer(enumVireloMessageBoxButtonClicked reponse);
 
     Ui::VireloMessageBoxV1 *ui;

@@ -81,6 +81,8 @@ private slots:
     void titleFontSize();
     void shownAgainDrawsAsNew_data();
     void shownAgainDrawsAsNew();
+    void childrenLeaveTheFrameItsBackground_data();
+    void childrenLeaveTheFrameItsBackground();
     void pulseClosesItself();
     void heardThroughTheMultimediaBar();
 
@@ -554,6 +556,50 @@ void TestVireloMessageBoxV1::shownAgainDrawsAsNew()
     fresh.show();
     QCOMPARE(shown.size(), fresh.size());
     QCOMPARE(shown.grab().toImage(), fresh.grab().toImage());
+}
+
+// The labels and frames of the form inside the frame leave it the background its sheet
+// gives them all: the box must draw as Qt draws it when each of them paints it again.
+void TestVireloMessageBoxV1::childrenLeaveTheFrameItsBackground_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("feuilleTexte");
+    const QString court = QStringLiteral("Clique sur la flèche d'une des zones actives.");
+    QTest::newRow("hint") << int(VireloMessageBoxV1::vroNoButton) << court << QString();
+    QTest::newRow("yes, no, cancel") << int(VireloMessageBoxV1::vroYesNoCancelButton) << court << QString();
+    QTest::newRow("long text") << int(VireloMessageBoxV1::vroCloseButton)
+                               << QStringLiteral("Un texte bien plus long que la boîte, qui la fait grandir. ").repeated(12)
+                               << QString();
+    QTest::newRow("text with a background of its own")
+        << int(VireloMessageBoxV1::vroCloseButton) << court << QStringLiteral("background: #f0c040;");
+}
+
+void TestVireloMessageBoxV1::childrenLeaveTheFrameItsBackground()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, texte);
+    QFETCH(QString, feuilleTexte);
+    VireloMessageBoxV1 box(QStringLiteral("On y va ?"), texte, false, &m_parent);
+    box.setMode(VireloMessageBoxV1::enumVireloMessageBoxMode(mode));
+    QLabel *lblTexte = box.findChild<QLabel *>(QStringLiteral("lblTexte"));
+    if (!feuilleTexte.isEmpty())
+        lblTexte->setStyleSheet(lblTexte->styleSheet() + feuilleTexte);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_parent));
+    const QImage dessinee = box.grab().toImage();
+    for (const char *nom : { "frm_multimedia", "lblIcone", "lblTitre", "vroMessageBoxCustomFrame", "lblTexte" })
+        box.findChild<QWidget *>(QLatin1String(nom))->setAttribute(Qt::WA_StyledBackground, true);
+    QCOMPARE(dessinee, box.grab().toImage());
+    if (!feuilleTexte.isEmpty()) {
+        // Its own background is still there around its words.
+        const QRect place(lblTexte->mapTo(&box, QPoint(0, 0)), lblTexte->size());
+        int jaunes = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                jaunes += dessinee.pixelColor(x, y) == QColor(0xf0, 0xc0, 0x40);
+        QVERIFY2(jaunes > place.width() * place.height() / 2, qPrintable(QString::number(jaunes)));
+    }
 }
 
 void TestVireloMessageBoxV1::pulseClosesItself()
