@@ -128,10 +128,9 @@ void VireloMessageBoxV1::leaveBackgroundsToFrame()
     // background of its own, or standing in a corner, still paints it; a sheet set while
     // the box is shown brings Qt's painting back until the next showing.
     const QRect dedans = ui->mainFrame->rect().adjusted(kRayonCadre, kRayonCadre, -kRayonCadre, -kRayonCadre);
-    for (QWidget *enfant : { static_cast<QWidget *>(ui->frm_multimedia), static_cast<QWidget *>(ui->lblIcone),
-                             static_cast<QWidget *>(ui->lblTitre),
-                             static_cast<QWidget *>(ui->vroMessageBoxCustomFrame),
-                             static_cast<QWidget *>(ui->lblTexte) }) {
+    QWidget *const enfants[] = { ui->frm_multimedia, ui->lblIcone, ui->lblTitre, ui->vroMessageBoxCustomFrame,
+                                 ui->lblTexte };
+    for (QWidget *enfant : enfants) {
         const QString feuille = enfant->styleSheet();
         const bool fondPropre = feuille.contains(QLatin1String("background"), Qt::CaseInsensitive)
                                 || feuille.contains(QLatin1String("image"), Qt::CaseInsensitive);
