@@ -7,17 +7,23 @@
 # (schedstat); switches are the context switches of every thread, told apart: a voluntary one
 # is a sleep, so one wake-up each, an involuntary one a preemption (the kernel giving the CPU
 # to another task, mostly the X server just woken by a request).
-# Usage: bench/run-idle-bench.sh [build dir] [seconds] [exercise name]
+# Each program is left 35 s to settle by default: Qt's shared thread pool, which scales pictures
+# on several threads while the first frames are drawn, lets those threads go 30 s after their
+# last task. Qt's pixmap cache ages what the start-up put in it for about two minutes more,
+# waking the program every 10 s until it is empty; a settle time of 150 s measures the idle
+# state that follows.
+# Usage: bench/run-idle-bench.sh [build dir] [seconds] [exercise name] [settle seconds]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 seconds=${2:-60}
 exercise=${3:-ExerciceImagesEnOrdre}
+settle=${4:-35}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/modules"
 cp "$top/data/le-petit-chat.vro" "$home/modules/"
-export HOME=$home TMPDIR=$home QT_XCB_GL_INTEGRATION=none VRO_SECONDS=$seconds VRO_BUILD=$build
+export HOME=$home TMPDIR=$home QT_XCB_GL_INTEGRATION=none VRO_SECONDS=$seconds VRO_SETTLE=$settle VRO_BUILD=$build
 export VIRELO_NETWORK_UPDATESERVER=http://127.0.0.1:9/ VIRELO_NETWORK_WEBADMINXML=http://127.0.0.1:9/
 export VIRELO_NETWORK_WPADURL=http://127.0.0.1:9/wpad.dat PULSE_SERVER=unix:/nonexistent/none
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
@@ -39,9 +45,7 @@ measure() {
   local label=$1; shift
   (cd "$VRO_BUILD" && VRO_STAY=1 exec "$@") >/dev/null 2>&1 &
   local pid=$!
-  # Let the start-up end: the shared thread pool of Qt, which scales pictures on several threads
-  # while the first frames are drawn, lets those threads go 30 s after their last task.
-  sleep 35
+  sleep "$VRO_SETTLE"
   sample $pid > "$TMPDIR/before"
   sleep "$VRO_SECONDS"
   sample $pid > "$TMPDIR/after"
