@@ -51,8 +51,8 @@ measure() {
   sample $pid > "$TMPDIR/after"
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
   read -r ms wakeups preemptions < <(difference "$TMPDIR/before" "$TMPDIR/after")
-  printf "%-40s %8s ms CPU  %6s switches (%s wake-ups, %s preemptions) in %s s\n" "$label" "$ms" \
-    "$((wakeups + preemptions))" "$wakeups" "$preemptions" "$VRO_SECONDS"
+  printf "%-40s %8s ms CPU  %6s switches (%s wake-ups, %s preemptions) in %s s, from %s s after the start\n" \
+    "$label" "$ms" "$((wakeups + preemptions))" "$wakeups" "$preemptions" "$VRO_SECONDS" "$VRO_SETTLE"
 }
 measure "empty window" "$1/bench/vro-bench-floor" vide
 measure "home page" "$1/bench/vro-bench-startup" fenetre
