@@ -519,7 +519,16 @@ void DunmarshMainWindowStateMachineV1::createHint()
             Qt::UniqueConnection);
 
     m_hintText = hintText();
-    m_hintBox = new VireloMessageBoxV1(tr("On y va ?"), m_hintText, false, this);
+    // The box lies over the window on a bare layer as large as the window. Showing or hiding a
+    // child lays out its parent again: the main window's whole layout (menus, pages, size
+    // hints) twice at each hint, where the layer has none to lay out. The layer paints
+    // nothing and lets the pointer through to what lies under it.
+    m_hintLayer = new QWidget(this);
+    m_hintLayer->setObjectName(QStringLiteral("hintLayer"));
+    m_hintLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hintLayer->setGeometry(rect());
+    m_hintLayer->show();
+    m_hintBox = new VireloMessageBoxV1(tr("On y va ?"), m_hintText, false, m_hintLayer);
     m_hintBox->setObjectName(QStringLiteral("hintBox"));
     m_hintBox->setMode(VireloMessageBoxV1::vroNoButton);
     m_hintBox->setWink(true);
@@ -830,6 +839,7 @@ void DunmarshMainWindowStateMachineV1::showEvent(QShowEvent *)
 
 void DunmarshMainWindowStateMachineV1::resizeEvent(QResizeEvent *)
 {
+    m_hintLayer->setGeometry(rect());
     m_pageAccueil->setDimensionsWidget();
 }
 

@@ -155,6 +155,8 @@ protected:
     VireloNetworkAccessManagerV1 *m_networkAccessManager;
     bool m_editorBound;
     QTimer *m_hintTimer;
+    // The bare layer over the window that the hint box lies on (createHint).
+    QWidget *m_hintLayer = nullptr;
     // The hint box's size, and the ratio and texts it was measured for.
     QSize m_hintSize;
     float m_hintSizeRatio = 0;

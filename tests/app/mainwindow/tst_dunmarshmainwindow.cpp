@@ -49,24 +49,29 @@
 
 // The program's main window on its pages: the home page offering the open module's
 // exercises, the box file manager, the editor, the print page and the idle hint.
-// Counts the times a widget is hidden: on a loaded machine the idle hint may end and show
-// again within one pass of the event loop, between two looks at its visibility.
-class HideCounter : public QObject
+// Counts the events of one type an object receives. Hides, say: on a loaded machine the
+// idle hint may end and show again within one pass of the event loop, between two looks at
+// its visibility.
+class EventCounter : public QObject
 {
 public:
-    explicit HideCounter(QWidget *watched)
+    EventCounter(QObject *watched, QEvent::Type type)
+        : m_type(type)
     {
         watched->installEventFilter(this);
     }
-    int hides = 0;
+    int count = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide)
-            ++hides;
+        if (event->type() == m_type)
+            ++count;
         return false;
     }
+
+private:
+    QEvent::Type m_type;
 };
 
 class TestDunmarshMainWindow : public QObject
@@ -97,6 +102,7 @@ private slots:
     void idleHintWithModuleShowsOnlyActiveZones();
     void idleHintFollowsTheDemoOption();
     void idleHintComesBackWhileTheProgramKeepsPainting();
+    void idleHintLeavesTheWindowLayoutAlone();
     void quitDuringAnExerciseEndsCleanly();
     void titleNamesTheSignedInUser_data();
     void titleNamesTheSignedInUser();
@@ -870,8 +876,8 @@ void TestDunmarshMainWindow::idleHintWithoutModuleOutlinesEveryZoneUntilTheMouse
     emit page->signalVroPageAccueilMousePressed();
     QVERIFY(hint->isVisible());
     // and 6 s later it is gone by itself.
-    HideCounter ended(hint);
-    QTRY_VERIFY_WITH_TIMEOUT(ended.hides > 0, 30000);
+    EventCounter ended(hint, QEvent::Hide);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count > 0, 30000);
 }
 
 void TestDunmarshMainWindow::idleHintWithModuleShowsOnlyActiveZones()
@@ -925,6 +931,42 @@ void TestDunmarshMainWindow::idleHintFollowsTheDemoOption()
     QVERIFY(!hint->isVisible());
 }
 
+// Every hint shows its box and hides it again, all day long on an untouched home page: the
+// window's layout (menus, pages, their size hints) is not worked out again each time, and the
+// box still lies whole over the page where the hint puts it.
+void TestDunmarshMainWindow::idleHintLeavesTheWindowLayoutAlone()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    // The first showing lays the box out, and what the start left to lay out is laid out;
+    // then come the hints of an untouched page.
+    window->slotVroDMMWSMdemo();
+    window->slotVroDMMWSMendDemo();
+    EventCounter layouts(window, QEvent::LayoutRequest);
+    for (int avant = -1; avant != layouts.count;) {
+        avant = layouts.count;
+        QTest::qWait(300);
+    }
+    layouts.count = 0;
+    for (int fois = 0; fois < 2; ++fois) {
+        window->slotVroDMMWSMdemo();
+        QVERIFY(hint->isVisible());
+        QCoreApplication::processEvents();
+        window->slotVroDMMWSMendDemo();
+        QVERIFY(!hint->isVisible());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(layouts.count, 0);
+    window->slotVroDMMWSMdemo();
+    const float r = VireloProgramValuesV1::vroDisplayRatio();
+    QCOMPARE(hint->mapTo(window, QPoint(0, 0)), QPoint(int(10 * r), int(630 * r)));
+    // Whole (nothing of the layer cuts it), while the pointer goes through the layer to the page.
+    QCOMPARE(hint->visibleRegion().boundingRect(), hint->rect());
+    auto *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    QCOMPARE(window->childAt(page->mapTo(window, page->rect().center())), page->viewport());
+}
+
 void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
 {
     DunmarshMainWindow *window = openWindow();
@@ -942,9 +984,9 @@ void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
     // Often enough to fall inside every idle period, seldom enough to leave a loaded machine
     // time for the window's own timers.
     painter.start(250);
-    HideCounter ended(hint);
+    EventCounter ended(hint, QEvent::Hide);
     QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(ended.hides > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count > 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 30000);
     QVERIFY(paints > 0);
     // A mouse move ends it; a key press, as all user input, starts the idle period again.
