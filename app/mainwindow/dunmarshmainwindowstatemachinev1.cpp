@@ -635,7 +635,6 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
     }
     m_hintBox->setGeometry(hintPlace(m_hintSize));
     m_hintBox->show();
-    m_hintBox->raise();
     const bool noModule = !hasModule();
     m_pageAccueil->afficherBulles(true, noModule);
     const QList<VireloZoneV1 *> zones = m_pageAccueil->getZones();
