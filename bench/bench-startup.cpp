@@ -126,6 +126,7 @@ int main(int argc, char **argv)
     return 2;
 #else
     VireloApplicationV1::vroLeaveOutOpenGL();
+    VireloApplicationV1::vroReadTimeZoneOnce();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     if (g_forme == "splash") {
         VireloSplashScreenV1::vroPreparePicture();

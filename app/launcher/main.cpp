@@ -52,6 +52,7 @@ void quitOnEndSignals(QCoreApplication *app)
 int main(int argc, char *argv[])
 {
     VireloApplicationV1::vroLeaveOutOpenGL();
+    VireloApplicationV1::vroReadTimeZoneOnce();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     // Each road prepares its first frame's pictures beside the application object's
     // construction: the splash's picture, or the exercise frame's. The network services, which

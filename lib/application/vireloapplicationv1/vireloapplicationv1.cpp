@@ -288,6 +288,17 @@ void VireloApplicationV1::vroLeaveOutOpenGL()
     s_openGLLeftOut = true;
 }
 
+void VireloApplicationV1::vroReadTimeZoneOnce()
+{
+    // Without TZ, the C library looks at the system's zone file again (a file status) at every
+    // conversion to local time, and Qt converts several times per date: every picture loaded
+    // by its name asks for its file's date, the style sheets' pictures at each polish, some
+    // two hundred times before an exercise's first frame. Named, the same file is read once.
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+}
+
 void VireloApplicationV1::vroStartNetworkServices()
 {
     d->withNetworkServices();

@@ -40,6 +40,11 @@ public:
     // application object then settles the choice and empties the variable again, so that the
     // programs it starts choose for themselves.
     static void vroLeaveOutOpenGL();
+    // Has the C library read the system's time zone once for the whole run, unless the user
+    // chose a zone (TZ). Call it first in main(), before any thread starts: it adds to the
+    // environment. The zone is the same; a change of the system's zone while the program runs
+    // is seen at its next start, by the program and by the programs it starts.
+    static void vroReadTimeZoneOnce();
     // Builds the network services now, as the constructor does unless they were deferred
     // (nothing once they are built). The same objects, connections and settings either way.
     void vroStartNetworkServices();

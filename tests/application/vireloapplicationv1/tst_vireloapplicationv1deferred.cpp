@@ -23,6 +23,7 @@ private slots:
     void laterAsksFindTheSameServices();
     void signOnReachesTheIdentities();
     void startedProgramsChooseTheirOwnOpenGL();
+    void localTimeStaysTheSystems();
 
 private:
     int updateRequests() const;
@@ -33,6 +34,19 @@ private:
 
 namespace {
 const QString motDePasse = QStringLiteral("lune");
+// Noon of a winter day and of a summer day (UTC), and their local offsets as the C library
+// gave them before main() had it read the zone once.
+const qint64 WinterNoon = 1768478400;
+const qint64 SummerNoon = 1784116800;
+int s_winterOffset = 0;
+int s_summerOffset = 0;
+
+QByteArray offsetText(int seconds)
+{
+    const int minutes = qAbs(seconds) / 60;
+    return (seconds < 0 ? QByteArray("-") : QByteArray("+"))
+           + QByteArray::number(minutes / 60).rightJustified(2, '0') + QByteArray::number(minutes % 60).rightJustified(2, '0');
+}
 }
 
 int TestVireloApplicationV1Deferred::updateRequests() const
@@ -140,8 +154,33 @@ void TestVireloApplicationV1Deferred::startedProgramsChooseTheirOwnOpenGL()
     QCOMPARE(child.readAllStandardOutput(), QByteArray("[]"));
 }
 
+// The zone read once is the system's: the same local times, here and in the programs the
+// program starts. A zone the user chose stays as it is.
+void TestVireloApplicationV1Deferred::localTimeStaysTheSystems()
+{
+    QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(WinterNoon).offsetFromUtc(), s_winterOffset);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(SummerNoon).offsetFromUtc(), s_summerOffset);
+    QProcess child;
+    child.start(QStringLiteral("date"), { QStringLiteral("-d"), QStringLiteral("@%1").arg(SummerNoon), QStringLiteral("+%z") });
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.readAllStandardOutput().trimmed(), offsetText(s_summerOffset));
+
+    qputenv("TZ", QByteArrayLiteral("XYZ-5"));
+    VireloApplicationV1::vroReadTimeZoneOnce();
+    QCOMPARE(qgetenv("TZ"), QByteArray("XYZ-5"));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(WinterNoon).offsetFromUtc(), 5 * 3600);
+    qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(WinterNoon).offsetFromUtc(), s_winterOffset);
+}
+
 int main(int argc, char *argv[])
 {
+    // As a session without TZ starts the program.
+    qunsetenv("TZ");
+    s_winterOffset = QDateTime::fromSecsSinceEpoch(WinterNoon).offsetFromUtc();
+    s_summerOffset = QDateTime::fromSecsSinceEpoch(SummerNoon).offsetFromUtc();
+    VireloApplicationV1::vroReadTimeZoneOnce();
     // As the program's main() does: the platform would take "none" from here.
     qunsetenv("QT_XCB_GL_INTEGRATION");
     VireloApplicationV1::vroLeaveOutOpenGL();
