@@ -63,19 +63,23 @@ PreparedFrame &preparedFrame()
     return frame;
 }
 
+// The work area's large background is the longest of the frame's pictures to decode: the
+// work area takes it once the rest of the frame is made, and a frame built ahead takes it
+// only when its exercise takes the frame, after the module's opening.
+void giveDefaultBackground(VireloExerciceWidgetAireDeTravailV1 *aireDeTravail)
+{
+    aireDeTravail->setImageFond(
+            VireloExercicePicturesV1::vroPixmapOutOfCache(VireloExerciceWidgetAireDeTravailV1::vroDefaultBackground()));
+}
+
 } // namespace
 
 VireloExerciceV1::Frame VireloExerciceV1::makeFrame(QWidget *parent)
 {
     Frame frame;
-    // The work area's large background is the longest of the frame's pictures to decode: the
-    // remote control and the message pop-up, whose pictures are ready sooner, are made before
-    // the work area takes it.
     frame.aireDeTravail = new VireloExerciceWidgetAireDeTravailV1(parent, true);
     frame.telecommande = new VireloExerciceWidgetTelecommandeV1(parent);
     frame.message = new VireloExerciceWidgetMessageV1(parent);
-    frame.aireDeTravail->setImageFond(
-            VireloExercicePicturesV1::vroPixmapOutOfCache(VireloExerciceWidgetAireDeTravailV1::vroDefaultBackground()));
 
     frame.aireDeTravail->hide();
     frame.telecommande->hide();
@@ -120,7 +124,8 @@ VireloExerciceV1::VireloExerciceV1(QWidget *parent)
     setProperty("VireloType", QStringLiteral("VireloExerciceV1"));
     m_niveauStyle = QStringLiteral("chiffres");
 
-    // Built ahead in this very host, whole: taken as they are.
+    // Built ahead in this very host, whole: taken as they are (the work area then takes its
+    // background, below).
     PreparedFrame &prepared = preparedFrame();
     if (parent && prepared.host == parent && prepared.aireDeTravail && prepared.telecommande && prepared.message) {
         m_aireDeTravail = prepared.aireDeTravail;
@@ -140,6 +145,7 @@ VireloExerciceV1::VireloExerciceV1(QWidget *parent)
         m_telecommande = frame.telecommande;
         m_message = frame.message;
     }
+    giveDefaultBackground(m_aireDeTravail);
     m_langue = QStringLiteral("fre");
 }
 
