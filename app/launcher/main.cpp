@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
         VireloSplashScreenV1::vroPreparePicture();
     } else {
         // Straight to an exercise, its frame's pictures are the longest work before its first
-        // frame: they decode from the moment the platform is up.
+        // frame: they decode from now on, while the application object connects to the
+        // display, and are scaled once its platform tells the screen.
         VireloExercicePicturesV1::vroPrepareAtStart();
     }
     VireloApplicationV1::vroDeferNetworkServices();

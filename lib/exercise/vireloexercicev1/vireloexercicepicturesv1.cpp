@@ -60,19 +60,44 @@ QMap<qint64, QVector<Scaled>> &scaledAhead()
     return scaled;
 }
 
-// `ratio` > 0: each picture is also scaled smoothly to its own size times the ratio,
-// keeping its proportions, as the frame shows its backgrounds. The pictures named in
-// `widths` are scaled smoothly to that width instead, as the remote control shows its top
-// and its level.
-void startBatch(const QStringList &paths, bool premultiply, float ratio = 0,
-                const QMap<QString, int> &widths = QMap<QString, int>())
+// What the copies scaled ahead depend on: the direct launch's ratio, read from the screen
+// once the platform is up.
+struct ScreenFacts {
+    float ratio = 0;
+};
+
+// How a batch's pictures are scaled ahead, besides their decode.
+enum class Scaling {
+    None,
+    // Each picture to its own size times the ratio, keeping its proportions, as the frame
+    // shows its backgrounds.
+    ByRatio,
+    // The remote control's top and first level to its width at the ratio, as it shows them.
+    RemoteWidths,
+};
+
+// The pictures that the remote control shows at its own width at the ratio (the very sum it
+// makes, a float ratio times an int).
+QMap<QString, int> remoteWidths(float ratio)
+{
+    QMap<QString, int> widths;
+    if (ratio > 0) {
+        const int width = int(ratio * VireloExercicePicturesV1::vroRemoteControlWidth());
+        widths.insert(QLatin1String(kBoutons) + QLatin1String("top"), width);
+        widths.insert(QStringLiteral(":/vireloexercicev1/niveaux/1"), width);
+    }
+    return widths;
+}
+
+void startBatch(const QStringList &paths, bool premultiply, Scaling scaling,
+                const std::shared_future<ScreenFacts> &facts)
 {
     auto batch = std::make_shared<Batch>();
     batch->paths = paths;
     // Plain images only on the worker: a pixmap is made on the GUI thread. A picture with
     // transparency is premultiplied there too, as making the pixmap would do it on a screen
     // of 24 bits or more: the pixmap then takes the image as it is.
-    const auto decode = [paths, premultiply, ratio, widths] {
+    const auto decode = [paths, premultiply, scaling, facts] {
         QMap<QString, Prepared> images;
         for (const QString &path : paths) {
             Prepared prepared;
@@ -90,6 +115,25 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0,
                                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             }
             prepared.cacheKey = VireloExercicePicturesV1::vroCacheKey(path);
+            images.insert(path, std::move(prepared));
+        }
+        // Decoded from the program's start on, scaled once the screen is known. Never
+        // left waiting: without an application object to tell the screen, nothing is
+        // scaled ahead, and the frame scales its pictures as usual.
+        if (scaling == Scaling::None || facts.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+            return images;
+        ScreenFacts known;
+        try {
+            known = facts.get();
+        } catch (const std::future_error &) {
+            // The program ended before telling it.
+            return images;
+        }
+        const float ratio = scaling == Scaling::ByRatio ? known.ratio : 0;
+        const QMap<QString, int> widths = scaling == Scaling::RemoteWidths ? remoteWidths(known.ratio) : QMap<QString, int>();
+        for (auto it = images.begin(); it != images.end(); ++it) {
+            const QString &path = it.key();
+            Prepared &prepared = it.value();
             const int width = widths.value(path);
             if (width > 0 && !prepared.image.isNull()) {
                 Scaled scaled;
@@ -107,7 +151,6 @@ void startBatch(const QStringList &paths, bool premultiply, float ratio = 0,
                                                      Qt::SmoothTransformation);
                 prepared.scaled.append(scaled);
             }
-            images.insert(path, std::move(prepared));
         }
         return images;
     };
@@ -178,39 +221,68 @@ QStringList vroMessagePlayerPictures()
     return paths;
 }
 
+} // namespace VireloExercicePicturesV1
+
+namespace {
+
+// Whether the frame's pictures were asked for already (GUI thread, or main() before any).
+bool &started()
+{
+    static bool asked = false;
+    return asked;
+}
+
+// One worker per large background, four for the buttons: the frame takes them in this
+// order, the work area's (the longest to decode) first. The work area and the remote
+// control show their backgrounds scaled to the direct launch's ratio, which the workers make
+// too once `facts` tells it; an ask at any other size scales as usual.
+void startFrameBatches(bool premultiply, const std::shared_future<ScreenFacts> &facts)
+{
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, Scaling::ByRatio, facts);
+    // The remote control takes its pictures at once, as it is made: four workers share
+    // them, or the control would wait for one worker to decode them all in a row.
+    const QStringList remote = VireloExercicePicturesV1::vroRemoteControlPictures();
+    const int share = (remote.size() + 3) / 4;
+    for (int first = 0; first < remote.size(); first += share)
+        startBatch(remote.mid(first, share), premultiply, Scaling::RemoteWidths, facts);
+    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, Scaling::ByRatio, facts);
+    startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") }
+                       + VireloExercicePicturesV1::vroMessagePlayerPictures(),
+               premultiply, Scaling::None, facts);
+}
+
+// The screen's facts that pictures decoded before the application object wait for.
+std::promise<ScreenFacts> &screenFactsToCome()
+{
+    static std::promise<ScreenFacts> facts;
+    return facts;
+}
+
+// The screen's facts, and whether its pictures are premultiplied as its pixmaps are; the
+// desktop's size is the screens' area, read from the screen: the widgets may not be ready
+// yet at start.
+ScreenFacts screenFacts(bool *premultiply)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    *premultiply = screen && screen->depth() >= 24;
+    ScreenFacts facts;
+    facts.ratio = VireloExercicePicturesV1::vroDirectLaunchRatio(screen ? screen->virtualGeometry().size() : QSize());
+    return facts;
+}
+
+} // namespace
+
+namespace VireloExercicePicturesV1 {
+
 void vroPrepare()
 {
-    static bool started = false;
-    if (started)
+    if (started())
         return;
-    started = true;
-    // One worker per large background, four for the buttons: the frame takes them in this
-    // order, the work area's (the longest to decode) first.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const bool premultiply = screen && screen->depth() >= 24;
-    // The work area and the remote control show their backgrounds scaled to the direct
-    // launch's ratio, which the workers make too; an ask at any other size scales as usual.
-    // The desktop's size is the screens' area, read from the screen: the widgets may not be
-    // ready yet when this runs at start.
-    const float ratio = vroDirectLaunchRatio(screen ? screen->virtualGeometry().size() : QSize());
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/airedetravail") }, premultiply, ratio);
-    // The remote control takes its pictures at once, as it is made: four workers
-    // share them, or the control would wait for one worker to decode them all in a row. Its
-    // top and its first level are shown at the remote control's width at that ratio (the
-    // very sum it makes, a float ratio times an int).
-    const QStringList remote = vroRemoteControlPictures();
-    const int share = (remote.size() + 3) / 4;
-    QMap<QString, int> widths;
-    if (ratio > 0) {
-        const int width = int(ratio * vroRemoteControlWidth());
-        widths.insert(QLatin1String(kBoutons) + QLatin1String("top"), width);
-        widths.insert(QStringLiteral(":/vireloexercicev1/niveaux/1"), width);
-    }
-    for (int first = 0; first < remote.size(); first += share)
-        startBatch(remote.mid(first, share), premultiply, 0, widths);
-    startBatch({ QStringLiteral(":/vireloexercicev1/fonds/telecommande") }, premultiply, ratio);
-    startBatch(QStringList { QStringLiteral(":/vireloexercicev1/fonds/fondmessagepetit") } + vroMessagePlayerPictures(),
-               premultiply);
+    started() = true;
+    bool premultiply = false;
+    std::promise<ScreenFacts> facts;
+    facts.set_value(screenFacts(&premultiply));
+    startFrameBatches(premultiply, facts.get_future().share());
 }
 
 float vroDirectLaunchRatio(const QSize &desktop)
@@ -223,6 +295,27 @@ void vroPrepareAtStart()
     // The exercise's first texts wait for Qt's font database, which waits for fontconfig's
     // set-up: that needs no display and starts now.
     VireloFontconfigV1::vroSetUpOnWorker();
+    if (!QCoreApplication::instance() && !started()) {
+        // Before the application object: the pictures decode while it connects to the
+        // display, premultiplied as a screen of 24 bits or more (every screen but the
+        // oldest) makes its pixmaps; they are scaled once the platform tells the screen.
+        // On a screen of fewer bits they are left aside, and the frame loads its own.
+        started() = true;
+        startFrameBatches(true, screenFactsToCome().get_future().share());
+        qAddPreRoutine([] {
+            // Once: Qt runs its pre-routines for every application object of the process.
+            static bool told = false;
+            if (told)
+                return;
+            told = true;
+            bool premultiply = false;
+            screenFactsToCome().set_value(screenFacts(&premultiply));
+            if (!premultiply)
+                pending().clear();
+            VireloExerciceV1::vroPrepareSessionBus();
+        });
+        return;
+    }
     // The session bus too, which the first caption waits for (see VireloExerciceV1): the
     // platform is up, and the frame's building comes soon after.
     qAddPreRoutine([] {

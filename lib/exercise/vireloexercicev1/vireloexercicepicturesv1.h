@@ -28,10 +28,12 @@ constexpr int vroRemoteControlWidth()
 // to the desktop's size.
 float vroDirectLaunchRatio(const QSize &desktop);
 
-// Starts the same decoding as soon as the application object's platform is up, before the
-// rest of its construction (at once when the application object exists already): for a
-// program that goes straight to an exercise, which needs the pictures before anything else.
-// The process's session bus is connected beside them (VireloExerciceV1::vroPrepareSessionBus),
+// Starts the same decoding for a program that goes straight to an exercise, which needs the
+// pictures before anything else. Called in main() before the application object, as it must
+// be (it starts threads): the pictures decode from this call on, and are scaled as soon as
+// the application object's platform tells the screen, before the rest of its construction
+// (when the application object exists already, all of it starts at once). The process's
+// session bus is connected once the platform is up (VireloExerciceV1::vroPrepareSessionBus),
 // and fontconfig is set up on a worker from this call on (VireloFontconfigV1).
 void vroPrepareAtStart();
 

@@ -15,7 +15,8 @@
 
 // The backgrounds that the workers scale ahead stand for the frame's own smooth scaling only
 // for the very pixmap handed out, at the very size the frame asks: a process of its own, so
-// that the pictures are still waiting when each check takes them.
+// that the pictures are still waiting when each check takes them. Run twice: prepared once
+// the application object exists, and prepared before it (the direct road's start).
 class TestVireloExerciceScaledAheadV1 : public QObject
 {
     Q_OBJECT
@@ -132,5 +133,19 @@ void TestVireloExerciceScaledAheadV1::remoteControlTopAndLevelByWidth()
                                                      Qt::KeepAspectRatioByExpanding + 1, &scaled));
 }
 
+#ifdef VIRELO_PREPARED_AT_START
+// As the program's road straight to an exercise starts: the pictures decode before the
+// application object exists, and are scaled once its platform tells the screen.
+int main(int argc, char *argv[])
+{
+    VireloExercicePicturesV1::vroPrepareAtStart();
+    return TestSupport::runUnderApplication(argc, argv, [](int count, char **values) {
+        TestVireloExerciceScaledAheadV1 tc;
+        QTEST_SET_MAIN_SOURCE_PATH
+        return QTest::qExec(&tc, count, values);
+    });
+}
+#else
 VIRELO_TEST_MAIN(TestVireloExerciceScaledAheadV1)
+#endif
 #include "tst_vireloexercicescaledaheadv1.moc"
