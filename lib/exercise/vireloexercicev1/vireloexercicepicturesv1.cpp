@@ -130,7 +130,8 @@ void startBatch(const QStringList &paths, bool premultiply, Scaling scaling,
             return images;
         }
         const float ratio = scaling == Scaling::ByRatio ? known.ratio : 0;
-        const QMap<QString, int> widths = scaling == Scaling::RemoteWidths ? remoteWidths(known.ratio) : QMap<QString, int>();
+        const QMap<QString, int> widths =
+                scaling == Scaling::RemoteWidths ? remoteWidths(known.ratio) : QMap<QString, int>();
         for (auto it = images.begin(); it != images.end(); ++it) {
             const QString &path = it.key();
             Prepared &prepared = it.value();

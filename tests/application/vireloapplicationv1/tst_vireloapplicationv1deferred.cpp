@@ -44,8 +44,8 @@ int s_summerOffset = 0;
 QByteArray offsetText(int seconds)
 {
     const int minutes = qAbs(seconds) / 60;
-    return (seconds < 0 ? QByteArray("-") : QByteArray("+"))
-           + QByteArray::number(minutes / 60).rightJustified(2, '0') + QByteArray::number(minutes % 60).rightJustified(2, '0');
+    return (seconds < 0 ? QByteArray("-") : QByteArray("+")) + QByteArray::number(minutes / 60).rightJustified(2, '0')
+           + QByteArray::number(minutes % 60).rightJustified(2, '0');
 }
 }
 
@@ -162,7 +162,8 @@ void TestVireloApplicationV1Deferred::localTimeStaysTheSystems()
     QCOMPARE(QDateTime::fromSecsSinceEpoch(WinterNoon).offsetFromUtc(), s_winterOffset);
     QCOMPARE(QDateTime::fromSecsSinceEpoch(SummerNoon).offsetFromUtc(), s_summerOffset);
     QProcess child;
-    child.start(QStringLiteral("date"), { QStringLiteral("-d"), QStringLiteral("@%1").arg(SummerNoon), QStringLiteral("+%z") });
+    child.start(QStringLiteral("date"),
+                { QStringLiteral("-d"), QStringLiteral("@%1").arg(SummerNoon), QStringLiteral("+%z") });
     QVERIFY(child.waitForFinished(10000));
     QCOMPARE(child.readAllStandardOutput().trimmed(), offsetText(s_summerOffset));
 
