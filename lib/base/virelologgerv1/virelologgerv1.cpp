@@ -7,9 +7,14 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace VireloLoggingV1 {
 
@@ -21,6 +26,24 @@ bool s_shutDown = false;
 
 // Set on the writer thread, so a fatal message raised while writing does not wait for itself.
 thread_local bool t_onWriterThread = false;
+// The writer thread's task number, known from its first line on.
+std::atomic<long> s_writerTask { 0 };
+
+// A QThread's wait() returns before its system thread has ended: Qt frees the thread's own
+// data on the thread's way out, and skips it once the process has begun its exit. The logger
+// is the last thing the application object destroys, right before the process exits, so its
+// writer is waited for until the system no longer lists it.
+void waitUntilWriterEnded()
+{
+    const long task = s_writerTask.exchange(0);
+    if (task == 0)
+        return;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%ld", task);
+    const timespec pause { 0, 200 * 1000 };
+    for (int i = 0; i < 5000 && ::access(path, F_OK) == 0; ++i)
+        nanosleep(&pause, nullptr);
+}
 
 void writeToStderr(const QString &text)
 {
@@ -41,7 +64,10 @@ public:
     }
     void run() override
     {
-        t_onWriterThread = true;
+        if (!t_onWriterThread) {
+            t_onWriterThread = true;
+            s_writerTask.store(long(::syscall(SYS_gettid)));
+        }
         m_logger->writeLine(m_message, m_level);
     }
 
@@ -219,6 +245,7 @@ VireloLoggerV1::~VireloLoggerV1()
     if (m_pool) {
         m_pool->waitForDone(-1);
         delete m_pool;
+        waitUntilWriterEnded();
     }
 }
 

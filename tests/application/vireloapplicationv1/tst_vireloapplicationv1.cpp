@@ -15,11 +15,12 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 class TestVireloApplicationV1 : public QObject
 {
@@ -200,20 +201,18 @@ void TestVireloApplicationV1::childLogsAndLeavesAModule()
     std::printf("module-directory:%s\n", qPrintable(m_leftModule->vroFileGetDirectory().absolutePath()));
     std::fflush(stdout);
 
-    // Lines queued by many threads right before the end, never flushed here.
-    QList<QThread *> workers;
+    // Lines queued by many threads right before the end, never flushed here. The workers are
+    // joined: a QThread's wait() would leave them ending while the process exits.
+    std::vector<std::thread> workers;
     for (int t = 0; t < ChildThreads; ++t) {
-        workers << QThread::create([t]() {
+        workers.emplace_back([t]() {
             for (int i = 0; i < ChildLinesPerThread; ++i)
                 VireloLoggingV1::VireloLoggerV1::Helper(VireloLoggingV1::DebugLevel).stream()
                         << "worker" << t << "line" << i;
         });
-        workers.last()->start();
     }
-    for (QThread *worker : workers) {
-        QVERIFY(worker->wait(30000));
-        delete worker;
-    }
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 void TestVireloApplicationV1::shutDownLosesNothing_data()
@@ -240,9 +239,12 @@ void TestVireloApplicationV1::shutDownLosesNothing()
     QVERIFY(child.waitForFinished(60000));
     const QByteArray out = child.readAllStandardOutput();
     const QByteArray err = child.readAllStandardError();
-    // Stopped short of the message's limit: the end of the child's output tells why it failed.
+    // Stopped short of the message's limit. A sanitizer's report is shown from its start,
+    // where the first record names what was found; otherwise the end of the output tells.
+    const int report = err.indexOf("ERROR: ");
     const QByteArray why = "status " + QByteArray::number(child.exitStatus()) + " code "
-            + QByteArray::number(child.exitCode()) + "\n" + out.right(300) + "\n" + err.right(500);
+            + QByteArray::number(child.exitCode()) + "\n" + out.right(200) + "\n"
+            + (report >= 0 ? err.mid(report, 650) : err.right(650));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, why.constData());
 
     const int marker = out.indexOf("module-directory:");

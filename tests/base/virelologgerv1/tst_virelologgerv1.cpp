@@ -1,6 +1,7 @@
 #include "testsupport.h"
 #include "virelologgerv1/virelologgerv1.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSet>
@@ -265,8 +266,13 @@ void TestVireloLoggerV1::fatalLineIsWrittenBeforeAbort()
 void TestVireloLoggerV1::statementsAfterShutdownAreDropped()
 {
     VireloLoggerV1::Helper(DebugLevel).stream() << "last line";
+    const QStringList tasksBefore = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     VireloLoggerV1::deleteInstance();
     QCOMPARE(readLines(m_logPath).last().section(QLatin1Char(' '), 2), QStringLiteral("last line "));
+    // The writer thread has ended for the system too, not only for Qt, before the process
+    // may go on to exit.
+    const QStringList tasksAfter = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY2(tasksAfter.size() < tasksBefore.size(), qPrintable(tasksAfter.join(QLatin1Char(' '))));
 
     // The inert logger takes statements without writing them anywhere.
     QCOMPARE(VireloLoggerV1::instance().level(), OffLevel);
