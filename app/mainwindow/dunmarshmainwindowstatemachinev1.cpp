@@ -354,6 +354,11 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMhomeStateExited()
 {
     DMMWSM_TRACE << "slotVroDMMWSMhomeStateExited";
     m_demoAvailable = false;
+    // A hint still showing when the home page is left from the keyboard (no mouse move to end
+    // it) would lie over the next page, its text pointing at buttons that are not there, and
+    // catch the clicks meant for what it covers.
+    if (m_hintTimer->isActive())
+        slotVroDMMWSMendDemo();
 }
 
 void DunmarshMainWindowStateMachineV1::slotVroDMMWSMexerciseStateEntered()

@@ -103,6 +103,8 @@ private slots:
     void idleHintFollowsTheDemoOption();
     void idleHintComesBackWhileTheProgramKeepsPainting();
     void idleHintLeavesTheWindowLayoutAlone();
+    void idleHintEndsWhenTheKeyboardLeavesHome_data();
+    void idleHintEndsWhenTheKeyboardLeavesHome();
     void quitDuringAnExerciseEndsCleanly();
     void titleNamesTheSignedInUser_data();
     void titleNamesTheSignedInUser();
@@ -965,6 +967,40 @@ void TestDunmarshMainWindow::idleHintLeavesTheWindowLayoutAlone()
     QCOMPARE(hint->visibleRegion().boundingRect(), hint->rect());
     auto *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
     QCOMPARE(window->childAt(page->mapTo(window, page->rect().center())), page->viewport());
+}
+
+void TestDunmarshMainWindow::idleHintEndsWhenTheKeyboardLeavesHome_data()
+{
+    QTest::addColumn<bool>("withModule");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("states");
+    QTest::newRow("editor") << false << int(Qt::Key_E) << QStringList({ "editorState", "globalState" });
+    QTest::newRow("exercise") << true << int(Qt::Key_0) << QStringList({ "exerciseState", "globalState" });
+}
+
+// A shortcut leaves the home page without a mouse move: the hint showing then goes with it, and
+// does not lie over the next page.
+void TestDunmarshMainWindow::idleHintEndsWhenTheKeyboardLeavesHome()
+{
+    QFETCH(bool, withModule);
+    QFETCH(int, key);
+    QFETCH(QStringList, states);
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    if (withModule)
+        adopt(window, shippedModule());
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    emit page->signalVroPageAccueilMousePressed();
+    QVERIFY(hint->isVisible());
+    QTest::keyClick(window, Qt::Key(key), Qt::ControlModifier);
+    QTRY_COMPARE(activeStates(window), states);
+    QVERIFY(!hint->isVisible());
+    for (VireloZoneV1 *zone : page->getZones())
+        QCOMPARE(zone->pen().style(), Qt::NoPen);
+    QTimer *timer = window->findChild<QTimer *>(QStringLiteral("hintTimer"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
 }
 
 void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
