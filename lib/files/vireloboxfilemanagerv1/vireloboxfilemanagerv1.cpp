@@ -887,6 +887,10 @@ void VireloBoxFileManagerV1::on_btnMonPC_clicked()
     listLocalFolder(m_localBoxDir);
     if (m_openOrSave != vroImport)
         listLocalFolder(QDir(QDir::currentPath() + QStringLiteral("/data/")));
+    // New rows take the header's default height, lower than the thumbnails: fitted here as
+    // after a refresh, the Local button would show them cut.
+    ui->twComplet->resizeColumnsToContents();
+    ui->twComplet->resizeRowsToContents();
     ui->twComplet->setSortingEnabled(true);
     ui->lwSimple->setSortingEnabled(true);
     vroShowDisplayPage();
@@ -993,6 +997,7 @@ void VireloBoxFileManagerV1::rpcVireloBoxFileList(QVariant &result, QNetworkRepl
         m_thumbnailRequests.insert(asked, m_location);
     }
     ui->twComplet->resizeColumnsToContents();
+    ui->twComplet->resizeRowsToContents();
     ui->twComplet->setSortingEnabled(true);
     ui->lwSimple->setSortingEnabled(true);
     vroShowDisplayPage();

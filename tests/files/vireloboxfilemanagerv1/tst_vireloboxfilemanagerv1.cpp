@@ -322,6 +322,11 @@ void TestVireloBoxFileManagerV1::listsLocalBoxAndShippedModules()
     }
     QCOMPARE(child<QLabel>(box, "lblInfo")->text(), QStringLiteral("Disque Local | Affichage Complet "));
     QVERIFY(messageBoxes(box).isEmpty());
+    // The Local button lists again: every row still shows its whole thumbnail.
+    QTest::mouseClick(child<QAbstractButton>(box, "btnMonPC"), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 2);
+    for (int r = 0; r < table->rowCount(); ++r)
+        QVERIFY2(table->rowHeight(r) >= table->iconSize().height(), qPrintable(QString::number(table->rowHeight(r))));
 }
 
 void TestVireloBoxFileManagerV1::tableSortsByEachColumn_data()
