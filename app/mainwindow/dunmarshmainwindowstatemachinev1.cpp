@@ -625,6 +625,12 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMdemo()
     if (!m_demoAvailable || ui->swMainWindow->currentWidget() != ui->pageHome
         || m_hintTimer->isActive())
         return;
+    // A message open on the home page (the editor's try mode says how to come back) is being
+    // read: the hint, on its layer above the page, would hide part of it.
+    const QList<VireloMessageBoxV1 *> messages = m_pageAccueil->findChildren<VireloMessageBoxV1 *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const VireloMessageBoxV1 *message : messages)
+        if (message->isVisible())
+            return;
     const float r = VireloProgramValuesV1::vroDisplayRatio();
     // Never smaller than the box needs to show its whole text: on a small window the
     // scaled size would cut it. Measuring lays the text out: done again only when the text

@@ -105,6 +105,7 @@ private slots:
     void idleHintLeavesTheWindowLayoutAlone();
     void idleHintEndsWhenTheKeyboardLeavesHome_data();
     void idleHintEndsWhenTheKeyboardLeavesHome();
+    void idleHintWaitsForAMessageOnTheHomePage();
     void quitDuringAnExerciseEndsCleanly();
     void titleNamesTheSignedInUser_data();
     void titleNamesTheSignedInUser();
@@ -1001,6 +1002,27 @@ void TestDunmarshMainWindow::idleHintEndsWhenTheKeyboardLeavesHome()
     QTimer *timer = window->findChild<QTimer *>(QStringLiteral("hintTimer"));
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
+}
+
+// A message open on the home page (the editor's try mode) is not hidden under the hint.
+void TestDunmarshMainWindow::idleHintWaitsForAMessageOnTheHomePage()
+{
+    DunmarshMainWindow *window = openWindow();
+    QTRY_COMPARE(activeStates(window), QStringList({ "globalState", "homeState" }));
+    adopt(window, shippedModule());
+    VireloMessageBoxV1 *hint = window->findChild<VireloMessageBoxV1 *>(QStringLiteral("hintBox"));
+    VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
+    auto *message = new VireloMessageBoxV1(QStringLiteral("Passage en mode essai..."), QStringLiteral("Vous êtes en mode essai."),
+                                           true, page);
+    message->setMode(VireloMessageBoxV1::vroOKButton);
+    message->show();
+    emit page->signalVroPageAccueilMousePressed();
+    window->slotVroDMMWSMdemo();
+    QVERIFY(!hint->isVisible());
+    // Its answer closes it (and deletes it): the next idle period shows the hint.
+    message->close();
+    window->slotVroDMMWSMdemo();
+    QVERIFY(hint->isVisible());
 }
 
 void TestDunmarshMainWindow::idleHintComesBackWhileTheProgramKeepsPainting()
