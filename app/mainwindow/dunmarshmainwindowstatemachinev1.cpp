@@ -13,6 +13,7 @@
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelonetworkaccessmanagerv1/virelonetworkaccessmanagerv1.h"
 #include "virelopageaccueilv1/virelobullev1.h"
+#include "virelopageaccueilv1/vireloflechev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
@@ -503,6 +504,11 @@ void DunmarshMainWindowStateMachineV1::slotVroDMMWSMbackFromExercise()
 {
     m_pageAccueil->desactiverZones(false);
     m_pageAccueil->afficherBulles(false, false);
+    // The zone under the pointer at the launch was made inactive while hovered: the scene
+    // drops it without a leave, and its arrow would stay lit until the pointer comes back.
+    const QList<VireloZoneV1 *> zones = m_pageAccueil->getZones();
+    for (VireloZoneV1 *zone : zones)
+        zone->getFleche()->setSurvol(false);
     m_currentExercise = -1;
     // The machine goes back home inside this emission; the home entry reads the module again.
     emit signalVroDMMWSMexerciseClosed();

@@ -18,6 +18,7 @@
 #include "virelographicmenuv1/virelographicmenuv1.h"
 #include "virelomessageboxv1/virelomessageboxv1.h"
 #include "virelopageaccueilv1/virelobullev1.h"
+#include "virelopageaccueilv1/vireloflechev1.h"
 #include "virelopageaccueilv1/virelopageaccueilv1.h"
 #include "virelopageaccueilv1/virelozonev1.h"
 #include "vireloprogramvaluesv1/vireloprogramvaluesv1.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsSceneHoverEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -377,6 +379,12 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
     adopt(window, package);
     VireloPageAccueilV1 *page = qobject_cast<VireloPageAccueilV1 *>(window->vroDMMWSMgetVireloPageAccueil());
     QAction *entry = action(window, QString::number(number));
+    // The pointer rests on the zone when the exercise starts: its arrow is lit.
+    VireloFlecheV1 *arrow = page->getZones().at(number)->getFleche();
+    const QString unlit = arrow->getImage();
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
+    page->getZones().at(number)->hoverEnterEvent(&hover);
+    QCOMPARE(arrow->getImage() != unlit, offered.at(number));
     if (!offered.at(number))
         QVERIFY(!entry->isEnabled());
     else
@@ -418,6 +426,8 @@ void TestDunmarshMainWindow::shortcutLaunchesAndTheWindowComesBackHome()
         QCOMPARE(action(window, QString::number(i))->isEnabled(), offered.at(i));
         QCOMPARE(page->getZones().at(i)->isActif(), offered.at(i));
     }
+    // Back home, no arrow stays lit where the pointer no longer is.
+    QCOMPARE(arrow->getImage(), unlit);
 }
 
 // The help box is modal: while it is open, and for the Return that closes it, the remote
