@@ -192,10 +192,14 @@ void VireloEditorExercisesStep::on_leTitreExercice_editingFinished()
 {
     if (m_editor->m_exerciceCourant < 0)
         return;
-    m_editor->m_titresExercices[m_editor->m_exerciceCourant] = ui->leTitreExercice->text();
+    // Leaving the field unchanged is no change.
+    QString &title = m_editor->m_titresExercices[m_editor->m_exerciceCourant];
+    const bool changed = ui->leTitreExercice->text() != title;
+    title = ui->leTitreExercice->text();
     if (QListWidgetItem *item = ui->lwExercices->item(m_editor->m_exerciceCourant))
         item->setText(ui->leTitreExercice->text());
-    m_editor->slotVroEditorSomethingHasChanged();
+    if (changed)
+        m_editor->slotVroEditorSomethingHasChanged();
 }
 
 bool VireloEditorExercisesStep::isUsedByAnotherStep(const QString &path, const QListWidgetItem *except) const

@@ -359,9 +359,13 @@ void VireloEditorSaveStep::on_cbLangueRessource_currentIndexChanged(const QStrin
 
 void VireloEditorSaveStep::on_leTitreGeneral_editingFinished()
 {
+    // The step gives this field the focus: leaving it unchanged (a click on Essayer, the
+    // next step) is no change to ask about when the editor is left.
+    const bool changed = ui->leTitreGeneral->text() != m_editor->m_titreGeneral;
     m_editor->m_titreGeneral = ui->leTitreGeneral->text();
     m_editor->setMainWindowTitle(ui->leTitreGeneral->text());
-    m_editor->slotVroEditorSomethingHasChanged();
+    if (changed)
+        m_editor->slotVroEditorSomethingHasChanged();
 }
 
 void VireloEditorSaveStep::on_sbLevel_valueChanged(int level)

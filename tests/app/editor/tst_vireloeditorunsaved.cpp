@@ -127,6 +127,7 @@ private slots:
     void quittingAsksFirst();
     void leavingTheEditorAsksFirst_data();
     void leavingTheEditorAsksFirst();
+    void lookingThroughTheStepsChangesNothing();
     void newModuleAsksFirstAndStartsClean();
     void homeFollowsAModuleLetGo();
     void actionsAnswerAtHomeAfterTrying();
@@ -361,6 +362,33 @@ void TestVireloEditorUnsaved::leavingTheEditorAsksFirst()
         VireloModuleConfigV1::read(m_window->vroDMMWSMgetVireloFile()->vroFileGetDirectory().absolutePath(),
                                    VireloModuleConfigV1::Editor);
     QCOMPARE(onDisk.titre, expected);
+}
+
+// A module opened and looked at, step by step, its title fields taking the focus and leaving
+// it as they were: leaving the editor asks nothing. A title typed over still counts.
+void TestVireloEditorUnsaved::lookingThroughTheStepsChangesNothing()
+{
+    const QString path = savedModule(QStringLiteral("la-mare"), QStringLiteral("La mare"));
+    QVERIFY(!path.isEmpty());
+    openInEditor(path);
+    for (int step = 1; step <= 4; ++step)
+        m_editor->slotVroEditorChangePageRequested(step);
+    m_editor->on_leTitreExercice_editingFinished();
+    m_editor->on_leTitreGeneral_editingFinished();
+    QVERIFY(!m_window->isWindowModified());
+    form()->leTitreExercice->setText(form()->leTitreExercice->text() + QStringLiteral(" bleue"));
+    m_editor->on_leTitreExercice_editingFinished();
+    QVERIFY(m_window->isWindowModified());
+    m_editor->slotVroEditorLeaveVireloEditor();
+    answer("on_btnNon_clicked");
+    QCOMPARE(activeStates(), QStringList({ "globalState", "homeState" }));
+
+    m_window->findChild<QAction *>(QStringLiteral("action_Editeur_de_modules"))->trigger();
+    openInEditor(path);
+    m_editor->slotVroEditorChangePageRequested(4);
+    form()->leTitreGeneral->setText(QStringLiteral("La mare aux canards"));
+    m_editor->on_leTitreGeneral_editingFinished();
+    QVERIFY(m_window->isWindowModified());
 }
 
 void TestVireloEditorUnsaved::newModuleAsksFirstAndStartsClean()
