@@ -751,16 +751,20 @@ void TestDunmarshMainWindow::languageSwitchReachesEveryText()
         QString french;
         QString hintTitle;
         QString hintText;
+        // Qt's own texts (its standard dialogs, as the editor's picture chooser) follow too.
+        QString qtLookIn;
     };
     const Language languages[] = {
         { "en", "&Help",
           { "Built-in help...", "Educational resources...", "News...", "Contribute...", "About this program..." },
           "French", "Shall we go?",
-          "Click the arrow of an active zone to start an exercise.<br/>You can see the active zones by pressing the space bar." },
+          "Click the arrow of an active zone to start an exercise.<br/>You can see the active zones by pressing the space bar.",
+          "Look in:" },
         { "fr", "&Aide",
           { "Aide intégrée...", "Ressources pédagogiques...", "Nouveautés...", "Contribuez...", "À Propos de ce logiciel..." },
           "Français", "On y va ?",
-          "Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace." },
+          "Clique sur la flèche d'une des zones actives pour lancer un exercice.<br/>Tu peux voir les zones actives en appuyant sur la barre d'espace.",
+          "Voir dans :" },
     };
     for (const Language &language : languages) {
         action(window, QLatin1String(language.action))->trigger();
@@ -770,6 +774,7 @@ void TestDunmarshMainWindow::languageSwitchReachesEveryText()
         QVERIFY2(hintTexts().contains(language.hintTitle), qPrintable(hintTexts().join('|')));
         QVERIFY2(hintTexts().contains(language.hintText), qPrintable(hintTexts().join('|')));
         QVERIFY(!hint->isVisible());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), language.qtLookIn);
     }
 }
 
