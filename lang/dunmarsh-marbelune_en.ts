@@ -2852,6 +2852,10 @@ Click the arrow to listen to yourself.</translation>
         <source>Vous le retrouverez dans la médiathèque en cherchant son titre : menu « Fichier », « Ouvrir un module... », bouton « Médiathèque ».</source>
         <translation>You will find it in the media library by searching for its title: menu “File”, “Open a module...”, button “Media library”.</translation>
     </message>
+    <message>
+        <source>« %1 » n'est pas une image que l'éditeur sait lire : elle n'a pas été ajoutée.</source>
+        <translation>“%1” is not a picture the editor can read: it was not added.</translation>
+    </message>
 </context>
 <context>
     <name>VireloExerciceV1</name>

@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -165,6 +166,21 @@ QString VireloEditorExercisesStep::addPicture(const QString &path)
 {
     bool created = false;
     const QString stored = writeTemporaryImageFile(path, &created);
+    // A name typed for a file that is not there, a folder, a file that is no picture: a step
+    // without its picture, which the module could not be saved with, is not made; the
+    // teacher is told which file was refused.
+    if (stored.isEmpty() || !QImageReader(stored).canRead()) {
+        auto *box = new VireloMessageBoxV1(VireloEditor::tr("Ajouter des images"),
+                                           VireloEditor::tr("« %1 » n'est pas une image que l'éditeur sait lire : elle n'a pas été ajoutée.")
+                                               .arg(lastPart(path))
+                                               .toHtmlEscaped(),
+                                           true, m_editor->mainWindowWidget());
+        box->setObjectName(QStringLiteral("editorPictureRefusedBox"));
+        vroEditorFitBox(box);
+        box->show();
+        box->raise();
+        return QString();
+    }
     if (created)
         m_editor->m_choiceFiles[stored] << stored;
     appendPictureItem(ui->lwImages, stored, QString(), QString(), -1);

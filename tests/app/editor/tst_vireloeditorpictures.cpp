@@ -7,6 +7,7 @@
 #include "virelofilev1/virelofilev1.h"
 #include "virelolomv1/virelolomv1.h"
 #include "virelomediathequegetv1/virelomediathequegetv1.h"
+#include "virelomessageboxv1/virelomessageboxv1.h"
 #include "vireloflatboutonv1/vireloflatboutonv1.h"
 #include "virelowidgetassistantetapesv1/virelowidgetassistantetapesv1.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -39,6 +41,8 @@ private slots:
 
     void storedPicture_data();
     void storedPicture();
+    void unreadablePictureIsRefusedWithItsName_data();
+    void unreadablePictureIsRefusedWithItsName();
     void eighthPictureWarnsAndLocksAdding();
     void thirdPictureAllowsAnotherExercise();
     void choiceLocksStepBarUntilLeft();
@@ -170,6 +174,45 @@ void TestVireloEditorPictures::storedPicture()
     const QImage written(data() + stored, "PNG");
     QCOMPARE(written.size(), storedSize);
     QVERIFY(closeTo(written.pixel(written.width() / 2, written.height() / 2), Qt::darkCyan));
+}
+
+void TestVireloEditorPictures::unreadablePictureIsRefusedWithItsName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a name typed for no file") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a text named as a picture") << "text";
+}
+
+// What the dialog's Open can hand over that is no picture makes no step (one without its
+// picture would stop the module's saving); the teacher is told, and a picture still goes in.
+void TestVireloEditorPictures::unreadablePictureIsRefusedWithItsName()
+{
+    QFETCH(QString, kind);
+    QString path = m_sources.filePath(QStringLiteral("Images"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("text")) {
+        path = m_sources.filePath(QStringLiteral("notes.png"));
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("pas une image\n");
+    }
+    m_editor->on_btnAjouteImage_clicked();
+    const QStringList before = QDir(data()).entryList(QDir::Files);
+    choose({ path });
+    QCOMPARE(form()->lwImages->count(), 0);
+    QCOMPARE(QDir(data()).entryList(QDir::Files), before);
+    auto *box = m_editor->findChild<VireloMessageBoxV1 *>(QStringLiteral("editorPictureRefusedBox"));
+    QVERIFY(box);
+    QVERIFY(!box->isHidden());
+    bool named = false;
+    for (QLabel *label : box->findChildren<QLabel *>())
+        named = named || label->text().contains(QFileInfo(path).fileName());
+    QVERIFY(named);
+    box->close();
+    choose({ TestSupport::makePicture(m_sources.filePath(QStringLiteral("vraie.png")), Qt::red) });
+    QCOMPARE(form()->lwImages->count(), 1);
 }
 
 void TestVireloEditorPictures::eighthPictureWarnsAndLocksAdding()
