@@ -176,6 +176,9 @@ void VireloTexteV1::construisBarreOutils()
     m_actionColor->setObjectName(QStringLiteral("color"));
     connect(m_actionColor, &QAction::triggered, this, &VireloTexteV1::setTextColor);
     m_toolBar->addAction(m_actionColor);
+    // 24 pixels, or what the two choosers need with the program's font (Andika is tall):
+    // squeezed into less, they show their text cut at the bottom.
+    m_toolBar->setFixedHeight(qMax(m_toolBarHeight, m_toolBar->sizeHint().height()));
 }
 
 void VireloTexteV1::construisMenus()

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -70,6 +71,28 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toBool(), true);
     }
 
+    // With the program's own font (Andika, tall), the two choosers are seen whole in the bar,
+    // not cut at the bottom: the bar is 24 pixels high, or as high as they need.
+    void choosersFitTheBar()
+    {
+        const QFont before = QApplication::font();
+        auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("Andika")));
+        VireloTexteV1 page;
+        page.resize(800, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QToolBar *bar = page.findChild<QToolBar *>();
+        QVERIFY(bar->height() >= 24);
+        for (const char *name : { "combofont", "comboSize" }) {
+            auto *combo = page.findChild<QComboBox *>(QLatin1String(name));
+            QVERIFY(combo);
+            QVERIFY2(bar->rect().contains(combo->geometry()), name);
+            QVERIFY2(combo->height() >= combo->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(QLatin1String(name)).arg(combo->height()).arg(combo->sizeHint().height())));
+        }
+    }
+
     void menuBarOnlyAsAWindow()
     {
         VireloTexteV1 window;
@@ -93,7 +116,7 @@ private slots:
         inside->setProperty("menuBarVisible", false); // builds it whatever the value
         QVERIFY(inside->menuBar());
         QVERIFY(!inside->property("menuBarVisible").toBool());
-        QCOMPARE(inside->toolBar()->height(), 24);
+        QVERIFY(inside->toolBar()->height() >= 24);
         QCOMPARE(inside->toolBar()->windowTitle(), QStringLiteral("&Édition"));
     }
 
