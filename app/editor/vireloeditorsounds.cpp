@@ -58,6 +58,19 @@ QString samePath(const QString &path)
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd())
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
+    return true;
+}
+
+constexpr int kMaxSoundNameTries = 999;
+
 } // namespace
 
 // --- Steps of the exercise on display -------------------------------------------------------
@@ -154,10 +167,32 @@ QString VireloEditorExercisesStep::writeTemporarySoundFile(const QString &source
     const QString name = lastPart(source);
     if (!isPlainFileName(name) || m_editor->m_repertoireTemporaire.isEmpty())
         return QString();
-    const QString target = m_editor->m_repertoireTemporaire + QStringLiteral("/data/") + name;
-    if (QFileInfo(source).absoluteFilePath() != QFileInfo(target).absoluteFilePath() && !QFileInfo::exists(target))
-        QFile::copy(source, target);
-    return target;
+    const QString folder = m_editor->m_repertoireTemporaire + QStringLiteral("/data/");
+    const QFileInfo parts(name);
+    const QString stem = parts.completeBaseName();
+    const QString suffix = parts.suffix().isEmpty() ? QString() : QLatin1Char('.') + parts.suffix();
+    const QListWidgetItem *step = ui->lwImagesExercice->currentItem();
+    for (int n = 1; n <= kMaxSoundNameTries; ++n) {
+        const QString target = n == 1 ? folder + name : folder + stem + QStringLiteral("-%1").arg(n) + suffix;
+        if (samePath(source) == samePath(target))
+            return target;
+        if (!QFileInfo::exists(target)) {
+            QFile::copy(source, target);
+            return target;
+        }
+        if (sameContent(source, target))
+            return target;
+        // Another sound under that name: the same file corrected and chosen again for this
+        // step replaces the one only this step plays; a namesake from elsewhere goes beside
+        // what other steps play, or the step would play theirs.
+        if (step && step->data(kRoleSound).toString() == target && !isUsedByAnotherStep(target, step)) {
+            QFile::remove(target);
+            QFile::copy(source, target);
+            return target;
+        }
+    }
+    qWarning() << "No free name for the sound" << source;
+    return QString();
 }
 
 void VireloEditorExercisesStep::on_leCheminSon_textChanged(const QString &name)

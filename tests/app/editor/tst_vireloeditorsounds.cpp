@@ -352,10 +352,22 @@ void TestVireloEditorSounds::chosenSoundIsStoredAndShown()
     QCOMPARE(m_editor->m_recorder->vroMultiMediaGetCurrentMedia().vroMediaMediaGetSound(), data("Bonjour.ogg"));
     QVERIFY(!barButton("btnVireloControlAudioRecord")->isEnabled());
 
-    // A file of that name already in the module stays as it is.
+    // The same sound chosen again changes nothing; corrected and chosen again, it replaces
+    // the one only this step plays.
+    choose(source);
+    QCOMPARE(QDir(data(QString())).entryList({ QStringLiteral("Bonjour*") }), QStringList { QStringLiteral("Bonjour.ogg") });
     select(0);
-    choose(makeFile(QStringLiteral("autre/Bonjour.ogg"), "other"));
-    QCOMPARE(contentOf(data("Bonjour.ogg")), QByteArray("chosen"));
+    choose(makeFile(QStringLiteral("autre/Bonjour.ogg"), "corrected"));
+    QCOMPARE(contentOf(data("Bonjour.ogg")), QByteArray("corrected"));
+    QCOMPARE(step->data(Qt::UserRole + 3).toString(), data("Bonjour.ogg"));
+
+    // A namesake chosen for another step goes beside it: each step plays its own.
+    QListWidgetItem *second = addStep(QStringLiteral("Lac.png"));
+    select(1);
+    choose(makeFile(QStringLiteral("encore/Bonjour.ogg"), "another"));
+    QCOMPARE(second->data(Qt::UserRole + 3).toString(), data("Bonjour-2.ogg"));
+    QCOMPARE(contentOf(data("Bonjour-2.ogg")), QByteArray("another"));
+    QCOMPARE(contentOf(data("Bonjour.ogg")), QByteArray("corrected"));
     QCOMPARE(step->data(Qt::UserRole + 3).toString(), data("Bonjour.ogg"));
 }
 
