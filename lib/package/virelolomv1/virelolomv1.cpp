@@ -11,6 +11,23 @@ bool isKey(const QMap<QString, QString> &vocabulary, const QString &text)
     return !text.isNull() && vocabulary.contains(text);
 }
 
+// The languages of a resource: code, and label in the program's own language (the list shows
+// its translation).
+const struct {
+    const char *code;
+    const char *label;
+} kLanguages[] = {
+    { "", QT_TRANSLATE_NOOP("VireloLOMV1", "Non renseignée") },
+    { "fre", QT_TRANSLATE_NOOP("VireloLOMV1", "Français") },
+    { "eng", QT_TRANSLATE_NOOP("VireloLOMV1", "Anglais") },
+    { "spa", QT_TRANSLATE_NOOP("VireloLOMV1", "Espagnol") },
+    { "ita", QT_TRANSLATE_NOOP("VireloLOMV1", "Italien") },
+    { "ger", QT_TRANSLATE_NOOP("VireloLOMV1", "Allemand") },
+    { "ara", QT_TRANSLATE_NOOP("VireloLOMV1", "Arabe") },
+    { "dut", QT_TRANSLATE_NOOP("VireloLOMV1", "Néerlandais") },
+    { "oci", QT_TRANSLATE_NOOP("VireloLOMV1", "Occitan") },
+};
+
 } // namespace
 
 VireloLOMV1::VireloLOMV1()
@@ -19,15 +36,8 @@ VireloLOMV1::VireloLOMV1()
     , m_educationalTypicalLearningTime(0, 0, 0, 0)
     , m_elementPrefix(QStringLiteral("lom:"))
 {
-    m_languageVocabulary.insert(QStringLiteral(""), tr("Non renseignée"));
-    m_languageVocabulary.insert(QStringLiteral("fre"), tr("Français"));
-    m_languageVocabulary.insert(QStringLiteral("eng"), tr("Anglais"));
-    m_languageVocabulary.insert(QStringLiteral("spa"), tr("Espagnol"));
-    m_languageVocabulary.insert(QStringLiteral("ita"), tr("Italien"));
-    m_languageVocabulary.insert(QStringLiteral("ger"), tr("Allemand"));
-    m_languageVocabulary.insert(QStringLiteral("ara"), tr("Arabe"));
-    m_languageVocabulary.insert(QStringLiteral("dut"), tr("Néerlandais"));
-    m_languageVocabulary.insert(QStringLiteral("oci"), tr("Occitan"));
+    for (const auto &language : kLanguages)
+        m_languageVocabulary.insert(QString::fromLatin1(language.code), tr(language.label));
 
     m_structureVocabulary.insert(QStringLiteral("atomic"), QObject::tr("atomique"));
     m_structureVocabulary.insert(QStringLiteral("collection"), QObject::tr("collection"));
@@ -784,6 +794,14 @@ bool VireloLOMV1::vroLOMlangStringsEqual(QMap<QString, QStringList> a, QMap<QStr
 // ---------------------------------------------------------------- vocabularies
 
 QMap<QString, QString> VireloLOMV1::vroLOMgetLanguageVocabulary() const { return m_languageVocabulary; }
+
+QMap<QString, QString> VireloLOMV1::vroLOMgetLanguageSourceLabels()
+{
+    QMap<QString, QString> labels;
+    for (const auto &language : kLanguages)
+        labels.insert(QString::fromLatin1(language.code), QString::fromUtf8(language.label));
+    return labels;
+}
 QMap<QString, QString> VireloLOMV1::vroLOMgetStructureVocabulary() const { return m_structureVocabulary; }
 QMap<QString, QString> VireloLOMV1::vroLOMgetAggregationLevelVocabulary() const { return m_aggregationLevelVocabulary; }
 QMap<QString, QString> VireloLOMV1::vroLOMgetStatusVocabulary() const { return m_statusVocabulary; }

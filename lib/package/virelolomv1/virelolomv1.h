@@ -234,6 +234,8 @@ public:
     // ---- Copies of the vocabularies (key -> label) ----
 
     QMap<QString, QString> vroLOMgetLanguageVocabulary() const;
+    // The language list's labels in the program's own language (French), untranslated.
+    static QMap<QString, QString> vroLOMgetLanguageSourceLabels();
     QMap<QString, QString> vroLOMgetStructureVocabulary() const;
     QMap<QString, QString> vroLOMgetAggregationLevelVocabulary() const;
     QMap<QString, QString> vroLOMgetStatusVocabulary() const;

@@ -261,7 +261,7 @@ bool VireloModuleConfigV1::write(const QString &moduleDir, QString *error) const
     settings->setValue(QStringLiteral("version"), kVersionEcrite);
     settings->setValue(QStringLiteral("titre"), titre);
     settings->setValue(QStringLiteral("auteur"), auteur);
-    settings->setValue(QStringLiteral("langage"), languageLabel(langage));
+    settings->setValue(QStringLiteral("langage"), storedLanguage(langage));
     settings->setValue(QStringLiteral("montrerImagesEnOrdre"), montrerImagesEnOrdre);
     settings->setValue(QStringLiteral("dureeMontreImagesEnOrdre"), dureeMontreImagesEnOrdre);
     settings->setValue(QStringLiteral("afficherImagesBienPlacees"), afficherImagesBienPlacees);
@@ -390,14 +390,25 @@ QString VireloModuleConfigV1::languageLabel(const QString &stored)
 {
     if (stored.isEmpty())
         return stored;
-    const QMap<QString, QString> list = languages();
-    return list.contains(stored) ? list.value(stored) : stored;
+    const QString code = languageCode(stored);
+    return code.isEmpty() ? stored : languages().value(code);
 }
 
 QString VireloModuleConfigV1::languageCode(const QString &stored)
 {
+    if (stored.isEmpty())
+        return QString();
     const QMap<QString, QString> list = languages();
     if (list.contains(stored))
         return stored;
-    return list.key(stored);
+    // A label shown by the list in the interface language, or the one written under the
+    // program's own: a module written under French stays in its language under English.
+    const QString shown = list.key(stored);
+    return shown.isEmpty() ? VireloLOMV1::vroLOMgetLanguageSourceLabels().key(stored) : shown;
+}
+
+QString VireloModuleConfigV1::storedLanguage(const QString &language)
+{
+    const QString code = languageCode(language);
+    return code.isEmpty() ? language : VireloLOMV1::vroLOMgetLanguageSourceLabels().value(code);
 }

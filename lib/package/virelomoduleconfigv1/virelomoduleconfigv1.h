@@ -196,11 +196,16 @@ public:
     // The value for accepted orders: numbers joined by ",", each order closed by ";".
     static QString alternativesValue(const QList<QList<int>> &orders);
 
-    // The language as stored: a label of the metadata language list stays as it is, a
-    // language code of that list becomes its label, anything else is kept unchanged.
+    // The language as the editor's list shows it: a code of the metadata language list, or
+    // a label of it in the interface language or in the program's own (French), becomes the
+    // label in the interface language; anything else is kept unchanged.
     static QString languageLabel(const QString &stored);
-    // The language code of a stored label or code; empty when the list does not hold it.
+    // The language code of a code or of such a label; empty when the list does not hold it.
     static QString languageCode(const QString &stored);
+    // The language as written: the label in the program's own language (French), whatever
+    // the interface language, so that the module keeps it for every reader; a text the list
+    // does not hold is kept unchanged.
+    static QString storedLanguage(const QString &language);
 };
 
 #endif // VIRELOMODULECONFIGV1_H

@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "testsupport.h"
@@ -13,6 +15,24 @@ Q_DECLARE_METATYPE(VireloModuleConfigV1)
 Q_DECLARE_METATYPE(VireloModuleConfigV1::Reader)
 
 namespace {
+
+// The language list in English, as the interface's translation gives it.
+class EnglishLanguages : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "VireloLOMV1") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("Français"))
+            return QStringLiteral("French");
+        if (text == QStringLiteral("Anglais"))
+            return QStringLiteral("English");
+        return QString();
+    }
+};
 
 Conf::Exercice exercice(const QString &titre, const QString &alternatives, const QList<Conf::Etape> &etapes)
 {
@@ -567,6 +587,28 @@ private slots:
         QCOMPARE(raw.value(QStringLiteral("langage")).toString(), stored);
         QCOMPARE(Conf::read(m_dir->path(), Conf::Editor).langage, stored);
         QTEST(Conf::languageCode(stored), "code");
+    }
+
+    // The editor shows the language in the interface language and writes what it shows: the
+    // module keeps its language whichever language the teacher works in.
+    void languageKeptUnderEitherInterfaceLanguage()
+    {
+        writeRaw(m_dir->path(), "[General]\nlangage=Fran\xc3\xa7" "ais\n");
+        EnglishLanguages english;
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        Conf c = Conf::read(m_dir->path(), Conf::Editor);
+        QCOMPARE(c.langage, QStringLiteral("French"));
+        QCOMPARE(Conf::languageCode(c.langage), QStringLiteral("fre"));
+        c.langage = QStringLiteral("English");
+        QVERIFY(c.write(m_dir->path()));
+        QSettings raw(Conf::filePath(m_dir->path()), QSettings::IniFormat);
+        raw.setIniCodec("UTF-8");
+        QCOMPARE(raw.value(QStringLiteral("langage")).toString(), QStringLiteral("Anglais"));
+        QCOMPARE(Conf::read(m_dir->path(), Conf::Editor).langage, QStringLiteral("English"));
+        restore.dismiss();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(Conf::read(m_dir->path(), Conf::Editor).langage, QStringLiteral("Anglais"));
     }
 
     // Files written without the UTF-8 codec hold \x escapes; raw Latin-1 is what an older
