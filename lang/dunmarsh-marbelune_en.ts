@@ -4063,6 +4063,10 @@ domain</translation>
         <source>Veuillez entrer un domaine valide</source>
         <translation>Please enter a valid domain</translation>
     </message>
+    <message>
+        <source>Le serveur d'identification ne répond pas : vérifiez la connexion au réseau, puis réessayez.</source>
+        <translation>The sign-in server does not answer: check the network connection, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>VireloSplashScreenV1</name>

@@ -301,7 +301,13 @@ void VireloSSOLoginV1::on_lePassword_returnPressed()
 void VireloSSOLoginV1::slotSSOAuthStatus(int status)
 {
     restoreWaitCursor();
-    if (status == -1) {
+    if (m_manager && m_manager->vroSignInUnreachable()) {
+        // No answer is no refusal: the status is still the one before, which said nothing of
+        // this attempt (or, after a wrong password, would blame the password).
+        vroSSOLoginDisplayStatusMessage(picture(pictureError),
+                                        tr("Le serveur d'identification ne répond pas : vérifiez la connexion au réseau, puis réessayez."),
+                                        ui->pageVireloSSOLogin);
+    } else if (status == -1) {
         vroSSOLoginDisplayStatusMessage(picture(pictureError), tr("Identifiant ou mot de passe incorrect ..."),
                                         ui->pageVireloSSOLogin);
     } else if (status == 1) {

@@ -161,6 +161,7 @@ void VireloNetworkAccessManagerV1::resetSSOState()
     m_failureReceiver.clear();
     m_failureSlot.clear();
     m_credentialsOffered = false;
+    m_signInUnreachable = false;
 }
 
 void VireloNetworkAccessManagerV1::setSSOSuccessCallback(QObject *receiver, const char *slot)
@@ -347,6 +348,7 @@ void VireloNetworkAccessManagerV1::slotFinishedSSOReplies(QNetworkReply *reply)
     // request cut by the transfer time-out or the size bound is a network failure.
     const bool refused = error == QNetworkReply::AuthenticationRequiredError
         || (error == QNetworkReply::OperationCanceledError && reply->property(authAbortedProperty).toBool());
+    m_signInUnreachable = !refused && error != QNetworkReply::NoError;
 
     if (refused) {
         m_status = -1;

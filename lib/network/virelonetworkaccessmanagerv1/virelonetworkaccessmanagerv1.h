@@ -47,6 +47,9 @@ public:
 
     // 1 signed in, 0 credentials stored but not confirmed or signed out, -1 nothing confirmed.
     int vroGetSSOStatus() const;
+    // Whether the last sign-in got no answer from the server (network failure, unreachable
+    // server): its status tells nothing new then.
+    bool vroSignInUnreachable() const { return m_signInUnreachable; }
     // The sign-on login (an e-mail-shaped identifier).
     QString vroGetLogin() const;
     // The sign-on password, held in memory only.
@@ -172,6 +175,7 @@ private:
 
     QPointer<XmlRpcObject> m_ssoParser;
     bool m_credentialsOffered = false;
+    bool m_signInUnreachable = false;
     int m_proxyChallengeCount = 0;
     QNetworkReply *m_pendingProxyReply = nullptr;
     int m_status = -1;

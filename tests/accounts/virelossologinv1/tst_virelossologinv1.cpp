@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QToolButton>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void signInEmbedded();
     void signInFullScreen();
     void wrongPasswordIsRefused();
+    void unreachableServerIsSaidSo();
     void checksBeforeSending_data();
     void checksBeforeSending();
     void successRecordsLoginAndDomain_data();
@@ -332,6 +334,33 @@ void TestVireloSSOLoginV1::wrongPasswordIsRefused()
     QVERIFY(identity()->vroGetLogin().isEmpty());
     QCOMPARE(identity()->vroGetAvatar().toImage(), VireloIdentitesV1::vroAnonymousAvatar().toImage());
     QVERIFY(setting("LastLogins").isEmpty());
+}
+
+// A server that does not answer is told as such, also right after a wrong password, whose
+// refusal the status still holds: the password is not blamed for the network.
+void TestVireloSSOLoginV1::unreachableServerIsSaidSo()
+{
+    QWidget host;
+    auto *form = new VireloSSOLoginV1(&host);
+    host.show();
+    QCOMPARE(signInThrough(form, login, "mauvais"), -1);
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closed = probe.serverPort();
+    }
+    qputenv("VIRELO_NETWORK_WEBADMINXML", QStringLiteral("http://127.0.0.1:%1/").arg(closed).toUtf8());
+    form->slotVroSSOShowPageLogin();
+    signInThrough(form, login, password);
+    QCOMPARE(currentPage(form), QStringLiteral("pageVireloSSOStatusMessage"));
+    QCOMPARE(statusText(form), QStringLiteral("Le serveur d'identification ne répond pas : vérifiez la connexion au réseau, puis réessayez."));
+    QCOMPARE(statusPicture(form), pictureOf(":/virelossologinv1/erreur"));
+    QVERIFY(identity()->vroGetLogin().isEmpty());
+    // The server back, the same form signs in.
+    qputenv("VIRELO_NETWORK_WEBADMINXML", m_platform.baseUrl().toUtf8());
+    form->slotVroSSOShowPageLogin();
+    QCOMPARE(signInThrough(form, login, password), 1);
 }
 
 void TestVireloSSOLoginV1::checksBeforeSending_data()
