@@ -490,11 +490,18 @@ bool VireloEditor::eventFilter(QObject *watched, QEvent *event)
 
 // --- The module's configuration -------------------------------------------------------------
 
+QString VireloEditor::authorName() const
+{
+    // The field starts with a lone blank when nobody is signed in: a name typed after it, or
+    // blanks left at the ends, are not part of the name.
+    return ui->leAuteur->text().simplified();
+}
+
 VireloEditorModuleValues VireloEditor::moduleValues() const
 {
     VireloEditorModuleValues values;
     values.titre = m_titreGeneral;
-    values.auteur = ui->leAuteur->text();
+    values.auteur = authorName();
     values.langage = ui->cbLangueRessource->currentText();
     values.montrerImagesEnOrdre = m_montrerImagesEnOrdre;
     values.dureeMontreImagesEnOrdre = m_dureeMontreImagesEnOrdre;

@@ -267,6 +267,8 @@ private:
 
     // The module as the editor holds it, for the configuration writer.
     VireloEditorModuleValues moduleValues() const;
+    // The author as written into the module: the field's text, blanks simplified.
+    QString authorName() const;
     // Prepares the module object for packaging: its file list and its metadata.
     bool exportUnit();
     // Saving and trying: the exercise on display into the maps, the configuration written,

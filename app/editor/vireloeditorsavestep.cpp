@@ -81,7 +81,7 @@ bool VireloEditorSaveStep::exportUnit()
 
     if (const QSharedPointer<VireloLOMV1> lom = m_editor->m_vireloFile->vroFileGetLOM())
         VireloEditorConfigWriter::writeRecord(*lom, ui->cbLangueRessource->currentText(), ui->leTitreGeneral->text(),
-                                              ui->teDescription->toPlainText(), ui->leAuteur->text(), QDate::currentDate());
+                                              ui->teDescription->toPlainText(), m_editor->authorName(), QDate::currentDate());
 
     return m_editor->m_vireloFile->vroFileSetFileList(files, QDir(m_editor->m_repertoireTemporaire).absolutePath(), QStringLiteral("vro"));
 }

@@ -408,7 +408,8 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
     draft.close();
     QVERIFY(QFile::link(dir + "/data/image0.png", dir + "/data/lien.png"));
     form()->teDescription->setPlainText(QString::fromUtf8("Une histoire à remettre en ordre"));
-    form()->leAuteur->setText(QString::fromUtf8("Élise Martin"));
+    // Typed after the lone blank the field starts with when nobody is signed in.
+    form()->leAuteur->setText(QString::fromUtf8(" Élise Martin "));
     form()->cbLangueRessource->setCurrentText(QStringLiteral("Anglais"));
 
     bool ok = false;
@@ -492,6 +493,7 @@ void TestVireloEditorSave::savedPackageHoldsFilesAndMetadata()
     const QByteArray entity = QJsonDocument(found.value("entity").toArray()).toJson();
     QVERIFY2(entity.contains("FN:\\u00c9lise Martin") || entity.contains("FN:Élise Martin"), entity.constData());
     QVERIFY2(entity.contains("N:;\\u00c9lise Martin;;;") || entity.contains("N:;Élise Martin;;;"), entity.constData());
+    QCOMPARE(VireloModuleConfigV1::read(dir, VireloModuleConfigV1::Editor).auteur, QString::fromUtf8("Élise Martin"));
 }
 
 void TestVireloEditorSave::shippedModuleSavedReopensAlike()
